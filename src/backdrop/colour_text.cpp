@@ -1,0 +1,36 @@
+#include "backdrop/colour_text.h"
+
+namespace velumbra {
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+bool ParseColourText(Text text, std::int32_t& value) {
+    std::size_t at = 0;
+    std::uint32_t number = 0;
+    int significantDigits = 0;
+    while (at < text.size && HexDigit(text.data[at]) >= 0) {
+        const int digit = HexDigit(text.data[at]);
+        if (significantDigits > 0 || digit != 0) ++significantDigits;
+        if (significantDigits > 8) return false;
+        number = (number << 4) | static_cast<std::uint32_t>(digit);
+        ++at;
+    }
+    if (at == 0) return false;
+    while (at < text.size && IsBlank(text.data[at])) ++at;
+    if (at != text.size) return false;
+    value = static_cast<std::int32_t>(number);
+    return true;
+}
+
+}  // namespace velumbra

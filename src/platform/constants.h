@@ -1,0 +1,74 @@
+// Every message number, flag and text the program uses, in one place.
+#pragma once
+
+namespace velumbra {
+
+// Window messages.
+constexpr unsigned kWmClose = 0x0010;
+constexpr unsigned kWmKeyDown = 0x0100;
+constexpr unsigned kWmMouseMove = 0x0200;
+
+// Shell notification codes (low 8 bits of wParam).
+constexpr unsigned kShellCodeMask = 0xFF;
+constexpr unsigned kHshellWindowCreated = 1;
+constexpr unsigned kHshellWindowActivated = 4;
+
+// SetWindowPos flags: keep size, position and activation.
+constexpr unsigned kSwpNoSize = 0x0001;
+constexpr unsigned kSwpNoMove = 0x0002;
+constexpr unsigned kSwpNoActivate = 0x0010;
+constexpr unsigned kPlaceBehindFlags = kSwpNoSize | kSwpNoMove | kSwpNoActivate;  // 0x0013
+
+constexpr int kSwShowNoActivate = 4;
+constexpr int kGwlWndProc = -4;
+
+// SendMessageTimeout: give up at once on a hung peer, else after the limit.
+constexpr unsigned kSmtoAbortIfHung = 0x0002;
+constexpr unsigned kCloseRequestTimeoutMs = 5000;
+
+constexpr unsigned kMbIconInformation = 0x40;
+
+// The key code carried by a posted tracking request; nothing reads it.
+constexpr unsigned kTrackingRequestKey = 0;
+constexpr unsigned kTrackingRequestLParam = 0;
+
+// Arguments of SHELL32's export by ordinal 181 (register for notifications).
+constexpr unsigned kShellHookOrdinal = 181;
+constexpr unsigned kShellHookOrdinalRegister = 1;
+
+constexpr unsigned kOsVersionRecordSize = 148;
+constexpr int kFirstVersionWithShellHookWindow = 5;
+
+// Texts.
+constexpr const char kProgramTitle[] = "Velumbra";
+constexpr const char kBackdropCaption[] = "VelumbraBlackWindow";
+constexpr const char kBackdropClassName[] = "VelumbraBackdrop";
+constexpr const char kNotInstanceMarker[] = "Main";
+constexpr const char kReportText[] = "Previous instance removed";
+constexpr const char kSwitchRemove[] = "/r";
+constexpr const char kSwitchRemoveSilent[] = "/rs";
+constexpr const char kSwitchRemoveHidden[] = "/rh";
+constexpr const char kColourOption[] = "/color=";
+constexpr const char kShellHookMessageName[] = "SHELLHOOK";
+constexpr const char kConsoleClass[] = "ConsoleWindowClass";
+constexpr const char kDosBoxClass[] = "tty";
+constexpr const char kShellLibrary[] = "shell32.dll";
+constexpr const char kUserLibrary[] = "user32.dll";
+constexpr const char kRegisterShellHookWindowName[] = "RegisterShellHookWindow";
+
+// Backdrop window before its first show: 4680 x 3150 twips at 96 dpi.
+constexpr int kInitialWidth = 312;
+constexpr int kInitialHeight = 210;
+constexpr unsigned kTimerId = 1;
+constexpr unsigned kTimerIntervalMs = 1000;
+
+// System colours: 0x800000nn names system colour nn.
+constexpr unsigned kSystemColourFlag = 0x80000000u;
+constexpr unsigned kHighestSystemColourIndex = 30;  // COLOR_MENUBAR
+
+// Exit statuses.
+constexpr int kExitOk = 0;
+constexpr int kExitStartFailed = 1;
+constexpr int kExitPeerDidNotClose = 2;
+
+}  // namespace velumbra

@@ -1,0 +1,60 @@
+#include "startup/startup.h"
+
+#include "backdrop/frm_main.h"
+#include "platform/class_name.h"
+#include "platform/constants.h"
+#include "platform/platform.h"
+
+namespace velumbra {
+
+StartupAction ChooseStartupAction(Text commandLine, bool windowFound, Text className) {
+    if (!windowFound) return StartupAction::LoadBackdrop;
+    if (Contains(className, MakeText(kNotInstanceMarker))) return StartupAction::LoadBackdrop;
+    if (!Contains(commandLine, MakeText(kSwitchRemove))) return StartupAction::End;
+    if (Contains(commandLine, MakeText(kSwitchRemoveSilent)) ||
+        Contains(commandLine, MakeText(kSwitchRemoveHidden)))
+        return StartupAction::CloseAndEnd;
+    return StartupAction::CloseReportAndEnd;
+}
+
+namespace {
+
+// True once the running instance is gone: it handled the close request, or
+// its window had already vanished. A peer that did not answer within the
+// limit is still there, and must not be reported as removed.
+bool CloseRunningInstance(WindowHandle instance) {
+    Platform& os = Os();
+    if (os.SendMessageTimeoutA(instance, kWmClose, 0, 0, kSmtoAbortIfHung, kCloseRequestTimeoutMs))
+        return true;
+    return !os.IsWindow(instance);
+}
+
+}  // namespace
+
+bool Startup() {
+    Platform& os = Os();
+    LowerCaseText commandLine(os.CommandLine());
+    if (!commandLine.ok()) return false;
+
+    const WindowHandle found = os.FindWindowA(nullptr, kBackdropCaption);
+    const Text className = found != 0 ? GetWindowClassName(found) : Text{};
+
+    switch (ChooseStartupAction(commandLine.text(), found != 0, className)) {
+        case StartupAction::LoadBackdrop: return frmMain.Load();
+        case StartupAction::End: os.End(kExitOk); return true;
+        case StartupAction::CloseAndEnd:
+            os.End(CloseRunningInstance(found) ? kExitOk : kExitPeerDidNotClose);
+            return true;
+        case StartupAction::CloseReportAndEnd:
+            if (!CloseRunningInstance(found)) {
+                os.End(kExitPeerDidNotClose);
+                return true;
+            }
+            os.MessageBoxA(kReportText, kMbIconInformation);
+            os.End(kExitOk);
+            return true;
+    }
+    return false;
+}
+
+}  // namespace velumbra

@@ -1,0 +1,97 @@
+// A recording stand-in for the window manager and forms runtime. Every call
+// is written to calls() as one line of text, so tests read as the sequence
+// of operations the program made.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace velumbra {
+
+class FakePlatform final : public Platform {
+public:
+    FakePlatform();
+    ~FakePlatform();
+    FakePlatform(const FakePlatform&) = delete;
+    FakePlatform& operator=(const FakePlatform&) = delete;
+
+    // What the fake answers.
+    std::string commandLine;
+    WindowHandle foreground = 0;
+    std::map<WindowHandle, std::string> classNames;
+    std::map<WindowHandle, bool> iconic;
+    WindowHandle foundWindow = 0;
+    bool sendHandled = true;
+    bool peerStillThere = false;  // IsWindow of the found window after a failed send
+    bool loadSucceeds = true;
+    unsigned shellHookMessageNumber = 0xC123;
+    bool failVersionQuery = false;
+    std::uint32_t majorVersion = 6;
+    bool registerShellHookWindowFound = true;
+    bool ordinal181Found = true;
+    WindowProc windowProcedure = nullptr;  // the form runtime's own, replaced by SetWindowLongProc
+    MessageResult previousProcResult = 0;
+    WindowHandle formWindow = 0x100;
+    bool formVisible = false;
+    int screenWidth = 1024;
+    int screenHeight = 768;
+    // Run inside the previous window procedure, as a close request would be.
+    void (*duringCallWindowProc)(unsigned message) = nullptr;
+
+    // What the program did.
+    std::vector<std::string> calls;
+    std::vector<std::int32_t> backColors;
+    FormEvents* events = nullptr;
+    bool ended = false;
+    int exitStatus = -1;
+
+    // Lines of calls() that begin with one of the given prefixes.
+    std::vector<std::string> CallsStartingWith(const std::vector<std::string>& prefixes) const;
+    std::size_t CountOf(const std::string& prefix) const;
+
+    WindowHandle GetForegroundWindow() override;
+    int GetClassNameA(WindowHandle window, char* buffer, int bufferSize) override;
+    bool IsIconic(WindowHandle window) override;
+    void SetWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx, int cy,
+                      unsigned flags) override;
+    void ShowWindow(WindowHandle window, int command) override;
+    WindowHandle FindWindowA(const char* className, const char* windowName) override;
+    bool SendMessageTimeoutA(WindowHandle window, unsigned message, MessageParam wParam,
+                             MessageLong lParam, unsigned flags, unsigned timeoutMs) override;
+    bool IsWindow(WindowHandle window) override;
+    void PostMessageA(WindowHandle window, unsigned message, MessageParam wParam,
+                      MessageLong lParam) override;
+    unsigned RegisterWindowMessageA(const char* name) override;
+    bool RegisterShellHookWindow(WindowHandle window) override;
+    bool ShellOrdinal181(WindowHandle window, unsigned flags) override;
+    WindowProc SetWindowLongProc(WindowHandle window, int index, WindowProc procedure) override;
+    MessageResult CallWindowProcA(WindowProc procedure, WindowHandle window, unsigned message,
+                                  MessageParam wParam, MessageLong lParam) override;
+    void GetVersionExA(OsVersionRecord& record) override;
+
+    const char* CommandLine() override;
+    bool LoadForm(FormEvents& formEvents) override;
+    WindowHandle FormHwnd() override;
+    bool FormVisible() override;
+    void SetFormVisible(bool visible) override;
+    bool SetFormBackColor(std::int32_t colour) override;
+    void MoveForm(int left, int top, int width, int height) override;
+    int ScreenWidth() override;
+    int ScreenHeight() override;
+    void MessageBoxA(const char* text, unsigned style) override;
+    void End(int status) override;
+
+private:
+    void Record(const std::string& line) { calls.push_back(line); }
+};
+
+// Hex text of a number, as the fake writes handles and flags.
+std::string Hex(std::uint64_t value);
+
+// The forms runtime's own window procedure as the fake hands it out.
+MessageResult VELUMBRA_WINAPI FakeFormProc(WindowHandle, unsigned, MessageParam, MessageLong);
+
+}  // namespace velumbra

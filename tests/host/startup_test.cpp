@@ -1,0 +1,173 @@
+#include "startup/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fake_platform.h"
+#include "shellhook/shell_hook.h"
+
+namespace velumbra {
+namespace {
+
+const char* Name(StartupAction action) {
+    switch (action) {
+        case StartupAction::LoadBackdrop: return "LoadBackdrop";
+        case StartupAction::End: return "End";
+        case StartupAction::CloseAndEnd: return "CloseAndEnd";
+        case StartupAction::CloseReportAndEnd: return "CloseReportAndEnd";
+    }
+    return "?";
+}
+
+TEST(ChooseStartupAction, FollowsTheWholeDecisionTable) {
+    struct Row {
+        const char* commandLine;  // lower-cased already
+        bool found;
+        const char* className;
+        StartupAction action;
+    };
+    const Row rows[] = {
+        // No window with the caption: the switches do nothing.
+        {"", false, "", StartupAction::LoadBackdrop},
+        {"/r", false, "", StartupAction::LoadBackdrop},
+        {"/rs /rh", false, "", StartupAction::LoadBackdrop},
+        // Its class holds "Main": not an instance of ours.
+        {"/r", true, "ThunderRT6MainForm", StartupAction::LoadBackdrop},
+        {"", true, "Main", StartupAction::LoadBackdrop},
+        // ...but only in that capitalisation.
+        {"", true, "SomeMAINclass", StartupAction::End},
+        {"/r", true, "mainwindow", StartupAction::CloseReportAndEnd},
+        // A running instance.
+        {"", true, "VelumbraBackdrop", StartupAction::End},
+        {"/color=ff", true, "VelumbraBackdrop", StartupAction::End},
+        {"/x r", true, "VelumbraBackdrop", StartupAction::End},
+        {"/r", true, "VelumbraBackdrop", StartupAction::CloseReportAndEnd},
+        {"/remove", true, "VelumbraBackdrop", StartupAction::CloseReportAndEnd},
+        {"/color=ff /r", true, "VelumbraBackdrop", StartupAction::CloseReportAndEnd},
+        {"/rs", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        {"/rh", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        {"/rsilent", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        {"/rhide", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        {"/r /rh", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        {"a/rsb", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        // A window that vanished before its class was read counts as ours.
+        {"/r", true, "", StartupAction::CloseReportAndEnd},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("\"") + row.commandLine +
+                     "\" found=" + (row.found ? "yes" : "no") + " class=" + row.className);
+        EXPECT_STREQ(Name(ChooseStartupAction(MakeText(row.commandLine), row.found,
+                                              MakeText(row.className))),
+                     Name(row.action));
+    }
+}
+
+class StartupTest : public ::testing::Test {
+protected:
+    void TearDown() override { RemoveShellHook(); }
+    std::vector<std::string> InstanceCalls() const {
+        return os.CallsStartingWith({"CommandLine", "FindWindowA", "GetClassNameA",
+                                     "SendMessageTimeoutA", "IsWindow", "MessageBoxA", "End",
+                                     "LoadForm"});
+    }
+    FakePlatform os;
+    static constexpr WindowHandle kRunning = 0x777;
+};
+
+TEST_F(StartupTest, LoadsTheBackdropWhenNoInstanceRuns) {
+    os.commandLine = "/R";
+    EXPECT_TRUE(Startup());
+    EXPECT_EQ(InstanceCalls(),
+              (std::vector<std::string>{"CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
+                                        "LoadForm", "CommandLine"}));
+    EXPECT_FALSE(os.ended);
+}
+
+TEST_F(StartupTest, ReportsFailureToLoadWithoutShowingAnything) {
+    os.loadSucceeds = false;
+    EXPECT_FALSE(Startup());
+    EXPECT_EQ(os.CountOf("MessageBoxA"), 0u);
+    EXPECT_FALSE(os.ended);
+}
+
+TEST_F(StartupTest, LeavesARunningInstanceAloneWithoutRemoveSwitch) {
+    os.foundWindow = kRunning;
+    os.classNames[kRunning] = "VelumbraBackdrop";
+    os.commandLine = "/color=ff";
+    Startup();
+    EXPECT_EQ(InstanceCalls(),
+              (std::vector<std::string>{"CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
+                                        "GetClassNameA(0x777,260)", "End(0)"}));
+}
+
+// The report comes only after the close request was handled, and the end
+// only after the report; the wait for the running instance is bounded.
+TEST_F(StartupTest, ClosesTheRunningInstanceThenReportsThenEnds) {
+    os.foundWindow = kRunning;
+    os.classNames[kRunning] = "VelumbraBackdrop";
+    os.commandLine = "/R";
+    Startup();
+    EXPECT_EQ(InstanceCalls(),
+              (std::vector<std::string>{"CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
+                                        "GetClassNameA(0x777,260)",
+                                        "SendMessageTimeoutA(0x777,0x10,0x0,0x0,0x2,5000)",
+                                        "MessageBoxA(Previous instance removed,0x40)", "End(0)"}));
+    EXPECT_EQ(os.CountOf("LoadForm"), 0u);
+}
+
+TEST_F(StartupTest, ClosesSilentlyWithRsOrRh) {
+    for (const char* line : {"/rs", "/RH", "/r /rh"}) {
+        SCOPED_TRACE(line);
+        os.calls.clear();
+        os.foundWindow = kRunning;
+        os.commandLine = line;
+        Startup();
+        EXPECT_EQ(os.CountOf("SendMessageTimeoutA(0x777,0x10"), 1u);
+        EXPECT_EQ(os.CountOf("MessageBoxA"), 0u);
+        EXPECT_EQ(os.calls.back(), "End(0)");
+    }
+}
+
+// A peer that did not answer in time is still running: no report, and an
+// exit status that says so. One that vanished before the send was removed.
+TEST_F(StartupTest, ReportsOnlyAnInstanceThatIsGone) {
+    struct Row {
+        const char* commandLine;
+        bool handled;
+        bool stillThere;
+        bool report;
+        const char* end;
+    };
+    const Row rows[] = {
+        {"/r", false, true, false, "End(2)"},  // timed out, hung peer
+        {"/r", false, false, true, "End(0)"},  // vanished before the send
+        {"/rs", false, true, false, "End(2)"},
+        {"/rs", false, false, false, "End(0)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.commandLine) + (row.stillThere ? " hung" : " vanished"));
+        os.calls.clear();
+        os.foundWindow = kRunning;
+        os.commandLine = row.commandLine;
+        os.sendHandled = row.handled;
+        os.peerStillThere = row.stillThere;
+        Startup();
+        EXPECT_EQ(os.CountOf("IsWindow(0x777)"), 1u);
+        EXPECT_EQ(os.CountOf("MessageBoxA"), row.report ? 1u : 0u);
+        EXPECT_EQ(os.calls.back(), row.end);
+    }
+}
+
+TEST_F(StartupTest, IgnoresAWindowWhoseClassHoldsMain) {
+    os.foundWindow = kRunning;
+    os.classNames[kRunning] = "ThunderMain";
+    os.commandLine = "/r";
+    EXPECT_TRUE(Startup());
+    EXPECT_EQ(os.CountOf("SendMessageTimeoutA"), 0u);
+    EXPECT_EQ(os.CountOf("LoadForm"), 1u);
+}
+
+}  // namespace
+}  // namespace velumbra
