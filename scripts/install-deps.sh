@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Installs what building and testing Velumbra needs on Debian 12, when it is
+# missing: CMake, GoogleTest, MinGW-w64 (i686), Wine with wine32:i386, Xvfb,
+# and for the screenshot xdotool and ImageMagick. As root it uses apt-get;
+# otherwise it says what to install.
+set -euo pipefail
+
+packages=(cmake g++ googletest libgtest-dev libgmock-dev
+          g++-mingw-w64-i686 binutils-mingw-w64-i686
+          wine wine32:i386 wine64 xvfb xauth xdotool imagemagick clang)
+
+missing=()
+for package in "${packages[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+        missing+=("$package")
+    fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+    cat >&2 <<MSG
+Velumbra needs these Debian packages, which are not installed:
+  ${missing[*]}
+Install them as root with:
+  dpkg --add-architecture i386 && apt-get update &&
+  apt-get install --no-install-recommends ${missing[*]}
+MSG
+    exit 1
+fi
+
+echo "Installing: ${missing[*]}"
+if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    dpkg --add-architecture i386
+fi
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -q
+apt-get install -y -q --no-install-recommends "${missing[@]}"

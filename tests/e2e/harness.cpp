@@ -1,0 +1,737 @@
+// End-to-end tests: the real velumbra.exe, started as its own process, on a
+// real window manager. The harness plays the user and the shell, and looks
+// only from outside: windows by caption, visibility, placement, z-order, the
+// foreground window, pixels on screen and process exits.
+//
+//   velumbra_e2e.exe GROUP          runs one group of behaviours, prints a table
+//   velumbra_e2e.exe --window CLASS a helper: one window of that class in front
+//   velumbra_e2e.exe --decoy CLASS  a helper: a window captioned like the backdrop
+//   velumbra_e2e.exe --console      a helper: a console stand-in for the demonstration
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "support.h"
+
+using namespace e2e;
+
+namespace {
+
+constexpr DWORD kStartLimit = 5000;
+constexpr DWORD kTick = 1000;
+// Velumbra's bounded wait for a running instance that does not answer.
+constexpr DWORD kCloseRequestLimit = 5000;
+
+// Points the stand-ins leave uncovered, where the backdrop shows.
+constexpr int kProbeX = 5;
+constexpr int kProbeY = 5;
+
+struct Desk {
+    StandIn console{"ConsoleWindowClass", "Console A", 300, 200, 400, 300};
+    StandIn other{"HarnessOther", "Other window", 700, 500, 250, 180};
+};
+
+// A running velumbra.exe with its backdrop.
+struct Velumbra {
+    Program program;
+    HWND backdrop = nullptr;
+
+    bool Start(const std::string& arguments = "") {
+        if (!program.Start(VelumbraPath(), arguments)) return false;
+        backdrop = WaitBackdrop(program.Pid(), kStartLimit);
+        return backdrop != nullptr;
+    }
+    bool Visible() const { return IsWindowVisible(backdrop) != 0; }
+    // Asks for a tracking pass at once, as any WM_KEYDOWN does.
+    void Pass(WPARAM key = 0) const { PostMessageA(backdrop, WM_KEYDOWN, key, 0); }
+    bool WaitVisible(bool visible, DWORD limitMs) const {
+        return WaitFor([&] { return Visible() == visible; }, limitMs);
+    }
+    bool Close(DWORD* exitCode = nullptr) {
+        PostMessageA(backdrop, WM_CLOSE, 0, 0);
+        return program.WaitExit(3000, exitCode);
+    }
+};
+
+bool BehindAndCovering(HWND console, HWND backdrop) {
+    return IsWindowVisible(backdrop) && GetWindow(console, GW_HWNDNEXT) == backdrop &&
+           CoversScreen(backdrop);
+}
+
+// Lets a tick of the timer show the backdrop behind the console, and returns
+// when it came: the next tick is due about a second later, so anything that
+// happens well before then was not the timer's doing.
+DWORD SyncToTick(Desk& desk, Velumbra& velumbra) {
+    desk.other.Activate();
+    velumbra.Pass();
+    velumbra.WaitVisible(false, 2000);
+    desk.console.Activate();
+    if (!velumbra.WaitVisible(true, 2 * kTick)) return 0;
+    return GetTickCount();
+}
+
+void MoveMouse(int x, int y) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
+void PressKey(WORD key) {
+    INPUT input[2]{};
+    input[0].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = key;
+    input[1] = input[0];
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof input[0]);
+}
+
+bool MakeForeground(HWND window) {
+    SetForegroundWindow(window);
+    return WaitFor([&] { return GetForegroundWindow() == window; }, 3000);
+}
+
+// 1. Load ---------------------------------------------------------------
+int GroupLoad() {
+    Report report("load");
+    Desk desk;
+    desk.console.Activate();
+    Velumbra velumbra;
+    const bool started = velumbra.Start();
+    const bool hidden = started && !velumbra.Visible();
+    report.Check("window \"VelumbraBlackWindow\" exists after the start", started);
+    report.Check("hidden after the load, with a console in front", hidden);
+    const std::string className = ClassNameOf(velumbra.backdrop);
+    report.Check("class name holds no \"Main\"",
+                 started && className.find("Main") == std::string::npos, className);
+    LONG style = GetWindowLongA(velumbra.backdrop, GWL_STYLE);
+    LONG exStyle = GetWindowLongA(velumbra.backdrop, GWL_EXSTYLE);
+    report.Check("no border or caption bar",
+                 (style & (WS_CAPTION | WS_THICKFRAME | WS_BORDER)) == 0 && (style & WS_POPUP));
+    report.Check("no taskbar button or switcher entry (tool window, no owner)",
+                 (exStyle & WS_EX_TOOLWINDOW) && (exStyle & WS_EX_APPWINDOW) == 0);
+    report.Check("input enabled", IsWindowEnabled(velumbra.backdrop) != 0);
+    report.Check("comes up at the first tracking pass",
+                 velumbra.WaitVisible(true, 2 * kTick) &&
+                     BehindAndCovering(desk.console.hwnd(), velumbra.backdrop));
+    velumbra.Close();
+    return report.Finish();
+}
+
+// 2. Tracking -----------------------------------------------------------
+int GroupTracking() {
+    Report report("tracking");
+    Desk desk;
+    StandIn second("ConsoleWindowClass", "Console B", 150, 120, 300, 200);
+    StandIn dosBox("tty", "DOS box", 250, 150, 300, 200);
+    desk.other.Activate();
+    Velumbra velumbra;
+    if (!velumbra.Start()) {
+        report.Check("velumbra starts", false);
+        return report.Finish();
+    }
+
+    auto show = [&](StandIn& console) {
+        console.Activate();
+        velumbra.Pass();
+        return velumbra.WaitVisible(true, 2000);
+    };
+
+    desk.console.Activate();
+    velumbra.Pass();
+    const bool shown = velumbra.WaitVisible(true, 2000);
+    report.Check("console in front: shown directly behind it, covering the screen",
+                 shown && BehindAndCovering(desk.console.hwnd(), velumbra.backdrop));
+    report.Check("console keeps the activation", GetForegroundWindow() == desk.console.hwnd());
+
+    // A visible backdrop is left where it is when another console comes up.
+    RECT before;
+    GetWindowRect(velumbra.backdrop, &before);
+    second.Activate();
+    velumbra.Pass();
+    Pause(300);
+    RECT after;
+    GetWindowRect(velumbra.backdrop, &after);
+    report.Check("another console in front: backdrop not moved again",
+                 velumbra.Visible() && EqualRect(&before, &after) &&
+                     GetWindow(second.hwnd(), GW_HWNDNEXT) != velumbra.backdrop);
+
+    struct HideRow {
+        const char* what;
+        std::function<bool()> arrange;
+    };
+    const HideRow hides[] = {
+        {"another window in front", [&] { return desk.other.Activate(); }},
+        {"the backdrop itself in front", [&] { return MakeForeground(velumbra.backdrop); }},
+        {"no foreground window",
+         [&] {
+             SetActiveWindow(nullptr);
+             return WaitFor([] { return GetForegroundWindow() == nullptr; }, 2000);
+         }},
+        {"the console minimised (and still in front)",
+         [&] {
+             ShowWindow(desk.console.hwnd(), SW_MINIMIZE);
+             return WaitFor([&] { return IsIconic(desk.console.hwnd()) != 0; }, 2000) &&
+                    GetForegroundWindow() == desk.console.hwnd();
+         }},
+    };
+    for (const HideRow& row : hides) {
+        const bool wasShown = show(desk.console);
+        const bool arranged = row.arrange();
+        velumbra.Pass();
+        report.Check(std::string(row.what) + ": hidden",
+                     wasShown && arranged && velumbra.WaitVisible(false, 2000),
+                     arranged ? "" : "could not arrange");
+        if (IsIconic(desk.console.hwnd())) ShowWindow(desk.console.hwnd(), SW_RESTORE);
+    }
+
+    desk.other.Activate();
+    velumbra.Pass();
+    velumbra.WaitVisible(false, 2000);
+    report.Check("\"tty\" in front: shown behind it",
+                 show(dosBox) && BehindAndCovering(dosBox.hwnd(), velumbra.backdrop));
+    desk.other.Activate();
+    velumbra.Pass();
+    report.Check("hidden again behind another window", velumbra.WaitVisible(false, 2000));
+    velumbra.Close();
+    return report.Finish();
+}
+
+// Near-miss classes live in a helper process of their own, with no window of
+// the real console classes anywhere: class names are atoms, and atoms ignore
+// letter case.
+int GroupNearMiss() {
+    Report report("near-miss classes");
+    StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
+    other.Activate();
+    Velumbra velumbra;
+    if (!velumbra.Start()) {
+        report.Check("velumbra starts", false);
+        return report.Finish();
+    }
+    const char* classes[] = {"consolewindowclass",
+                             "CONSOLEWINDOWCLASS",
+                             "ConsoleWindowClassX",
+                             "ConsoleWindowClas",
+                             "TTY",
+                             "Tty",
+                             "ttyx",
+                             "WineConsoleClass"};
+    for (const char* className : classes) {
+        Program helper;
+        helper.Start(HarnessPath(), std::string("--window ") + className);
+        HWND window = nullptr;
+        WaitFor(
+            [&] {
+                window = FindWindowA(nullptr, "Near miss");
+                return window != nullptr && GetForegroundWindow() == window;
+            },
+            5000);
+        const std::string seen = ClassNameOf(window);
+        velumbra.Pass();
+        Pause(300);
+        const bool stayedHidden = !velumbra.Visible();
+        // Also the timer's pass.
+        Pause(kTick + 200);
+        report.Check(std::string("\"") + className + "\" in front: never shown",
+                     window != nullptr && seen == className && stayedHidden && !velumbra.Visible(),
+                     "class read back: " + seen);
+        PostMessageA(window, WM_CLOSE, 0, 0);
+        helper.WaitExit(3000);
+    }
+    velumbra.Close();
+    return report.Finish();
+}
+
+// 3. Timer and key-down -------------------------------------------------
+int GroupTimer() {
+    Report report("timer and key-down");
+    Desk desk;
+    desk.other.Activate();
+    Velumbra velumbra;
+    if (!velumbra.Start()) {
+        report.Check("velumbra starts", false);
+        return report.Finish();
+    }
+    for (int round = 0; round < 2; ++round) {
+        desk.console.Activate();
+        const bool shown = velumbra.WaitVisible(true, kTick + 500);
+        desk.other.Activate();
+        const bool hidden = velumbra.WaitVisible(false, kTick + 500);
+        report.Check(Format("no notification, round %d: shown within a tick, hidden within a tick",
+                            round + 1),
+                     shown && hidden);
+    }
+
+    for (WPARAM key : {WPARAM{0}, WPARAM{0x41}, WPARAM{0xFF}}) {
+        const DWORD tick = SyncToTick(desk, velumbra);
+        desk.other.Activate();
+        velumbra.Pass(key);
+        const bool hidden = velumbra.WaitVisible(false, 600);
+        report.Check(Format("posted WM_KEYDOWN (key 0x%02x): pass at once", unsigned(key)),
+                     tick != 0 && hidden && GetTickCount() - tick < kTick - 100,
+                     Format("%lu ms after the tick", GetTickCount() - tick));
+    }
+
+    const DWORD tick = SyncToTick(desk, velumbra);
+    const bool active = MakeForeground(velumbra.backdrop);
+    PressKey('A');
+    const bool hidden = velumbra.WaitVisible(false, 600);
+    report.Check("key pressed while the backdrop is active: pass at once",
+                 tick != 0 && active && hidden && GetTickCount() - tick < kTick - 100,
+                 Format("%lu ms after the tick", GetTickCount() - tick));
+    velumbra.Close();
+    return report.Finish();
+}
+
+// 4. Shell hook ---------------------------------------------------------
+void RunHookSet(Report& report, const char* family) {
+    Desk desk;
+    desk.other.Activate();
+    Velumbra velumbra;
+    if (!velumbra.Start()) {
+        report.Check(std::string(family) + "velumbra starts", false);
+        return;
+    }
+    const std::string prefix = family;
+
+    // Each notification must act well inside the tick that follows the sync.
+    for (WPARAM code : {WPARAM{1}, WPARAM{4}, WPARAM{0x8004}}) {
+        DWORD worstHide = 0;
+        DWORD worstShow = 0;
+        bool ok = true;
+        for (int trial = 0; trial < 3 && ok; ++trial) {
+            const DWORD tick = SyncToTick(desk, velumbra);
+            desk.other.Activate();
+            const DWORD hideAsked = GetTickCount();
+            Notify(velumbra.backdrop, code, desk.other.hwnd());
+            ok = tick != 0 && velumbra.WaitVisible(false, 400);
+            worstHide = std::max(worstHide, GetTickCount() - hideAsked);
+            desk.console.Activate();
+            const DWORD showAsked = GetTickCount();
+            Notify(velumbra.backdrop, code, desk.console.hwnd());
+            ok = ok && velumbra.WaitVisible(true, 400) && GetTickCount() - tick < kTick - 50 &&
+                 BehindAndCovering(desk.console.hwnd(), velumbra.backdrop);
+            worstShow = std::max(worstShow, GetTickCount() - showAsked);
+        }
+        report.Check(prefix + Format("code 0x%lx: hide and show well inside the tick",
+                                     static_cast<unsigned long>(code)),
+                     ok, Format("slowest hide %lu ms, show %lu ms", worstHide, worstShow));
+    }
+
+    {
+        const DWORD tick = SyncToTick(desk, velumbra);
+        desk.other.Activate();
+        Notify(velumbra.backdrop, 4, nullptr);
+        report.Check(prefix + "code 4 about no window (lParam 0): pass at once",
+                     tick != 0 && velumbra.WaitVisible(false, 400));
+    }
+
+    struct QuietRow {
+        const char* what;
+        WPARAM code;
+        bool aboutBackdrop;
+    };
+    const QuietRow quiet[] = {{"code 2 (destroyed)", 2, false},
+                              {"code 6 (redraw)", 6, false},
+                              {"code 4 about the backdrop itself", 4, true},
+                              {"code 1 about the backdrop itself", 1, true}};
+    for (const QuietRow& row : quiet) {
+        const DWORD tick = SyncToTick(desk, velumbra);
+        desk.other.Activate();
+        Notify(velumbra.backdrop, row.code,
+               row.aboutBackdrop ? velumbra.backdrop : desk.other.hwnd());
+        // Watch until shortly before the next tick would act.
+        const DWORD watch = tick + kTick - 250 - GetTickCount();
+        const bool changed =
+            WaitFor([&] { return !velumbra.Visible(); }, watch < kTick ? watch : 0);
+        report.Check(prefix + row.what + ": nothing at once", tick != 0 && !changed);
+    }
+
+    {
+        const DWORD tick = SyncToTick(desk, velumbra);
+        MoveMouse(kProbeX + 10, kProbeY + 10);
+        MoveMouse(kProbeX + 20, kProbeY + 20);
+        const bool changed = WaitFor([&] { return !velumbra.Visible(); }, 500);
+        report.Check(prefix + "mouse over the backdrop while the console is active: nothing",
+                     tick != 0 && !changed);
+    }
+    {
+        const DWORD tick = SyncToTick(desk, velumbra);
+        const bool active = MakeForeground(velumbra.backdrop);
+        MoveMouse(kProbeX + 30, kProbeY + 30);
+        MoveMouse(kProbeX + 40, kProbeY + 40);
+        const bool hidden = velumbra.WaitVisible(false, 400);
+        report.Check(prefix + "mouse over the active, visible backdrop: hidden at once",
+                     tick != 0 && active && hidden && GetTickCount() - tick < kTick - 50,
+                     Format("%lu ms after the tick", GetTickCount() - tick));
+    }
+    DWORD code = 99;
+    report.Check(prefix + "WM_CLOSE ends it with status 0", velumbra.Close(&code) && code == 0);
+}
+
+int GroupHook() {
+    Report report("shell hook");
+    RunHookSet(report, "");
+    return report.Finish();
+}
+
+// 5. Colour -------------------------------------------------------------
+int GroupColour() {
+    Report report("colour");
+    Desk desk;
+    desk.console.Activate();
+    struct Row {
+        const char* option;
+        COLORREF expected;
+    };
+    const COLORREF black = RGB(0, 0, 0);
+    const Row rows[] = {
+        {"", black},
+        {"/color=ff", RGB(255, 0, 0)},
+        {"/color=ff00", RGB(0, 255, 0)},
+        {"/COLOR=FF0000", RGB(0, 0, 255)},
+        {"/Color=Ff0000", RGB(0, 0, 255)},
+        {"/color=ffffff", RGB(255, 255, 255)},
+        {"/color=255", RGB(0x55, 0x02, 0)},
+        {"/color=", black},
+        {"/color=12g4", black},
+        {"/color=ff0000 /x", black},
+        {"/color=ff0000/x", black},
+        {"/color=123456789", black},
+        {"/color=ff /color=ff00", black},
+        {"x/color=ff", RGB(255, 0, 0)},
+        {"/color=0000ff00", RGB(0, 255, 0)},
+        {"/color=12345678", black},
+        {"/color=8000000d", GetSysColor(COLOR_HIGHLIGHT)},
+    };
+    for (const Row& row : rows) {
+        Velumbra velumbra;
+        bool shown = velumbra.Start(row.option);
+        if (shown) {
+            velumbra.Pass();
+            shown = velumbra.WaitVisible(true, 2000);
+        }
+        COLORREF seen = CLR_INVALID;
+        const bool match =
+            shown &&
+            WaitFor([&] { return (seen = ScreenPixel(kProbeX, kProbeY)) == row.expected; }, 2000);
+        report.Check(Format("\"%s\" gives %06lx", row.option, row.expected), match,
+                     Format("on screen %06lx", seen));
+        velumbra.Close();
+    }
+    return report.Finish();
+}
+
+// 6. One instance -------------------------------------------------------
+bool BoxEverShown(Program& program, DWORD limitMs) {
+    bool seen = false;
+    WaitFor(
+        [&] {
+            if (FindMessageBox(program.Pid()) != nullptr) seen = true;
+            return seen || !program.Running();
+        },
+        limitMs);
+    return seen;
+}
+
+int GroupInstance() {
+    Report report("one instance");
+    StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
+    other.Activate();
+
+    {
+        Velumbra first;
+        first.Start();
+        Program second;
+        second.Start(VelumbraPath(), "/color=ff");
+        DWORD code = 99;
+        const bool ended = second.WaitExit(3000, &code);
+        report.Check("second start without \"/r\" ends at once, first unchanged",
+                     ended && code == 0 && first.program.Running() &&
+                         FindBackdrop(first.program.Pid()) == first.backdrop &&
+                         FindBackdrop(second.Pid()) == nullptr);
+        first.Close();
+    }
+
+    for (const char* line : {"/r", "/R", "/remove"}) {
+        Velumbra first;
+        first.Start();
+        Program second;
+        second.Start(VelumbraPath(), line);
+        const bool firstEnded = first.program.WaitExit(5000);
+        HWND box = nullptr;
+        WaitFor([&] { return (box = FindMessageBox(second.Pid())) != nullptr; }, 5000);
+        const MessageBoxSeen seen = box ? ReadMessageBox(box) : MessageBoxSeen{};
+        const bool waits = second.Running();
+        PostMessageA(box, WM_COMMAND, IDOK, 0);
+        DWORD code = 99;
+        const bool secondEnded = second.WaitExit(3000, &code);
+        report.Check(Format("\"%s\": first closes, then the report, then the end", line),
+                     firstEnded && box != nullptr && seen.title == "Velumbra" &&
+                         seen.text == "Previous instance removed" && waits && secondEnded &&
+                         code == 0,
+                     Format("title \"%s\", text \"%s\"", seen.title.c_str(), seen.text.c_str()));
+        report.Check(Format("\"%s\": the report has the information icon", line),
+                     seen.informationIcon);
+    }
+
+    for (const char* line : {"/rs", "/rh", "/Rs", "/rsilent", "/r /rh"}) {
+        Velumbra first;
+        first.Start();
+        Program second;
+        second.Start(VelumbraPath(), line);
+        const bool firstEnded = first.program.WaitExit(5000);
+        const bool box = BoxEverShown(second, 5000);
+        DWORD code = 99;
+        const bool secondEnded = second.WaitExit(3000, &code);
+        report.Check(Format("\"%s\": first closes, no report", line),
+                     firstEnded && !box && secondEnded && code == 0);
+    }
+
+    {
+        Velumbra alone;
+        const bool started = alone.Start("/r");
+        Pause(500);
+        report.Check(
+            "\"/r\" with nothing running starts as usual",
+            started && alone.program.Running() && FindMessageBox(alone.program.Pid()) == nullptr);
+        alone.Close();
+    }
+
+    struct DecoyRow {
+        const char* className;
+        bool ignored;
+    };
+    for (const DecoyRow& row :
+         {DecoyRow{"DecoyMainClass", true}, DecoyRow{"decoy_main_class", false}}) {
+        Program decoy;
+        decoy.Start(HarnessPath(), std::string("--decoy ") + row.className);
+        WaitFor([] { return FindBackdrop() != nullptr; }, 5000);
+        Program next;
+        next.Start(VelumbraPath(), "");
+        const bool ended = next.WaitExit(2000);
+        const bool ownWindow = !ended && FindBackdrop(next.Pid()) != nullptr;
+        report.Check(Format("decoy captioned like the backdrop, class \"%s\": %s", row.className,
+                            row.ignored ? "ignored, starts as usual" : "counts, ends at once"),
+                     row.ignored ? ownWindow : ended);
+        if (HWND own = FindBackdrop(next.Pid())) PostMessageA(own, WM_CLOSE, 0, 0);
+        next.WaitExit(3000);
+        decoy.Kill();
+    }
+
+    {
+        // A running instance whose thread stops pumping messages.
+        Velumbra hung;
+        hung.Start();
+        SuspendThread(hung.program.MainThread());
+        Program next;
+        const DWORD started = GetTickCount();
+        next.Start(VelumbraPath(), "/r");
+        const bool box = BoxEverShown(next, kCloseRequestLimit + 3000);
+        DWORD code = 99;
+        const bool ended = next.WaitExit(kCloseRequestLimit + 3000, &code);
+        const DWORD took = GetTickCount() - started;
+        report.Check("hung instance: \"/r\" ends within the bounded wait, no report",
+                     ended && !box && took < kCloseRequestLimit + 3000 && code != 0,
+                     Format("ended after %lu ms with status %lu", took, code));
+        ResumeThread(hung.program.MainThread());
+        report.Check("the hung instance still runs afterwards", hung.program.Running());
+        hung.Close();
+    }
+    return report.Finish();
+}
+
+// 7. Close --------------------------------------------------------------
+int GroupClose() {
+    Report report("close");
+    Desk desk;
+    struct Row {
+        const char* what;
+        bool shown;
+        bool send;
+    };
+    const Row rows[] = {{"hidden, posted WM_CLOSE", false, false},
+                        {"hidden, sent WM_CLOSE", false, true},
+                        {"shown, posted WM_CLOSE", true, false},
+                        {"shown, sent WM_CLOSE", true, true}};
+    for (const Row& row : rows) {
+        (row.shown ? desk.console : desk.other).Activate();
+        Velumbra velumbra;
+        velumbra.Start();
+        velumbra.Pass();
+        const bool ready = velumbra.WaitVisible(row.shown, 2000);
+        if (row.send) {
+            DWORD_PTR result = 0;
+            SendMessageTimeoutA(velumbra.backdrop, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 3000, &result);
+        } else {
+            PostMessageA(velumbra.backdrop, WM_CLOSE, 0, 0);
+        }
+        DWORD code = 99;
+        const bool ended = velumbra.program.WaitExit(3000, &code);
+        report.Check(std::string(row.what) + ": ends promptly with status 0",
+                     ready && ended && code == 0, Format("status %lu", code));
+    }
+    return report.Finish();
+}
+
+// 8. Both system families -----------------------------------------------
+// Wine's registration functions are stubs that say when they are called, on
+// standard error; the test runner sends that to VELUMBRA_WINE_STDERR.
+std::string ReadWineLog() {
+    char unixPath[MAX_PATH];
+    if (GetEnvironmentVariableA("VELUMBRA_WINE_STDERR", unixPath, MAX_PATH) == 0) return "";
+    std::string path = std::string("Z:") + unixPath;
+    for (char& c : path)
+        if (c == '/') c = '\\';
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return "";
+    std::string text;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    std::fclose(file);
+    return text;
+}
+
+int GroupFamilies() {
+    Report report("system families");
+    struct Row {
+        const char* version;
+        const char* family;
+        bool shellHookWindow;
+    };
+    const Row rows[] = {{"nt40", "NT 4.0", false},
+                        {"win98", "Windows 98", false},
+                        {"winxp", "Windows XP", true},
+                        {"win7", "Windows 7", true}};
+    SetWineDebug("fixme+win,fixme+shell");
+    for (const Row& row : rows) {
+        SetWindowsVersion(row.version);
+        const std::size_t logBefore = ReadWineLog().size();
+        const std::string prefix = std::string(row.family) + ": ";
+        {
+            Desk desk;
+            desk.other.Activate();
+            Velumbra velumbra;
+            velumbra.Start();
+            desk.console.Activate();
+            velumbra.Pass();
+            report.Check(prefix + "tracking shows behind the console",
+                         velumbra.WaitVisible(true, 2000) &&
+                             BehindAndCovering(desk.console.hwnd(), velumbra.backdrop));
+            Pause(200);
+            const std::string whole = ReadWineLog();
+            const std::string log = whole.size() > logBefore ? whole.substr(logBefore) : "";
+            // Wine starts each line with the calling thread's id.
+            const std::string pid = Format("%04lx:", velumbra.program.MainThreadId());
+            const bool byWindow =
+                log.find(pid + "fixme:win:RegisterShellHookWindow") != std::string::npos;
+            const bool byOrdinal =
+                log.find(pid + "fixme:shell:RegisterShellHook") != std::string::npos;
+            report.Check(
+                prefix + (row.shellHookWindow ? "registered with RegisterShellHookWindow only"
+                                              : "registered by SHELL32 ordinal 181 only"),
+                row.shellHookWindow ? (byWindow && !byOrdinal) : (byOrdinal && !byWindow),
+                Format("log %u bytes; RegisterShellHookWindow %s, ordinal 181 %s",
+                       unsigned(whole.size()), byWindow ? "called" : "not called",
+                       byOrdinal ? "called" : "not called"));
+            velumbra.Close();
+        }
+        RunHookSet(report, prefix.c_str());
+    }
+    SetWindowsVersion(nullptr);
+    SetWineDebug("-all");
+    return report.Finish();
+}
+
+// Helpers run as processes of their own -----------------------------------
+int HelperWindow(const char* className) {
+    RegisterStandInClass(className);
+    HWND window =
+        CreateWindowExA(WS_EX_TRANSPARENT, className, "Near miss", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                        300, 200, 400, 300, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(window);
+    MSG message;
+    while (IsWindow(window) && GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_CLOSE) break;
+        DispatchMessageA(&message);
+    }
+    return 0;
+}
+
+// A stand-in console that looks like one, for the demonstration screenshot.
+LRESULT CALLBACK DemoConsoleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        RECT area;
+        GetClientRect(window, &area);
+        FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        SetBkColor(dc, RGB(0, 0, 0));
+        SetTextColor(dc, RGB(192, 192, 192));
+        SelectObject(dc, GetStockObject(ANSI_FIXED_FONT));
+        const char* lines[] = {
+            "Microsoft Windows [Version 10.0]", "", "C:\\> velumbra", "C:\\> dir /w",
+            " Volume in drive C has no label.", "", "C:\\> _"};
+        int y = 4;
+        for (const char* line : lines) {
+            TextOutA(dc, 4, y, line, static_cast<int>(std::strlen(line)));
+            y += 16;
+        }
+        EndPaint(window, &paint);
+        return 0;
+    }
+    if (message == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+int HelperConsole() {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DemoConsoleProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = "ConsoleWindowClass";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowExA(WS_EX_TRANSPARENT, "ConsoleWindowClass", "Command Prompt",
+                                  WS_OVERLAPPEDWINDOW | WS_VISIBLE, 212, 184, 600, 400, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(window);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+    return 0;
+}
+
+int HelperDecoy(const char* className) {
+    RegisterStandInClass(className);
+    CreateWindowExA(0, className, kCaption, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                    GetModuleHandleA(nullptr), nullptr);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc >= 3 && std::strcmp(argv[1], "--window") == 0) return HelperWindow(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "--decoy") == 0) return HelperDecoy(argv[2]);
+    if (argc >= 2 && std::strcmp(argv[1], "--console") == 0) return HelperConsole();
+    const std::string group = argc >= 2 ? argv[1] : "";
+    if (group == "load") return GroupLoad();
+    if (group == "tracking") return GroupTracking();
+    if (group == "near-miss") return GroupNearMiss();
+    if (group == "timer") return GroupTimer();
+    if (group == "hook") return GroupHook();
+    if (group == "colour") return GroupColour();
+    if (group == "instance") return GroupInstance();
+    if (group == "close") return GroupClose();
+    if (group == "families") return GroupFamilies();
+    std::fprintf(stderr,
+                 "usage: velumbra_e2e GROUP (load, tracking, near-miss, timer, hook, colour, "
+                 "instance, close, families)\n");
+    return 2;
+}

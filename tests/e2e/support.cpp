@@ -1,0 +1,289 @@
+#include "support.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+namespace e2e {
+
+std::string Format(const char* format, ...) {
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+Program::~Program() {
+    Kill();
+    if (info_.hProcess != nullptr) CloseHandle(info_.hProcess);
+    if (info_.hThread != nullptr) CloseHandle(info_.hThread);
+}
+
+bool Program::Start(const std::string& exe, const std::string& arguments) {
+    std::string commandLine = "\"" + exe + "\"";
+    if (!arguments.empty()) commandLine += " " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::vector<char> writable(commandLine.begin(), commandLine.end());
+    writable.push_back('\0');
+    return CreateProcessA(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                          nullptr, &startup, &info_) != 0;
+}
+
+bool Program::Running() const {
+    return info_.hProcess != nullptr && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool Program::WaitExit(DWORD limitMs, DWORD* exitCode) {
+    if (info_.hProcess == nullptr) return false;
+    const bool ended =
+        WaitFor([&] { return WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0; }, limitMs);
+    if (ended && exitCode != nullptr) GetExitCodeProcess(info_.hProcess, exitCode);
+    return ended;
+}
+
+void Program::Kill() {
+    if (Running()) {
+        TerminateProcess(info_.hProcess, 99);
+        WaitForSingleObject(info_.hProcess, 5000);
+    }
+}
+
+static std::string BesideHarness(const char* name) {
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string full(path, length);
+    const std::size_t slash = full.find_last_of("\\/");
+    return full.substr(0, slash + 1) + name;
+}
+
+std::string VelumbraPath() { return BesideHarness("velumbra.exe"); }
+
+std::string HarnessPath() {
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return std::string(path, length);
+}
+
+static void PumpOnce() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+bool WaitFor(const std::function<bool()>& condition, DWORD limitMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        PumpOnce();
+        if (condition()) return true;
+        if (GetTickCount() - start >= limitMs) return false;
+        Sleep(1);
+    }
+}
+
+void Pause(DWORD ms) {
+    WaitFor([] { return false; }, ms);
+}
+
+HWND FindBackdrop(DWORD pid) {
+    HWND found = nullptr;
+    while ((found = FindWindowExA(nullptr, found, nullptr, kCaption)) != nullptr) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(found, &owner);
+        if (pid == 0 || owner == pid) return found;
+    }
+    return nullptr;
+}
+
+HWND WaitBackdrop(DWORD pid, DWORD limitMs) {
+    HWND found = nullptr;
+    WaitFor([&] { return (found = FindBackdrop(pid)) != nullptr; }, limitMs);
+    return found;
+}
+
+static LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void RegisterStandInClass(const char* className) {
+    WNDCLASSA windowClass{};
+    if (GetClassInfoA(GetModuleHandleA(nullptr), className, &windowClass)) return;
+    windowClass.lpfnWndProc = StandInProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = className;
+    RegisterClassA(&windowClass);
+}
+
+// WS_EX_TRANSPARENT keeps Wine from re-syncing these windows' z-order with
+// the X stacking, so the window below one of them is what the program made.
+StandIn::StandIn(const char* className, const char* caption, int x, int y, int width, int height) {
+    RegisterStandInClass(className);
+    window_ =
+        CreateWindowExA(WS_EX_TRANSPARENT, className, caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x,
+                        y, width, height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    Pause(20);
+}
+
+StandIn::~StandIn() {
+    if (window_ != nullptr) DestroyWindow(window_);
+    Pause(20);
+}
+
+bool StandIn::Activate() {
+    if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
+    SetForegroundWindow(window_);
+    return WaitFor([&] { return GetForegroundWindow() == window_; }, 3000);
+}
+
+std::string ClassNameOf(HWND window) {
+    char name[260];
+    int copied = GetClassNameA(window, name, sizeof name);
+    return std::string(name, copied > 0 ? static_cast<std::size_t>(copied) : 0);
+}
+
+bool CoversScreen(HWND window) {
+    RECT area;
+    if (!GetWindowRect(window, &area)) return false;
+    return area.left == 0 && area.top == 0 && area.right == GetSystemMetrics(SM_CXSCREEN) &&
+           area.bottom == GetSystemMetrics(SM_CYSCREEN);
+}
+
+COLORREF ScreenPixel(int x, int y) {
+    HDC screen = GetDC(nullptr);
+    COLORREF colour = GetPixel(screen, x, y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+UINT ShellHookMessage() { return RegisterWindowMessageA("SHELLHOOK"); }
+
+void Notify(HWND backdrop, WPARAM code, HWND about) {
+    PostMessageA(backdrop, ShellHookMessage(), code, reinterpret_cast<LPARAM>(about));
+}
+
+HWND FindMessageBox(DWORD pid) {
+    HWND found = nullptr;
+    while ((found = FindWindowExA(nullptr, found, "#32770", nullptr)) != nullptr) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(found, &owner);
+        if (owner == pid && IsWindowVisible(found)) return found;
+    }
+    return nullptr;
+}
+
+// Tells the box's icon by comparing what is on screen with each standard
+// icon drawn here the same way: the closest one is the one shown.
+static bool ShowsInformationIcon(HWND box) {
+    HWND icon = nullptr;
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && IsWindowVisible(child)) {
+            icon = child;
+            break;
+        }
+    }
+    if (icon == nullptr) return false;
+    RECT area;
+    GetWindowRect(icon, &area);
+    const int size = GetSystemMetrics(SM_CXICON);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    const LPCSTR candidates[] = {IDI_ASTERISK, IDI_HAND, IDI_EXCLAMATION, IDI_QUESTION};
+    long best = -1;
+    int bestIndex = -1;
+    for (int i = 0; i < 4; ++i) {
+        RECT all{0, 0, size, size};
+        FillRect(memory, &all, GetSysColorBrush(COLOR_3DFACE));
+        DrawIconEx(memory, 0, 0, LoadIconA(nullptr, candidates[i]), size, size, 0, nullptr,
+                   DI_NORMAL);
+        long differences = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (GetPixel(memory, x, y) != GetPixel(screen, area.left + x, area.top + y))
+                    ++differences;
+        if (best < 0 || differences < best) {
+            best = differences;
+            bestIndex = i;
+        }
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return bestIndex == 0;
+}
+
+MessageBoxSeen ReadMessageBox(HWND box) {
+    MessageBoxSeen seen;
+    seen.box = box;
+    char text[256];
+    GetWindowTextA(box, text, sizeof text);
+    seen.title = text;
+    // The static text is set a moment after the box appears.
+    WaitFor(
+        [&] {
+            for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                if (ClassNameOf(child) != "Static") continue;
+                char line[256];
+                if (GetWindowTextA(child, line, sizeof line) > 0) {
+                    seen.text = line;
+                    return true;
+                }
+            }
+            return false;
+        },
+        3000);
+    Pause(200);  // let it paint before its icon is read off the screen
+    seen.informationIcon = ShowsInformationIcon(box);
+    return seen;
+}
+
+void SetWindowsVersion(const char* version) {
+    HKEY key;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\velumbra.exe", 0, nullptr,
+                        0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return;
+    if (version == nullptr) {
+        RegDeleteValueA(key, "Version");
+    } else {
+        RegSetValueExA(key, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version),
+                       static_cast<DWORD>(strlen(version) + 1));
+    }
+    RegCloseKey(key);
+}
+
+void SetWineDebug(const char* channels) { SetEnvironmentVariableA("WINEDEBUG", channels); }
+
+void Report::Check(const std::string& behaviour, bool ok, const std::string& detail) {
+    rows_.push_back(Row{behaviour, ok, detail});
+    std::printf("%s %s: %s%s%s\n", ok ? "ok  " : "FAIL", group_.c_str(), behaviour.c_str(),
+                detail.empty() ? "" : " -- ", detail.c_str());
+    std::fflush(stdout);
+}
+
+int Report::Failures() const {
+    int failures = 0;
+    for (const Row& row : rows_) failures += row.ok ? 0 : 1;
+    return failures;
+}
+
+int Report::Finish() const {
+    std::printf("\n| %s | result | detail |\n|---|---|---|\n", group_.c_str());
+    for (const Row& row : rows_)
+        std::printf("| %s | %s | %s |\n", row.behaviour.c_str(), row.ok ? "pass" : "FAIL",
+                    row.detail.c_str());
+    const int failures = Failures();
+    std::printf("\n%d passed, %d failed\n", static_cast<int>(rows_.size()) - failures, failures);
+    std::fflush(stdout);
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace e2e

@@ -1,0 +1,112 @@
+// What the end-to-end harness needs to play the user and the shell around a
+// real velumbra.exe: processes, stand-in windows, waits, and a report.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace e2e {
+
+constexpr const char kCaption[] = "VelumbraBlackWindow";
+
+// A velumbra.exe (or helper) process of the harness's own.
+class Program {
+public:
+    Program() = default;
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // exe: path; arguments: the text after the program's path.
+    bool Start(const std::string& exe, const std::string& arguments);
+    bool Running() const;
+    // True when it ended within the limit; exitCode then holds its status.
+    bool WaitExit(DWORD limitMs, DWORD* exitCode = nullptr);
+    DWORD Pid() const { return info_.dwProcessId; }
+    HANDLE MainThread() const { return info_.hThread; }
+    DWORD MainThreadId() const { return info_.dwThreadId; }
+    void Kill();
+
+private:
+    PROCESS_INFORMATION info_{};
+};
+
+// The path of velumbra.exe beside the harness, and of the harness itself.
+std::string VelumbraPath();
+std::string HarnessPath();
+
+// Pumps the harness's own messages until the condition holds or the limit
+// passes. A deadline, never a measurement.
+bool WaitFor(const std::function<bool()>& condition, DWORD limitMs);
+// Pumps for a while whatever happens.
+void Pause(DWORD ms);
+
+// The backdrop of the given process (0: any), found by its caption.
+HWND FindBackdrop(DWORD pid = 0);
+HWND WaitBackdrop(DWORD pid, DWORD limitMs);
+
+// A top-level window of the harness's own: a stand-in console, or any other.
+class StandIn {
+public:
+    StandIn(const char* className, const char* caption, int x, int y, int width, int height);
+    ~StandIn();
+    StandIn(const StandIn&) = delete;
+    StandIn& operator=(const StandIn&) = delete;
+    HWND hwnd() const { return window_; }
+    // Brings it to the front and waits until it is the foreground window.
+    bool Activate();
+
+private:
+    HWND window_ = nullptr;
+};
+
+// Registers the classes the stand-ins use (once).
+void RegisterStandInClass(const char* className);
+
+std::string ClassNameOf(HWND window);
+bool CoversScreen(HWND window);
+COLORREF ScreenPixel(int x, int y);
+
+// Posts the shell's notification to the backdrop as the shell does.
+void Notify(HWND backdrop, WPARAM code, HWND about);
+UINT ShellHookMessage();
+
+// A message box shown by the given process: its title, text and icon.
+struct MessageBoxSeen {
+    HWND box = nullptr;
+    std::string title;
+    std::string text;
+    bool informationIcon = false;
+};
+HWND FindMessageBox(DWORD pid);
+MessageBoxSeen ReadMessageBox(HWND box);
+
+// Per-program settings Wine reads at start (AppDefaults\velumbra.exe).
+void SetWindowsVersion(const char* version);  // nullptr: remove
+void SetWineDebug(const char* channels);      // for processes started after
+
+// The results, printed as a table at the end.
+class Report {
+public:
+    explicit Report(std::string group) : group_(std::move(group)) {}
+    void Check(const std::string& behaviour, bool ok, const std::string& detail = "");
+    // Prints the table; returns the exit status (0 when all passed).
+    int Finish() const;
+    int Failures() const;
+
+private:
+    struct Row {
+        std::string behaviour;
+        bool ok;
+        std::string detail;
+    };
+    std::string group_;
+    std::vector<Row> rows_;
+};
+
+std::string Format(const char* format, ...);
+
+}  // namespace e2e
