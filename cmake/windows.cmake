@@ -34,3 +34,10 @@ if(CMAKE_SIZEOF_VOID_P EQUAL 4)
   add_test(NAME footprint
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/footprint.sh $<TARGET_FILE:velumbra> ${VELUMBRA_OBJDUMP})
 endif()
+
+# velumbra-VERSION-win32.zip with the exe, the README and the licence.
+set(VELUMBRA_RELEASE_COMMAND ${CMAKE_COMMAND} -DEXE=$<TARGET_FILE:velumbra>
+    -DSOURCE=${CMAKE_SOURCE_DIR} -DVERSION=${PROJECT_VERSION} -DOUT=${CMAKE_BINARY_DIR}
+    -P ${CMAKE_SOURCE_DIR}/cmake/release.cmake)
+add_custom_target(release COMMAND ${VELUMBRA_RELEASE_COMMAND} DEPENDS velumbra VERBATIM)
+add_test(NAME release-archive COMMAND ${VELUMBRA_RELEASE_COMMAND})

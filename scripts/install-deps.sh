@@ -5,9 +5,9 @@
 # otherwise it says what to install.
 set -euo pipefail
 
-packages=(cmake g++ googletest libgtest-dev libgmock-dev
-          g++-mingw-w64-i686 binutils-mingw-w64-i686
-          wine wine32:i386 wine64 xvfb xauth xdotool imagemagick clang)
+packages=(cmake g++ clang lld googletest libgtest-dev libgmock-dev
+          g++-mingw-w64-i686 binutils-mingw-w64-i686 g++-mingw-w64-x86-64
+          wine wine32:i386 wine64 xvfb xauth xdotool imagemagick)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -12,6 +12,17 @@ cmake --preset host
 cmake --build --preset host -j "$jobs"
 ctest --preset host
 
+# A second compiler on each side, and a 64-bit build that keeps the code
+# 64-bit clean: they must build without a warning.
+cmake --preset host-clang
+cmake --build --preset host-clang -j "$jobs"
+ctest --preset host-clang
+cmake --preset clang-i686
+cmake --build --preset clang-i686 -j "$jobs" --target velumbra
+ctest --preset clang-i686 -R footprint
+cmake --preset mingw-x86_64
+cmake --build --preset mingw-x86_64 -j "$jobs"
+
 cmake --preset mingw-i686
 cmake --build --preset mingw-i686 -j "$jobs"
 ctest --preset mingw-i686
