@@ -5,7 +5,7 @@
 # otherwise it says what to install.
 set -euo pipefail
 
-packages=(cmake g++ clang lld googletest libgtest-dev libgmock-dev
+packages=(cmake g++ clang lld libclang-rt-14-dev googletest libgtest-dev libgmock-dev
           g++-mingw-w64-i686 binutils-mingw-w64-i686 g++-mingw-w64-x86-64
           wine wine32:i386 wine64 xvfb xauth xdotool imagemagick)
 

@@ -12,6 +12,12 @@ cmake --preset host
 cmake --build --preset host -j "$jobs"
 ctest --preset host
 
+# The unit tests again and a bounded fuzzing run, under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+ctest --preset fuzz
+
 # A second compiler on each side, and a 64-bit build that keeps the code
 # 64-bit clean: they must build without a warning.
 cmake --preset host-clang
