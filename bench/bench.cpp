@@ -3,11 +3,13 @@
 // nothing about time.
 //   velumbra_bench.exe [TRIALS [IDLE_SECONDS [CYCLES]]]
 #include <windows.h>
+// After windows.h, which it needs.
 #include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -53,8 +55,10 @@ Stats Summarise(std::vector<double> samples) {
     Stats stats;
     std::vector<double> kept;
     for (double sample : samples) {
-        if (sample < 0) ++stats.lost;
-        else kept.push_back(sample);
+        if (sample < 0)
+            ++stats.lost;
+        else
+            kept.push_back(sample);
     }
     if (kept.empty()) return stats;
     std::sort(kept.begin(), kept.end());
@@ -72,15 +76,54 @@ void Row(const std::string& figure, const std::string& velumbra, const std::stri
 
 std::string Ratio(double a, double b) { return b > 0 ? Format("%.2f", a / b) : "n/a"; }
 
-double CpuMs(HANDLE process) {
-    FILETIME created, exited, kernel, user;
-    GetProcessTimes(process, &created, &exited, &kernel, &user);
-    auto ms = [](FILETIME t) {
-        return static_cast<double>((static_cast<unsigned long long>(t.dwHighDateTime) << 32) |
-                                   t.dwLowDateTime) /
-               10000.0;
-    };
-    return ms(kernel) + ms(user);
+std::string ReadWhole(const std::string& path) {
+    std::string text;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return text;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    std::fclose(file);
+    return text;
+}
+
+// Wine's GetProcessTimes does not answer for another process, so the CPU
+// time is read where Linux keeps it: /proc/PID/stat of the process whose
+// command line names the program (reached through Wine's Z: drive).
+std::string UnixProcFor(const char* program) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA("Z:\\proc\\*", &found);
+    if (search == INVALID_HANDLE_VALUE) return "";
+    std::string result;
+    do {
+        const std::string name = found.cFileName;
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string dir = "Z:\\proc\\" + name;
+        std::string commandLine = ReadWhole(dir + "\\cmdline");
+        for (char& c : commandLine)
+            if (c == '\0') c = ' ';
+        if (commandLine.find(program) != std::string::npos) {
+            result = dir;
+            break;
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return result;
+}
+
+double CpuMs(const std::string& procDir) {
+    const std::string stat = ReadWhole(procDir + "\\stat");
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) return 0;
+    // Fields after the command: state is 3rd, utime 14th, stime 15th.
+    unsigned long long utime = 0, stime = 0;
+    const char* at = stat.c_str() + close + 2;
+    for (int field = 3; field < 14 && at; ++field) {
+        at = std::strchr(at, ' ');
+        if (at) ++at;
+    }
+    if (at == nullptr || std::sscanf(at, "%llu %llu", &utime, &stime) != 2) return 0;
+    return static_cast<double>(utime + stime) * 1000.0 / 100.0;  // USER_HZ is 100
 }
 
 struct Memory {
@@ -160,38 +203,49 @@ int main(int argc, char** argv) {
                 th = Summarise(timerHide), bs = Summarise(bareShow), bh = Summarise(bareHide);
     Row(Format("show on notification, median (%d trials)", trials), Format("%.2f ms", hs.median),
         Format("%.2f ms (bare window)", bs.median), Ratio(hs.median, bs.median), "", "");
-    Row("show on notification, p99", Format("%.2f ms", hs.p99), Format("%.2f ms (bare window)", bs.p99),
-        Ratio(hs.p99, bs.p99), "under 8 ms", hs.p99 < 8 && hs.lost == 0 ? "yes" : "no");
+    Row("show on notification, p99", Format("%.2f ms", hs.p99),
+        Format("%.2f ms (bare window)", bs.p99), Ratio(hs.p99, bs.p99), "under 8 ms",
+        hs.p99 < 8 && hs.lost == 0 ? "yes" : "no");
     Row(Format("show on the timer alone, median (%d trials)", trials), Format("%.1f ms", ts.median),
         Format("%.2f ms (notification)", hs.median), Ratio(ts.median, hs.median),
         "timer/notification at least 100", ts.median >= 100 * hs.median ? "yes" : "no");
     Row("show on the timer alone, p99", Format("%.1f ms", ts.p99), "", "", "", "");
     Row("hide on notification, median", Format("%.2f ms", hh.median),
         Format("%.2f ms (bare window)", bh.median), Ratio(hh.median, bh.median), "", "");
-    Row("hide on notification, p99", Format("%.2f ms", hh.p99), Format("%.2f ms (bare window)", bh.p99),
-        Ratio(hh.p99, bh.p99), "under 8 ms", hh.p99 < 8 && hh.lost == 0 ? "yes" : "no");
+    Row("hide on notification, p99", Format("%.2f ms", hh.p99),
+        Format("%.2f ms (bare window)", bh.p99), Ratio(hh.p99, bh.p99), "under 8 ms",
+        hh.p99 < 8 && hh.lost == 0 ? "yes" : "no");
     Row("hide on the timer alone, median", Format("%.1f ms", th.median),
         Format("%.2f ms (notification)", hh.median), Ratio(th.median, hh.median),
         "timer/notification at least 100", th.median >= 100 * hh.median ? "yes" : "no");
     if (hs.lost + hh.lost + ts.lost + th.lost > 0)
-        Row("reactions that never came", Format("%d", hs.lost + hh.lost + ts.lost + th.lost), "", "",
-            "0", "no");
+        Row("reactions that never came", Format("%d", hs.lost + hh.lost + ts.lost + th.lost), "",
+            "", "0", "no");
 
     // 2. Idle cost ----------------------------------------------------------
     HANDLE velumbraProcess = Open(velumbra.Pid());
     HANDLE baselineProcess = Open(baseline.Pid());
     PostMessageA(bare, toggle, 0, 0);
+    const std::string velumbraProc = UnixProcFor("\\velumbra.exe");
+    const std::string baselineProc = UnixProcFor("\\bench_baseline.exe");
     for (int shown = 0; shown < 2; ++shown) {
         (shown ? console : other).Activate();
         PostMessageA(backdrop, WM_KEYDOWN, 0, 0);
         Pause(1500);
-        const double v0 = CpuMs(velumbraProcess), b0 = CpuMs(baselineProcess);
-        Pause(static_cast<DWORD>(idleSeconds) * 1000);
-        const double v = CpuMs(velumbraProcess) - v0, b = CpuMs(baselineProcess) - b0;
+        const double v0 = CpuMs(velumbraProc), b0 = CpuMs(baselineProc);
+        // Sleep, not a pumping wait: the harness's own polling must not
+        // compete with what is measured.
+        Sleep(static_cast<DWORD>(idleSeconds) * 1000);
+        const double v = CpuMs(velumbraProc) - v0, b = CpuMs(baselineProc) - b0;
+        if (velumbraProc.empty() || baselineProc.empty()) {
+            Row("CPU time", "process not found in /proc", "", "", "", "n/a");
+            continue;
+        }
         Row(Format("CPU time over %d s, %s", idleSeconds,
                    shown ? "console in front, backdrop shown" : "backdrop hidden, no console"),
             Format("%.0f ms", v), Format("%.0f ms", b), Ratio(v, b), "at most 1.2 x baseline",
-            b > 0 ? (v <= 1.2 * b ? "yes" : "no") : (v <= 10 ? "yes (both at the clock's 10 ms grain)" : "no"));
+            b > 0 ? (v <= 1.2 * b ? "yes" : "no")
+                  : (v <= 10 ? "yes (both within the clock's 10 ms grain)" : "no"));
     }
 
     // 3. Memory over show/hide cycles ---------------------------------------

@@ -16,8 +16,11 @@ int main() {
     frmMain.DoIt();
     std::string list;
     for (const std::string& call : os.calls) list += (list.empty() ? "" : ", ") + call;
-    const std::size_t changes = os.CallsStartingWith({"SetWindowPos", "Move", "ShowWindow", "Visible="}).size();
-    std::printf("| calls in a tracking pass that changes nothing | %zu (%s) | | | 4 reads, no change | %s |\n",
-                os.calls.size(), list.c_str(), os.calls.size() == 4 && changes == 0 ? "yes" : "no");
+    const std::size_t changes =
+        os.CallsStartingWith({"SetWindowPos", "Move", "ShowWindow", "Visible="}).size();
+    std::printf(
+        "| calls in a tracking pass that changes nothing | %zu (%s) | | | 4 reads, no change | %s "
+        "|\n",
+        os.calls.size(), list.c_str(), os.calls.size() == 4 && changes == 0 ? "yes" : "no");
     return 0;
 }

@@ -7,12 +7,16 @@
 //   velumbra_e2e.exe --window CLASS a helper: one window of that class in front
 //   velumbra_e2e.exe --decoy CLASS  a helper: a window captioned like the backdrop
 //   velumbra_e2e.exe --console      a helper: a console stand-in for the demonstration
+//   velumbra_e2e.exe --flicker      a helper: a backdrop-like window that keeps vanishing
+#include "support.h"
+
+#include <psapi.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
-
-#include "support.h"
 
 using namespace e2e;
 
@@ -648,6 +652,313 @@ int GroupFamilies() {
     return report.Finish();
 }
 
+// 10. Robustness ---------------------------------------------------------
+// A small generator of its own, so every run floods with the same values.
+struct Random {
+    unsigned state = 12345;
+    unsigned Next() {
+        state = state * 1103515245u + 12345u;
+        return state >> 8;
+    }
+};
+
+// Posts, waiting for room when the queue is full; returns the posts that
+// never found room.
+int PostPatiently(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        if (PostMessageA(window, message, wParam, lParam)) return 0;
+        Sleep(5);
+    }
+    return 1;
+}
+
+bool Responsive(HWND window) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
+}
+
+bool TracksCorrectly(Desk& desk, Velumbra& velumbra) {
+    desk.console.Activate();
+    velumbra.Pass();
+    const bool shown = velumbra.WaitVisible(true, 3000) &&
+                       BehindAndCovering(desk.console.hwnd(), velumbra.backdrop);
+    desk.other.Activate();
+    velumbra.Pass();
+    return shown && velumbra.WaitVisible(false, 3000);
+}
+
+int GroupFlood() {
+    Report report("message floods");
+    Desk desk;
+    desk.other.Activate();
+    Velumbra velumbra;
+    if (!velumbra.Start()) {
+        report.Check("velumbra starts", false);
+        return report.Finish();
+    }
+    const UINT shell = ShellHookMessage();
+    Random random;
+    const HWND handles[] = {nullptr, desk.console.hwnd(), desk.other.hwnd(), velumbra.backdrop};
+    struct Flood {
+        const char* what;
+        UINT message;
+    };
+    for (const Flood& flood :
+         {Flood{"\"SHELLHOOK\" with every code and random handles", shell},
+          Flood{"WM_KEYDOWN", WM_KEYDOWN}, Flood{"WM_MOUSEMOVE", WM_MOUSEMOVE}}) {
+        int dropped = 0;
+        for (int i = 0; i < 10000; ++i) {
+            // Shown and hidden in turn while the flood goes on.
+            if (i % 1000 == 0) ((i / 1000) % 2 ? desk.other : desk.console).Activate();
+            const unsigned r = random.Next();
+            WPARAM wParam = r & 0xFFFF;
+            LPARAM lParam = static_cast<LPARAM>(random.Next());
+            if (flood.message == shell && (r & 0x30000) != 0)
+                lParam = reinterpret_cast<LPARAM>(handles[(r >> 18) & 3]);
+            if (flood.message == shell && (r & 0x300000) == 0) wParam = (r >> 22) & 1 ? 4 : 0x8004;
+            dropped += PostPatiently(velumbra.backdrop, flood.message, wParam, lParam);
+            if (i % 200 == 0) Pause(1);
+        }
+        Pause(500);
+        // A posted request behind whatever the flood left queued: how long
+        // until it is handled tells whether the queue has drained.
+        desk.console.Activate();
+        const DWORD asked = GetTickCount();
+        const BOOL posted = PostMessageA(velumbra.backdrop, WM_KEYDOWN, 0, 0);
+        velumbra.WaitVisible(true, 5000);
+        const DWORD drained = GetTickCount() - asked;
+        desk.other.Activate();
+        velumbra.Pass();
+        velumbra.WaitVisible(false, 5000);
+        report.Check(Format("10000 x %s: still responsive", flood.what),
+                     velumbra.program.Running() && Responsive(velumbra.backdrop),
+                     Format("%d posts found no room; next request posted %d, handled after %lu ms",
+                            dropped, posted, drained));
+        report.Check(Format("10000 x %s: still tracks correctly", flood.what),
+                     TracksCorrectly(desk, velumbra));
+    }
+    // Under Wine a close right after a flood of WM_KEYDOWN from another
+    // process waits behind something of Wine's own for a few seconds (the
+    // thread answers sent messages all the while); hence the long deadline.
+    DWORD code = 99;
+    const DWORD asked = GetTickCount();
+    PostMessageA(velumbra.backdrop, WM_CLOSE, 0, 0);
+    const bool ended = velumbra.program.WaitExit(20000, &code);
+    report.Check("ends with status 0 afterwards", ended && code == 0,
+                 Format("status %lu after %lu ms", code, GetTickCount() - asked));
+    return report.Finish();
+}
+
+int GroupPeers() {
+    Report report("peers");
+    Desk desk;
+    desk.other.Activate();
+
+    // A window captioned like the backdrop that comes and goes all the time:
+    // some starts find it and it is gone before their close request.
+    {
+        Program flicker;
+        flicker.Start(HarnessPath(), "--flicker");
+        WaitFor([] { return FindBackdrop() != nullptr; }, 5000);
+        int hung = 0;
+        int reports = 0;
+        for (int i = 0; i < 10; ++i) {
+            Program start;
+            start.Start(VelumbraPath(), i % 2 ? "/rs" : "/r");
+            bool ended = false;
+            WaitFor(
+                [&] {
+                    if (HWND box = FindMessageBox(start.Pid())) {
+                        ++reports;
+                        PostMessageA(box, WM_COMMAND, IDOK, 0);
+                        Pause(100);
+                    }
+                    if (HWND own = FindBackdrop(start.Pid())) PostMessageA(own, WM_CLOSE, 0, 0);
+                    return (ended = !start.Running());
+                },
+                kCloseRequestLimit + 3000);
+            if (!ended) ++hung;
+        }
+        report.Check("starts against a vanishing peer: none hangs past the bounded wait", hung == 0,
+                     Format("%d reports shown for plain \"/r\"", reports));
+        flicker.Kill();
+    }
+
+    // Ten starts at the same moment, nothing running.
+    {
+        std::vector<std::unique_ptr<Program>> starts;
+        for (int i = 0; i < 10; ++i) {
+            starts.emplace_back(new Program);
+            starts.back()->Start(VelumbraPath(), "");
+        }
+        Pause(3000);
+        int running = 0;
+        int visible = 0;
+        bool settled = true;
+        for (auto& start : starts) {
+            if (!start->Running()) continue;
+            HWND own = FindBackdrop(start->Pid());
+            if (own == nullptr) settled = false;
+            ++running;
+            if (IsWindowVisible(own)) ++visible;
+        }
+        report.Check("ten starts at once: each ended or runs with its backdrop",
+                     settled && running >= 1, Format("%d running", running));
+        report.Check("no backdrop visible with no console in front", visible == 0);
+        DWORD worst = 0;
+        bool allEnded = true;
+        for (auto& start : starts) {
+            if (HWND own = FindBackdrop(start->Pid())) PostMessageA(own, WM_CLOSE, 0, 0);
+            DWORD code = 0;
+            allEnded = start->WaitExit(3000, &code) && allEnded;
+            worst = std::max(worst, code);
+        }
+        report.Check("all of them end with status 0", allEnded && worst == 0);
+    }
+
+    // Ten removals at the same moment against one running instance. A start
+    // that looks after the instance is gone finds nothing and runs as usual.
+    {
+        Velumbra first;
+        first.Start();
+        std::vector<std::unique_ptr<Program>> starts;
+        for (int i = 0; i < 10; ++i) {
+            starts.emplace_back(new Program);
+            starts.back()->Start(VelumbraPath(), "/rs");
+        }
+        const bool firstEnded = first.program.WaitExit(kCloseRequestLimit + 3000);
+        bool settled = true;
+        int running = 0;
+        for (auto& start : starts) {
+            const bool ended = start->WaitExit(kCloseRequestLimit + 1000);
+            if (!ended) {
+                ++running;
+                if (WaitBackdrop(start->Pid(), 2000) == nullptr) settled = false;
+            }
+        }
+        report.Check("ten \"/rs\" at once: the instance closes; each start ends or runs as usual",
+                     firstEnded && settled, Format("%d ran as usual", running));
+        for (auto& start : starts) {
+            if (HWND own = FindBackdrop(start->Pid())) PostMessageA(own, WM_CLOSE, 0, 0);
+            start->WaitExit(3000);
+        }
+        Pause(300);
+        report.Check("no backdrop left behind once they are closed", FindBackdrop() == nullptr);
+    }
+    return report.Finish();
+}
+
+int GroupLongRun() {
+    Report report("long run");
+    Desk desk;
+    desk.other.Activate();
+    Velumbra velumbra;
+    if (!velumbra.Start()) {
+        report.Check("velumbra starts", false);
+        return report.Finish();
+    }
+    HANDLE process =
+        OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, velumbra.program.Pid());
+    struct Sample {
+        SIZE_T working = 0;
+        DWORD gdi = 0, user = 0, handles = 0;
+    };
+    auto sample = [&] {
+        Sample s;
+        PROCESS_MEMORY_COUNTERS counters{};
+        counters.cb = sizeof counters;
+        GetProcessMemoryInfo(process, &counters, sizeof counters);
+        s.working = counters.WorkingSetSize;
+        s.gdi = GetGuiResources(process, GR_GDIOBJECTS);
+        s.user = GetGuiResources(process, GR_USEROBJECTS);
+        GetProcessHandleCount(process, &s.handles);
+        return s;
+    };
+    Sample early;
+    int missed = 0;
+    constexpr int kCycles = 10000;
+    for (int i = 1; i <= kCycles; ++i) {
+        desk.console.Activate();
+        Notify(velumbra.backdrop, 4, desk.console.hwnd());
+        if (!velumbra.WaitVisible(true, 2000)) ++missed;
+        desk.other.Activate();
+        Notify(velumbra.backdrop, 4, desk.other.hwnd());
+        if (!velumbra.WaitVisible(false, 2000)) ++missed;
+        if (i == 1000) early = sample();
+    }
+    const Sample late = sample();
+    report.Check(Format("%d show/hide cycles by notification, none missed", kCycles), missed == 0,
+                 Format("%d missed", missed));
+    // A page or two of noise is not growth; a leak per cycle would be 9000 of them.
+    report.Check("resident memory: no growth from cycle 1000 to 10000",
+                 late.working <= early.working + 64 * 1024,
+                 Format("%lu KiB, then %lu KiB", static_cast<unsigned long>(early.working / 1024),
+                        static_cast<unsigned long>(late.working / 1024)));
+    report.Check("GDI and user objects, handles: no growth",
+                 late.gdi <= early.gdi && late.user <= early.user && late.handles <= early.handles,
+                 Format("GDI %lu/%lu, user %lu/%lu, handles %lu/%lu (Wine may answer 0)", early.gdi,
+                        late.gdi, early.user, late.user, early.handles, late.handles));
+    report.Check("still correct at the end", TracksCorrectly(desk, velumbra));
+    CloseHandle(process);
+    DWORD code = 99;
+    report.Check("ends with status 0", velumbra.Close(&code) && code == 0);
+    return report.Finish();
+}
+
+int GroupCloseAnyMoment() {
+    Report report("close at any moment");
+    Desk desk;
+    struct Row {
+        const char* what;
+        std::function<void(Velumbra&)> act;
+    };
+    const Row rows[] = {
+        {"WM_CLOSE with a tracking request queued before it",
+         [&](Velumbra& v) {
+             desk.console.Activate();
+             v.Pass();
+             PostMessageA(v.backdrop, WM_CLOSE, 0, 0);
+         }},
+        {"WM_CLOSE right behind a notification that shows the backdrop",
+         [&](Velumbra& v) {
+             desk.console.Activate();
+             Notify(v.backdrop, 4, desk.console.hwnd());
+             PostMessageA(v.backdrop, WM_CLOSE, 0, 0);
+         }},
+        {"WM_CLOSE while shown, then notifications after it",
+         [&](Velumbra& v) {
+             desk.console.Activate();
+             v.Pass();
+             v.WaitVisible(true, 2000);
+             PostMessageA(v.backdrop, WM_CLOSE, 0, 0);
+             for (int i = 0; i < 50; ++i) Notify(v.backdrop, 4, desk.other.hwnd());
+         }},
+        {"WM_CLOSE twice in a row",
+         [&](Velumbra& v) {
+             PostMessageA(v.backdrop, WM_CLOSE, 0, 0);
+             PostMessageA(v.backdrop, WM_CLOSE, 0, 0);
+         }},
+        {"WM_CLOSE sent while a flood of requests waits",
+         [&](Velumbra& v) {
+             for (int i = 0; i < 500; ++i) v.Pass();
+             DWORD_PTR result = 0;
+             SendMessageTimeoutA(v.backdrop, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 3000, &result);
+         }},
+    };
+    for (const Row& row : rows) {
+        desk.other.Activate();
+        Velumbra velumbra;
+        velumbra.Start();
+        row.act(velumbra);
+        DWORD code = 99;
+        const bool ended = velumbra.program.WaitExit(3000, &code);
+        report.Check(std::string(row.what) + ": ends with status 0", ended && code == 0,
+                     Format("status %lu", code));
+        report.Check(std::string(row.what) + ": no backdrop left", FindBackdrop() == nullptr);
+    }
+    return report.Finish();
+}
+
 // 9. The release's resources ----------------------------------------------
 std::string VersionString(const std::vector<char>& data, const char* name) {
     char* value = nullptr;
@@ -664,8 +975,9 @@ int GroupRelease(const std::string& version) {
     const std::string exe = VelumbraPath();
     DWORD ignored = 0;
     std::vector<char> data(GetFileVersionInfoSizeA(exe.c_str(), &ignored));
-    const bool read = !data.empty() && GetFileVersionInfoA(exe.c_str(), 0, static_cast<DWORD>(data.size()),
-                                                           data.data());
+    const bool read =
+        !data.empty() &&
+        GetFileVersionInfoA(exe.c_str(), 0, static_cast<DWORD>(data.size()), data.data());
     report.Check("version resource readable", read);
     struct Row {
         const char* name;
@@ -681,9 +993,8 @@ int GroupRelease(const std::string& version) {
                      "read \"" + seen + "\"");
     }
     const std::string description = read ? VersionString(data, "FileDescription") : "";
-    report.Check("FileDescription is one line", !description.empty() &&
-                                                    description.find('\n') == std::string::npos,
-                 description);
+    report.Check("FileDescription is one line",
+                 !description.empty() && description.find('\n') == std::string::npos, description);
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     const bool hasFixed =
@@ -699,9 +1010,9 @@ int GroupRelease(const std::string& version) {
         const char* text = static_cast<const char*>(LockResource(LoadResource(module, found)));
         manifest.assign(text, SizeofResource(module, found));
     }
-    report.Check("manifest embedded: asInvoker", manifest.find("level=\"asInvoker\"") != std::string::npos);
-    report.Check("manifest: DPI aware",
-                 manifest.find(">true</dpiAware>") != std::string::npos);
+    report.Check("manifest embedded: asInvoker",
+                 manifest.find("level=\"asInvoker\"") != std::string::npos);
+    report.Check("manifest: DPI aware", manifest.find(">true</dpiAware>") != std::string::npos);
     report.Check("manifest: supported up to Windows 10 and 11",
                  manifest.find("8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a") != std::string::npos);
 
@@ -779,6 +1090,19 @@ int HelperConsole() {
     return 0;
 }
 
+// A window captioned like the backdrop that is made and destroyed over and
+// over, answering messages in between.
+int HelperFlicker() {
+    RegisterStandInClass("FlickeringPeer");
+    for (;;) {
+        HWND window = CreateWindowExA(0, "FlickeringPeer", kCaption, WS_POPUP, 0, 0, 10, 10,
+                                      nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        Pause(2);
+        if (IsWindow(window)) DestroyWindow(window);
+        Pause(1);
+    }
+}
+
 int HelperDecoy(const char* className) {
     RegisterStandInClass(className);
     CreateWindowExA(0, className, kCaption, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
@@ -794,6 +1118,7 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--window") == 0) return HelperWindow(argv[2]);
     if (argc >= 3 && std::strcmp(argv[1], "--decoy") == 0) return HelperDecoy(argv[2]);
     if (argc >= 2 && std::strcmp(argv[1], "--console") == 0) return HelperConsole();
+    if (argc >= 2 && std::strcmp(argv[1], "--flicker") == 0) return HelperFlicker();
     const std::string group = argc >= 2 ? argv[1] : "";
     if (group == "load") return GroupLoad();
     if (group == "tracking") return GroupTracking();
@@ -804,9 +1129,14 @@ int main(int argc, char** argv) {
     if (group == "instance") return GroupInstance();
     if (group == "close") return GroupClose();
     if (group == "families") return GroupFamilies();
+    if (group == "flood") return GroupFlood();
+    if (group == "peers") return GroupPeers();
+    if (group == "long-run") return GroupLongRun();
+    if (group == "close-anytime") return GroupCloseAnyMoment();
     if (group == "release" && argc >= 3) return GroupRelease(argv[2]);
-    std::fprintf(stderr,
-                 "usage: velumbra_e2e GROUP (load, tracking, near-miss, timer, hook, colour, "
-                 "instance, close, families, release VERSION)\n");
+    std::fprintf(
+        stderr,
+        "usage: velumbra_e2e GROUP (load, tracking, near-miss, timer, hook, colour, "
+        "instance, close, families, flood, peers, long-run, close-anytime, release VERSION)\n");
     return 2;
 }
