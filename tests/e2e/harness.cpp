@@ -58,6 +58,13 @@ struct Velumbra {
     }
 };
 
+// Starts it; a start that fails is a row of its own.
+bool StartedOrReported(Report& report, Velumbra& velumbra) {
+    if (velumbra.Start()) return true;
+    report.Check("velumbra starts", false);
+    return false;
+}
+
 bool BehindAndCovering(HWND console, HWND backdrop) {
     return IsWindowVisible(backdrop) && GetWindow(console, GW_HWNDNEXT) == backdrop &&
            CoversScreen(backdrop);
@@ -133,10 +140,7 @@ int GroupTracking() {
     StandIn dosBox("tty", "DOS box", 250, 150, 300, 200);
     desk.other.Activate();
     Velumbra velumbra;
-    if (!velumbra.Start()) {
-        report.Check("velumbra starts", false);
-        return report.Finish();
-    }
+    if (!StartedOrReported(report, velumbra)) return report.Finish();
 
     auto show = [&](StandIn& console) {
         console.Activate();
@@ -212,10 +216,7 @@ int GroupNearMiss() {
     StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
     other.Activate();
     Velumbra velumbra;
-    if (!velumbra.Start()) {
-        report.Check("velumbra starts", false);
-        return report.Finish();
-    }
+    if (!StartedOrReported(report, velumbra)) return report.Finish();
     const char* classes[] = {"consolewindowclass",
                              "CONSOLEWINDOWCLASS",
                              "ConsoleWindowClassX",
@@ -256,10 +257,7 @@ int GroupTimer() {
     Desk desk;
     desk.other.Activate();
     Velumbra velumbra;
-    if (!velumbra.Start()) {
-        report.Check("velumbra starts", false);
-        return report.Finish();
-    }
+    if (!StartedOrReported(report, velumbra)) return report.Finish();
     for (int round = 0; round < 2; ++round) {
         desk.console.Activate();
         const bool shown = velumbra.WaitVisible(true, kTick + 500);
@@ -692,10 +690,7 @@ int GroupFlood() {
     Desk desk;
     desk.other.Activate();
     Velumbra velumbra;
-    if (!velumbra.Start()) {
-        report.Check("velumbra starts", false);
-        return report.Finish();
-    }
+    if (!StartedOrReported(report, velumbra)) return report.Finish();
     const UINT shell = ShellHookMessage();
     Random random;
     const HWND handles[] = {nullptr, desk.console.hwnd(), desk.other.hwnd(), velumbra.backdrop};
@@ -853,10 +848,7 @@ int GroupLongRun() {
     Desk desk;
     desk.other.Activate();
     Velumbra velumbra;
-    if (!velumbra.Start()) {
-        report.Check("velumbra starts", false);
-        return report.Finish();
-    }
+    if (!StartedOrReported(report, velumbra)) return report.Finish();
     HANDLE process =
         OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, velumbra.program.Pid());
     struct Sample {
