@@ -76,56 +76,6 @@ void Row(const std::string& figure, const std::string& velumbra, const std::stri
 
 std::string Ratio(double a, double b) { return b > 0 ? Format("%.2f", a / b) : "n/a"; }
 
-std::string ReadWhole(const std::string& path) {
-    std::string text;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return text;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    std::fclose(file);
-    return text;
-}
-
-// Wine's GetProcessTimes does not answer for another process, so the CPU
-// time is read where Linux keeps it: /proc/PID/stat of the process whose
-// command line names the program (reached through Wine's Z: drive).
-std::string UnixProcFor(const char* program) {
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA("Z:\\proc\\*", &found);
-    if (search == INVALID_HANDLE_VALUE) return "";
-    std::string result;
-    do {
-        const std::string name = found.cFileName;
-        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-        const std::string dir = "Z:\\proc\\" + name;
-        std::string commandLine = ReadWhole(dir + "\\cmdline");
-        for (char& c : commandLine)
-            if (c == '\0') c = ' ';
-        if (commandLine.find(program) != std::string::npos) {
-            result = dir;
-            break;
-        }
-    } while (FindNextFileA(search, &found));
-    FindClose(search);
-    return result;
-}
-
-double CpuMs(const std::string& procDir) {
-    const std::string stat = ReadWhole(procDir + "\\stat");
-    const std::size_t close = stat.rfind(')');
-    if (close == std::string::npos) return 0;
-    // Fields after the command: state is 3rd, utime 14th, stime 15th.
-    unsigned long long utime = 0, stime = 0;
-    const char* at = stat.c_str() + close + 2;
-    for (int field = 3; field < 14 && at; ++field) {
-        at = std::strchr(at, ' ');
-        if (at) ++at;
-    }
-    if (at == nullptr || std::sscanf(at, "%llu %llu", &utime, &stime) != 2) return 0;
-    return static_cast<double>(utime + stime) * 1000.0 / 100.0;  // USER_HZ is 100
-}
-
 struct Memory {
     double workingKb = 0;
     double peakKb = 0;

@@ -24,7 +24,7 @@ void FrmMain::OnLoad() {
     InstallShellHook();
 }
 
-void FrmMain::OnKeyDown(unsigned, unsigned) { DoIt(); }
+void FrmMain::OnKeyDown(unsigned) { DoIt(); }
 
 void FrmMain::OnTimer() { DoIt(); }
 

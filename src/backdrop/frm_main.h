@@ -24,7 +24,7 @@ public:
     void DoIt();
 
     void OnLoad() override;
-    void OnKeyDown(unsigned keyCode, unsigned shift) override;
+    void OnKeyDown(unsigned keyCode) override;
     void OnTimer() override;
     void OnCloseRequest(bool& cancel) override;
 };

@@ -13,7 +13,9 @@ namespace velumbra {
 class FormEvents {
 public:
     virtual void OnLoad() = 0;
-    virtual void OnKeyDown(unsigned keyCode, unsigned shift) = 0;
+    // The shift state is not read: nothing uses it, and each read of it is a
+    // call into the window manager on every tracking request.
+    virtual void OnKeyDown(unsigned keyCode) = 0;
     virtual void OnTimer() = 0;
     virtual void OnCloseRequest(bool& cancel) = 0;
 

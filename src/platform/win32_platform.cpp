@@ -57,10 +57,9 @@ Win32Platform::~Win32Platform() {
 
 int Win32Platform::RunMessageLoop() {
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
+    // No TranslateMessage: the backdrop reads key-down alone, and characters
+    // made from every key would only queue messages that nobody reads.
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
     return static_cast<int>(message.wParam);
 }
 
@@ -227,14 +226,7 @@ LRESULT Win32Platform::HandleFormMessage(HWND window, UINT message, WPARAM wPara
             FillRect(reinterpret_cast<HDC>(wParam), &area, background_);
             return 1;
         }
-        case WM_KEYDOWN: {
-            unsigned shift = 0;
-            if (GetKeyState(VK_SHIFT) < 0) shift |= 1;
-            if (GetKeyState(VK_CONTROL) < 0) shift |= 2;
-            if (GetKeyState(VK_MENU) < 0) shift |= 4;
-            events_->OnKeyDown(static_cast<unsigned>(wParam), shift);
-            return 0;
-        }
+        case WM_KEYDOWN: events_->OnKeyDown(static_cast<unsigned>(wParam)); return 0;
         case WM_TIMER:
             if (wParam == kTimerId) events_->OnTimer();
             return 0;

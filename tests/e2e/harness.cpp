@@ -589,14 +589,7 @@ std::string ReadWineLog() {
     std::string path = std::string("Z:") + unixPath;
     for (char& c : path)
         if (c == '/') c = '\\';
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return "";
-    std::string text;
-    char buffer[4096];
-    std::size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
-    std::fclose(file);
-    return text;
+    return ReadWhole(path);
 }
 
 int GroupFamilies() {
@@ -670,6 +663,21 @@ int PostPatiently(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return 1;
 }
 
+// True once the process has used no CPU for a while.
+bool WaitQuiet(const std::string& proc, DWORD limitMs) {
+    double last = CpuMs(proc);
+    int stillFor = 0;
+    return WaitFor(
+        [&] {
+            Pause(100);
+            const double now = CpuMs(proc);
+            stillFor = now == last ? stillFor + 1 : 0;
+            last = now;
+            return stillFor >= 3;
+        },
+        limitMs);
+}
+
 bool Responsive(HWND window) {
     DWORD_PTR result = 0;
     return SendMessageTimeoutA(window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) != 0;
@@ -692,6 +700,7 @@ int GroupFlood() {
     Velumbra velumbra;
     if (!StartedOrReported(report, velumbra)) return report.Finish();
     const UINT shell = ShellHookMessage();
+    const std::string proc = UnixProcFor("\\velumbra.exe");
     Random random;
     const HWND handles[] = {nullptr, desk.console.hwnd(), desk.other.hwnd(), velumbra.backdrop};
     struct Flood {
@@ -714,33 +723,20 @@ int GroupFlood() {
             dropped += PostPatiently(velumbra.backdrop, flood.message, wParam, lParam);
             if (i % 200 == 0) Pause(1);
         }
-        Pause(500);
-        // A posted request behind whatever the flood left queued: how long
-        // until it is handled tells whether the queue has drained.
-        desk.console.Activate();
-        const DWORD asked = GetTickCount();
-        const BOOL posted = PostMessageA(velumbra.backdrop, WM_KEYDOWN, 0, 0);
-        velumbra.WaitVisible(true, 5000);
-        const DWORD drained = GetTickCount() - asked;
-        desk.other.Activate();
-        velumbra.Pass();
-        velumbra.WaitVisible(false, 5000);
-        report.Check(Format("10000 x %s: still responsive", flood.what),
-                     velumbra.program.Running() && Responsive(velumbra.backdrop),
-                     Format("%d posts found no room; next request posted %d, handled after %lu ms",
-                            dropped, posted, drained));
+        // Posting outruns the handling: wait until the backlog is worked off,
+        // seen as the process's CPU time standing still.
+        const DWORD flooded = GetTickCount();
+        const bool drained = WaitQuiet(proc, 30000);
+        report.Check(Format("10000 x %s: backlog handled, still responsive", flood.what),
+                     drained && velumbra.program.Running() && Responsive(velumbra.backdrop),
+                     Format("%d posts found no room; backlog handled in %lu ms", dropped,
+                            GetTickCount() - flooded));
         report.Check(Format("10000 x %s: still tracks correctly", flood.what),
                      TracksCorrectly(desk, velumbra));
     }
-    // Under Wine a close right after a flood of WM_KEYDOWN from another
-    // process waits behind something of Wine's own for a few seconds (the
-    // thread answers sent messages all the while); hence the long deadline.
     DWORD code = 99;
-    const DWORD asked = GetTickCount();
-    PostMessageA(velumbra.backdrop, WM_CLOSE, 0, 0);
-    const bool ended = velumbra.program.WaitExit(20000, &code);
-    report.Check("ends with status 0 afterwards", ended && code == 0,
-                 Format("status %lu after %lu ms", code, GetTickCount() - asked));
+    const bool ended = velumbra.Close(&code);
+    report.Check("ends with status 0 afterwards", ended && code == 0, Format("status %lu", code));
     return report.Finish();
 }
 

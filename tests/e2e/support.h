@@ -88,6 +88,15 @@ MessageBoxSeen ReadMessageBox(HWND box);
 void SetWindowsVersion(const char* version);  // nullptr: remove
 void SetWineDebug(const char* channels);      // for processes started after
 
+std::string ReadWhole(const std::string& path);
+
+// Wine's GetProcessTimes does not answer for another process, so CPU time is
+// read where Linux keeps it, through Wine's Z: drive: the /proc folder of the
+// process whose command line names the program ("" when none does), and the
+// user and system time it has used, in milliseconds.
+std::string UnixProcFor(const char* program);
+double CpuMs(const std::string& procDir);
+
 // The results, printed as a table at the end.
 class Report {
 public:

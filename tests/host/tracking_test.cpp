@@ -149,7 +149,7 @@ TEST_F(DoItTest, TimerAndKeyDownEachRunOnePass) {
     frmMain.OnTimer();
     EXPECT_EQ(os.CountOf("ShowWindow"), 1u);
     os.foreground = kOther;
-    frmMain.OnKeyDown(0x41, 1);
+    frmMain.OnKeyDown(0x41);
     EXPECT_EQ(os.CountOf("Visible=False"), 1u);
     EXPECT_EQ(os.CountOf("GetForegroundWindow"), 2u);
 }
