@@ -193,9 +193,8 @@ int main(int argc, char** argv) {
         }
         Row(Format("CPU time over %d s, %s", idleSeconds,
                    shown ? "console in front, backdrop shown" : "backdrop hidden, no console"),
-            Format("%.0f ms", v), Format("%.0f ms", b), Ratio(v, b), "at most 1.2 x baseline",
-            b > 0 ? (v <= 1.2 * b ? "yes" : "no")
-                  : (v <= 10 ? "yes (both within the clock's 10 ms grain)" : "no"));
+            Format("%.1f ms", v), Format("%.1f ms", b), Ratio(v, b), "at most 1.2 x baseline",
+            v <= 1.2 * b ? "yes" : "no");
     }
 
     // 3. Memory over show/hide cycles ---------------------------------------

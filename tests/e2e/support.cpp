@@ -295,19 +295,22 @@ std::string UnixProcFor(const char* program) {
     return result;
 }
 
+// The time on CPU of all the process's threads, from each thread's
+// schedstat (nanoseconds; /proc/PID/stat counts only in 10 ms ticks).
 double CpuMs(const std::string& procDir) {
-    const std::string stat = ReadWhole(procDir + "\\stat");
-    const std::size_t close = stat.rfind(')');
-    if (close == std::string::npos) return 0;
-    // Fields after the command: state is 3rd, utime 14th, stime 15th.
-    unsigned long long utime = 0, stime = 0;
-    const char* at = stat.c_str() + close + 2;
-    for (int field = 3; field < 14 && at; ++field) {
-        at = std::strchr(at, ' ');
-        if (at) ++at;
-    }
-    if (at == nullptr || std::sscanf(at, "%llu %llu", &utime, &stime) != 2) return 0;
-    return static_cast<double>(utime + stime) * 1000.0 / 100.0;  // USER_HZ is 100
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((procDir + "\\task\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    unsigned long long nanoseconds = 0;
+    do {
+        const std::string name = found.cFileName;
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        unsigned long long onCpu = 0;
+        const std::string stat = ReadWhole(procDir + "\\task\\" + name + "\\schedstat");
+        if (std::sscanf(stat.c_str(), "%llu", &onCpu) == 1) nanoseconds += onCpu;
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return static_cast<double>(nanoseconds) / 1e6;
 }
 
 void Report::Check(const std::string& behaviour, bool ok, const std::string& detail) {
