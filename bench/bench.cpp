@@ -176,8 +176,8 @@ int main(int argc, char** argv) {
     HANDLE velumbraProcess = Open(velumbra.Pid());
     HANDLE baselineProcess = Open(baseline.Pid());
     PostMessageA(bare, toggle, 0, 0);
-    const std::string velumbraProc = UnixProcFor("\\velumbra.exe");
-    const std::string baselineProc = UnixProcFor("\\bench_baseline.exe");
+    const std::string velumbraProc = UnixProcFor(VelumbraPath().c_str());
+    const std::string baselineProc = UnixProcFor(baselinePath.c_str());
     for (int shown = 0; shown < 2; ++shown) {
         (shown ? console : other).Activate();
         PostMessageA(backdrop, WM_KEYDOWN, 0, 0);

@@ -663,17 +663,19 @@ int PostPatiently(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return 1;
 }
 
-// True once the process has used no CPU for a while.
+// True once the process has been all but idle for a while: under 2 ms of
+// CPU in each of three 100 ms spells (working off a backlog takes nearly all
+// of each spell; Wine's own threads take a little even when idle).
 bool WaitQuiet(const std::string& proc, DWORD limitMs) {
     double last = CpuMs(proc);
-    int stillFor = 0;
+    int quietSpells = 0;
     return WaitFor(
         [&] {
             Pause(100);
             const double now = CpuMs(proc);
-            stillFor = now == last ? stillFor + 1 : 0;
+            quietSpells = now - last < 2.0 ? quietSpells + 1 : 0;
             last = now;
-            return stillFor >= 3;
+            return quietSpells >= 3;
         },
         limitMs);
 }
@@ -700,7 +702,7 @@ int GroupFlood() {
     Velumbra velumbra;
     if (!StartedOrReported(report, velumbra)) return report.Finish();
     const UINT shell = ShellHookMessage();
-    const std::string proc = UnixProcFor("\\velumbra.exe");
+    const std::string proc = UnixProcFor(VelumbraPath().c_str());
     Random random;
     const HWND handles[] = {nullptr, desk.console.hwnd(), desk.other.hwnd(), velumbra.backdrop};
     struct Flood {
@@ -1100,6 +1102,17 @@ int HelperDecoy(const char* className) {
     return 0;
 }
 
+// A group starts with no backdrop on the desk: one left by a group that was
+// stopped part-way (a timeout kills the harness, not its children) is closed.
+void ClearDesk() {
+    for (int i = 0; i < 20; ++i) {
+        HWND stray = FindBackdrop();
+        if (stray == nullptr) return;
+        PostMessageA(stray, WM_CLOSE, 0, 0);
+        WaitFor([&] { return !IsWindow(stray); }, 3000);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -1108,6 +1121,7 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--console") == 0) return HelperConsole();
     if (argc >= 2 && std::strcmp(argv[1], "--flicker") == 0) return HelperFlicker();
     const std::string group = argc >= 2 ? argv[1] : "";
+    ClearDesk();
     if (group == "load") return GroupLoad();
     if (group == "tracking") return GroupTracking();
     if (group == "near-miss") return GroupNearMiss();

@@ -92,8 +92,9 @@ std::string ReadWhole(const std::string& path);
 
 // Wine's GetProcessTimes does not answer for another process, so CPU time is
 // read where Linux keeps it, through Wine's Z: drive: the /proc folder of the
-// process whose command line names the program ("" when none does), and the
-// user and system time it has used, in milliseconds.
+// process whose command line holds the program's full path ("" when none
+// does; the path tells this build's processes from another build's), and the
+// time its threads have been on the CPU, in milliseconds.
 std::string UnixProcFor(const char* program);
 double CpuMs(const std::string& procDir);
 
