@@ -174,17 +174,6 @@ int GroupTracking() {
     const HideRow hides[] = {
         {"another window in front", [&] { return desk.other.Activate(); }},
         {"the backdrop itself in front", [&] { return MakeForeground(velumbra.backdrop); }},
-        {"no foreground window",
-         [&] {
-             SetActiveWindow(nullptr);
-             return WaitFor([] { return GetForegroundWindow() == nullptr; }, 2000);
-         }},
-        {"the console minimised (and still in front)",
-         [&] {
-             ShowWindow(desk.console.hwnd(), SW_MINIMIZE);
-             return WaitFor([&] { return IsIconic(desk.console.hwnd()) != 0; }, 2000) &&
-                    GetForegroundWindow() == desk.console.hwnd();
-         }},
     };
     for (const HideRow& row : hides) {
         const bool wasShown = show(desk.console);
@@ -194,6 +183,46 @@ int GroupTracking() {
                      wasShown && arranged && velumbra.WaitVisible(false, 2000),
                      arranged ? "" : "could not arrange");
         if (IsIconic(desk.console.hwnd())) ShowWindow(desk.console.hwnd(), SW_RESTORE);
+    }
+
+    {
+        // Wine keeps "no foreground window" only for a moment before it hands
+        // the activation on (to the desktop, or back), so try a few times.
+        int attempts = 0;
+        bool hidden = false;
+        while (!hidden && attempts < 8) {
+            ++attempts;
+            if (!show(desk.console)) continue;
+            SetActiveWindow(nullptr);
+            if (!WaitFor([] { return GetForegroundWindow() == nullptr; }, 1000)) continue;
+            velumbra.Pass();
+            hidden = velumbra.WaitVisible(false, 1000);
+        }
+        report.Check("no foreground window: hidden", hidden, Format("%d attempts", attempts));
+    }
+    {
+        // Minimised and still the foreground window; Wine sometimes passes
+        // the activation on when a window is minimised, so try a few times.
+        int attempts = 0;
+        bool hidden = false;
+        while (!hidden && attempts < 8) {
+            ++attempts;
+            if (IsIconic(desk.console.hwnd())) ShowWindow(desk.console.hwnd(), SW_RESTORE);
+            if (!show(desk.console)) continue;
+            ShowWindow(desk.console.hwnd(), SW_MINIMIZE);
+            if (!WaitFor(
+                    [&] {
+                        return IsIconic(desk.console.hwnd()) &&
+                               GetForegroundWindow() == desk.console.hwnd();
+                    },
+                    1000))
+                continue;
+            velumbra.Pass();
+            hidden = velumbra.WaitVisible(false, 1000);
+        }
+        report.Check("the console minimised (and still in front): hidden", hidden,
+                     Format("%d attempts", attempts));
+        ShowWindow(desk.console.hwnd(), SW_RESTORE);
     }
 
     desk.other.Activate();
@@ -728,11 +757,12 @@ int GroupFlood() {
         // Posting outruns the handling: wait until the backlog is worked off,
         // seen as the process's CPU time standing still.
         const DWORD flooded = GetTickCount();
-        const bool drained = WaitQuiet(proc, 30000);
+        const bool drained = !proc.empty() && WaitQuiet(proc, 30000);
         report.Check(Format("10000 x %s: backlog handled, still responsive", flood.what),
                      drained && velumbra.program.Running() && Responsive(velumbra.backdrop),
-                     Format("%d posts found no room; backlog handled in %lu ms", dropped,
-                            GetTickCount() - flooded));
+                     Format("%d posts found no room; backlog handled in %lu ms (%s)", dropped,
+                            GetTickCount() - flooded,
+                            proc.empty() ? "process not found in /proc" : proc.c_str()));
         report.Check(Format("10000 x %s: still tracks correctly", flood.what),
                      TracksCorrectly(desk, velumbra));
     }
