@@ -3,8 +3,6 @@
 // nothing about time.
 //   velumbra_bench.exe [TRIALS [IDLE_SECONDS [CYCLES]]]
 #include <windows.h>
-// After windows.h, which it needs.
-#include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -75,28 +73,6 @@ void Row(const std::string& figure, const std::string& velumbra, const std::stri
 }
 
 std::string Ratio(double a, double b) { return b > 0 ? Format("%.2f", a / b) : "n/a"; }
-
-struct Memory {
-    double workingKb = 0;
-    double peakKb = 0;
-    DWORD gdi = 0;
-    DWORD user = 0;
-    DWORD handles = 0;
-};
-
-Memory MemoryOf(HANDLE process) {
-    Memory memory;
-    PROCESS_MEMORY_COUNTERS counters{};
-    counters.cb = sizeof counters;
-    if (GetProcessMemoryInfo(process, &counters, sizeof counters)) {
-        memory.workingKb = static_cast<double>(counters.WorkingSetSize) / 1024.0;
-        memory.peakKb = static_cast<double>(counters.PeakWorkingSetSize) / 1024.0;
-    }
-    memory.gdi = GetGuiResources(process, GR_GDIOBJECTS);
-    memory.user = GetGuiResources(process, GR_USEROBJECTS);
-    GetProcessHandleCount(process, &memory.handles);
-    return memory;
-}
 
 HANDLE Open(DWORD pid) {
     return OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);

@@ -10,8 +10,6 @@
 //   velumbra_e2e.exe --flicker      a helper: a backdrop-like window that keeps vanishing
 #include "support.h"
 
-#include <psapi.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -185,45 +183,36 @@ int GroupTracking() {
         if (IsIconic(desk.console.hwnd())) ShowWindow(desk.console.hwnd(), SW_RESTORE);
     }
 
-    {
-        // Wine keeps "no foreground window" only for a moment before it hands
-        // the activation on (to the desktop, or back), so try a few times.
-        int attempts = 0;
-        bool hidden = false;
-        while (!hidden && attempts < 8) {
-            ++attempts;
-            if (!show(desk.console)) continue;
-            SetActiveWindow(nullptr);
-            if (!WaitFor([] { return GetForegroundWindow() == nullptr; }, 1000)) continue;
-            velumbra.Pass();
-            hidden = velumbra.WaitVisible(false, 1000);
-        }
-        report.Check("no foreground window: hidden", hidden, Format("%d attempts", attempts));
-    }
-    {
-        // Minimised and still the foreground window; Wine sometimes passes
-        // the activation on when a window is minimised, so try a few times.
+    // Wine is unsteady about these two: it keeps "no foreground window" only
+    // for a moment before handing the activation on (to the desktop, or back),
+    // and sometimes passes the activation on when a window is minimised. So
+    // each is arranged up to 8 times; the row says how many it took.
+    auto hiddenAfter = [&](const char* what, const std::function<bool()>& arrange) {
         int attempts = 0;
         bool hidden = false;
         while (!hidden && attempts < 8) {
             ++attempts;
             if (IsIconic(desk.console.hwnd())) ShowWindow(desk.console.hwnd(), SW_RESTORE);
-            if (!show(desk.console)) continue;
-            ShowWindow(desk.console.hwnd(), SW_MINIMIZE);
-            if (!WaitFor(
-                    [&] {
-                        return IsIconic(desk.console.hwnd()) &&
-                               GetForegroundWindow() == desk.console.hwnd();
-                    },
-                    1000))
-                continue;
+            if (!show(desk.console) || !arrange()) continue;
             velumbra.Pass();
             hidden = velumbra.WaitVisible(false, 1000);
         }
-        report.Check("the console minimised (and still in front): hidden", hidden,
-                     Format("%d attempts", attempts));
-        ShowWindow(desk.console.hwnd(), SW_RESTORE);
-    }
+        report.Check(std::string(what) + ": hidden", hidden, Format("%d attempts", attempts));
+    };
+    hiddenAfter("no foreground window", [] {
+        SetActiveWindow(nullptr);
+        return WaitFor([] { return GetForegroundWindow() == nullptr; }, 1000);
+    });
+    hiddenAfter("the console minimised (and still in front)", [&] {
+        ShowWindow(desk.console.hwnd(), SW_MINIMIZE);
+        return WaitFor(
+            [&] {
+                return IsIconic(desk.console.hwnd()) &&
+                       GetForegroundWindow() == desk.console.hwnd();
+            },
+            1000);
+    });
+    ShowWindow(desk.console.hwnd(), SW_RESTORE);
 
     desk.other.Activate();
     velumbra.Pass();
@@ -879,22 +868,7 @@ int GroupLongRun() {
     if (!StartedOrReported(report, velumbra)) return report.Finish();
     HANDLE process =
         OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, velumbra.program.Pid());
-    struct Sample {
-        SIZE_T working = 0;
-        DWORD gdi = 0, user = 0, handles = 0;
-    };
-    auto sample = [&] {
-        Sample s;
-        PROCESS_MEMORY_COUNTERS counters{};
-        counters.cb = sizeof counters;
-        GetProcessMemoryInfo(process, &counters, sizeof counters);
-        s.working = counters.WorkingSetSize;
-        s.gdi = GetGuiResources(process, GR_GDIOBJECTS);
-        s.user = GetGuiResources(process, GR_USEROBJECTS);
-        GetProcessHandleCount(process, &s.handles);
-        return s;
-    };
-    Sample early;
+    Memory early;
     int missed = 0;
     constexpr int kCycles = 10000;
     for (int i = 1; i <= kCycles; ++i) {
@@ -904,16 +878,15 @@ int GroupLongRun() {
         desk.other.Activate();
         Notify(velumbra.backdrop, 4, desk.other.hwnd());
         if (!velumbra.WaitVisible(false, 2000)) ++missed;
-        if (i == 1000) early = sample();
+        if (i == 1000) early = MemoryOf(process);
     }
-    const Sample late = sample();
+    const Memory late = MemoryOf(process);
     report.Check(Format("%d show/hide cycles by notification, none missed", kCycles), missed == 0,
                  Format("%d missed", missed));
     // A page or two of noise is not growth; a leak per cycle would be 9000 of them.
     report.Check("resident memory: no growth from cycle 1000 to 10000",
-                 late.working <= early.working + 64 * 1024,
-                 Format("%lu KiB, then %lu KiB", static_cast<unsigned long>(early.working / 1024),
-                        static_cast<unsigned long>(late.working / 1024)));
+                 late.workingKb <= early.workingKb + 64,
+                 Format("%.0f KiB, then %.0f KiB", early.workingKb, late.workingKb));
     report.Check("GDI and user objects, handles: no growth",
                  late.gdi <= early.gdi && late.user <= early.user && late.handles <= early.handles,
                  Format("GDI %lu/%lu, user %lu/%lu, handles %lu/%lu (Wine may answer 0)", early.gdi,

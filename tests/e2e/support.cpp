@@ -1,5 +1,7 @@
 #include "support.h"
 
+#include <psapi.h>
+
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -311,6 +313,20 @@ double CpuMs(const std::string& procDir) {
     } while (FindNextFileA(search, &found));
     FindClose(search);
     return static_cast<double>(nanoseconds) / 1e6;
+}
+
+Memory MemoryOf(HANDLE process) {
+    Memory memory;
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (GetProcessMemoryInfo(process, &counters, sizeof counters)) {
+        memory.workingKb = static_cast<double>(counters.WorkingSetSize) / 1024.0;
+        memory.peakKb = static_cast<double>(counters.PeakWorkingSetSize) / 1024.0;
+    }
+    memory.gdi = GetGuiResources(process, GR_GDIOBJECTS);
+    memory.user = GetGuiResources(process, GR_USEROBJECTS);
+    GetProcessHandleCount(process, &memory.handles);
+    return memory;
 }
 
 void Report::Check(const std::string& behaviour, bool ok, const std::string& detail) {

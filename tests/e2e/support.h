@@ -98,6 +98,17 @@ std::string ReadWhole(const std::string& path);
 std::string UnixProcFor(const char* program);
 double CpuMs(const std::string& procDir);
 
+// What a process holds: resident memory, and GDI objects, user objects and
+// handles (Wine answers 0 for these three for another process).
+struct Memory {
+    double workingKb = 0;
+    double peakKb = 0;
+    DWORD gdi = 0;
+    DWORD user = 0;
+    DWORD handles = 0;
+};
+Memory MemoryOf(HANDLE process);
+
 // The results, printed as a table at the end.
 class Report {
 public:
