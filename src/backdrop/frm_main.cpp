@@ -1,27 +1,26 @@
 #include "backdrop/frm_main.h"
 
 #include "backdrop/colour_text.h"
-#include "platform/constants.h"
-#include "platform/text.h"
+#include "backdrop/tracking.h"
 #include "shellhook/shell_hook.h"
 
 namespace velumbra {
 
 FrmMain frmMain;
 
-bool FrmMain::Load() { return Os().LoadForm(*this); }
+bool FrmMain::Load(const Options& options) {
+    options_ = options;
+    return Os().LoadForm(*this);
+}
 
 // Each step that fails is passed over and the next one runs, so the load
-// always completes.
+// always completes. The first tracking request shows the backdrop at once
+// when a console is in front, instead of at the first tick.
 void FrmMain::OnLoad() {
-    LowerCaseText commandLine(Os().CommandLine());
-    const std::size_t option = Find(commandLine.text(), MakeText(kColourOption));
-    if (option != 0) {
-        const Text colourText = TailFrom(commandLine.text(), option + MakeText(kColourOption).size);
-        std::int32_t colour = 0;
-        if (ParseColourText(colourText, colour)) SetBackColor(colour);
-    }
+    std::int32_t colour = 0;
+    if (options_.colourGiven && ParseColourText(options_.colourText, colour)) SetBackColor(colour);
     InstallShellHook();
+    RequestTracking(hWnd());
 }
 
 void FrmMain::OnKeyDown(unsigned) { DoIt(); }

@@ -3,16 +3,19 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "startup/options.h"
 
 namespace velumbra {
 
 // The backdrop: the program's one window. Its properties are the forms
 // runtime's; its handlers only hand over to the tracking pass and the
-// shell-event hook.
+// shell-event hook. It keeps the options it was loaded with.
 class FrmMain final : public FormEvents {
 public:
     // Creates the window hidden and runs OnLoad; false when it cannot be made.
-    bool Load();
+    bool Load(const Options& options);
+    // Forgets the options, as a new process would start without them.
+    void Unload() { options_ = Options{}; }
 
     WindowHandle hWnd() const { return Os().FormHwnd(); }
     bool Visible() const { return Os().FormVisible(); }
@@ -27,6 +30,9 @@ public:
     void OnKeyDown(unsigned keyCode) override;
     void OnTimer() override;
     void OnCloseRequest(bool& cancel) override;
+
+private:
+    Options options_;
 };
 
 extern FrmMain frmMain;

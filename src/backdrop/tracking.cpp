@@ -7,18 +7,33 @@
 
 namespace velumbra {
 
-bool IsConsoleClass(Text className) {
-    return Equals(className, MakeText(kConsoleClass)) || Equals(className, MakeText(kDosBoxClass));
+bool IsConsoleClass(Text className, const Options& options) {
+    if (Equals(className, MakeText(kConsoleClass)) || Equals(className, MakeText(kDosBoxClass)))
+        return true;
+    if (options.terminals) {
+        for (const char* terminal : kKnownTerminalClasses)
+            if (Equals(className, MakeText(terminal))) return true;
+    }
+    ClassOptionNames names(options.classOptions);
+    Text name;
+    while (names.Next(name))
+        if (Equals(className, name)) return true;
+    return false;
 }
 
-BackdropAction ChooseBackdropAction(Text className, bool minimised, bool backdropVisible) {
-    const bool wanted = IsConsoleClass(className) && !minimised;
+BackdropAction ChooseBackdropAction(Text className, bool minimised, bool backdropVisible,
+                                    const Options& options) {
+    const bool wanted = IsConsoleClass(className, options) && !minimised;
     if (wanted == backdropVisible) return BackdropAction::NoChange;
     return wanted ? BackdropAction::ShowBehind : BackdropAction::Hide;
 }
 
 void PlaceBehind(WindowHandle window, WindowHandle insertAfter) {
     Os().SetWindowPos(window, insertAfter, 0, 0, 0, 0, kPlaceBehindFlags);
+}
+
+void RequestTracking(WindowHandle backdrop) {
+    Os().PostMessageA(backdrop, kWmKeyDown, kTrackingRequestKey, kTrackingRequestLParam);
 }
 
 void FrmMain::DoIt() {
@@ -30,7 +45,7 @@ void FrmMain::DoIt() {
     const bool minimised = os.IsIconic(foreground);
     const bool visible = Visible();
 
-    switch (ChooseBackdropAction(className, minimised, visible)) {
+    switch (ChooseBackdropAction(className, minimised, visible, options_)) {
         case BackdropAction::NoChange: return;
         case BackdropAction::Hide: SetVisible(false); return;
         case BackdropAction::ShowBehind:

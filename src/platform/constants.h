@@ -28,6 +28,21 @@ constexpr unsigned kCloseRequestTimeoutMs = 5000;
 
 constexpr unsigned kMbIconInformation = 0x40;
 
+// What "/?" shows, titled with the program's title.
+constexpr const char kHelpText[] =
+    "Velumbra paints the screen behind the console window in front.\n"
+    "\n"
+    "velumbra\t\tstart; nothing happens when it already runs\n"
+    "/r\t\tclose the running Velumbra and say so\n"
+    "/rs or /rh\tclose the running Velumbra silently\n"
+    "/terminals\talso count Windows Terminal, mintty, ConEmu, WezTerm,\n"
+    "\t\tPuTTY, Tera Term and Wine's console as consoles\n"
+    "/class=A,B\talso count windows of these classes as consoles\n"
+    "/monitor=console\tcover the console's monitor, not the primary one\n"
+    "/monitor=all\tcover every monitor\n"
+    "/color=BBGGRR\tthe colour in hexadecimal, black if none; put it last\n"
+    "/?\t\tshow this list";
+
 // The key code carried by a posted tracking request; nothing reads it.
 constexpr unsigned kTrackingRequestKey = 0;
 constexpr unsigned kTrackingRequestLParam = 0;
@@ -49,9 +64,31 @@ constexpr const char kSwitchRemove[] = "/r";
 constexpr const char kSwitchRemoveSilent[] = "/rs";
 constexpr const char kSwitchRemoveHidden[] = "/rh";
 constexpr const char kColourOption[] = "/color=";
+constexpr const char kSwitchHelp[] = "/?";
+constexpr const char kSwitchTerminals[] = "/terminals";
+constexpr const char kClassOption[] = "/class=";
+constexpr char kClassNameSeparator = ',';
+constexpr const char kMonitorOption[] = "/monitor=";
+constexpr const char kMonitorConsole[] = "console";
+constexpr const char kMonitorAll[] = "all";
 constexpr const char kShellHookMessageName[] = "SHELLHOOK";
 constexpr const char kConsoleClass[] = "ConsoleWindowClass";
 constexpr const char kDosBoxClass[] = "tty";
+
+// The window classes of today's terminals, which count as consoles with
+// "/terminals"; compared exactly, like the two above.
+constexpr const char* kKnownTerminalClasses[] = {
+    "CASCADIA_HOSTING_WINDOW_CLASS",  // Windows Terminal
+    "mintty",                         // mintty: Git Bash, MSYS2, Cygwin
+    "VirtualConsoleClass",            // ConEmu, Cmder
+    "org.wezfurlong.wezterm",         // WezTerm
+    "PuTTY",                          // PuTTY
+    "VTWin32",                        // Tera Term
+    "WineConsoleClass",               // Wine's own console
+};
+
+// No window class has a longer name, so a longer "/class=" name never matches.
+constexpr unsigned kLongestClassName = 256;
 constexpr const char kShellLibrary[] = "shell32.dll";
 constexpr const char kUserLibrary[] = "user32.dll";
 constexpr const char kRegisterShellHookWindowName[] = "RegisterShellHookWindow";

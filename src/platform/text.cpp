@@ -1,9 +1,20 @@
 #include "platform/text.h"
 
-#include <cstdlib>
 #include <cstring>
 
 namespace velumbra {
+
+namespace {
+
+char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringCase(const char* a, const char* b, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i)
+        if (Lower(a[i]) != Lower(b[i])) return false;
+    return true;
+}
+
+}  // namespace
 
 Text MakeText(const char* zeroTerminated) {
     if (zeroTerminated == nullptr) return Text{};
@@ -20,23 +31,28 @@ std::size_t Find(Text haystack, Text needle) {
     return 0;
 }
 
+std::size_t FindIgnoringCase(Text haystack, Text lowerCaseNeedle) {
+    if (lowerCaseNeedle.size > haystack.size) return 0;
+    for (std::size_t at = 0; at + lowerCaseNeedle.size <= haystack.size; ++at) {
+        if (SameIgnoringCase(haystack.data + at, lowerCaseNeedle.data, lowerCaseNeedle.size))
+            return at + 1;
+    }
+    return 0;
+}
+
+bool EqualsIgnoringCase(Text a, Text b) {
+    return a.size == b.size && SameIgnoringCase(a.data, b.data, a.size);
+}
+
 Text TailFrom(Text text, std::size_t position) {
     if (position == 0 || position > text.size) return Text{text.data + text.size, 0};
     return Text{text.data + position - 1, text.size - (position - 1)};
 }
 
-LowerCaseText::LowerCaseText(const char* source) : buffer_(nullptr), size_(0) {
-    Text from = MakeText(source);
-    buffer_ = static_cast<char*>(std::malloc(from.size + 1));
-    if (buffer_ == nullptr) return;
-    for (std::size_t i = 0; i < from.size; ++i) {
-        char c = from.data[i];
-        buffer_[i] = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    buffer_[from.size] = '\0';
-    size_ = from.size;
+Text UpToBlank(Text text) {
+    std::size_t size = 0;
+    while (size < text.size && text.data[size] != ' ' && text.data[size] != '\t') ++size;
+    return Text{text.data, size};
 }
-
-LowerCaseText::~LowerCaseText() { std::free(buffer_); }
 
 }  // namespace velumbra

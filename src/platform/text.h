@@ -21,25 +21,21 @@ std::size_t Find(Text haystack, Text needle);
 
 inline bool Contains(Text haystack, Text needle) { return Find(haystack, needle) != 0; }
 
+// As Find, with the letters A-Z of haystack read as a-z: needle is written in
+// lower case. Every switch the program looks for is ASCII.
+std::size_t FindIgnoringCase(Text haystack, Text lowerCaseNeedle);
+
+inline bool ContainsIgnoringCase(Text haystack, Text lowerCaseNeedle) {
+    return FindIgnoringCase(haystack, lowerCaseNeedle) != 0;
+}
+
+// As Equals, with A-Z read as a-z on both sides.
+bool EqualsIgnoringCase(Text a, Text b);
+
 // The characters from position (counted from 1) to the end; empty past it.
 Text TailFrom(Text text, std::size_t position);
 
-// An owned, lower-cased copy of a text (letters A-Z only: every switch and
-// digit the program looks for is ASCII).
-class LowerCaseText {
-public:
-    explicit LowerCaseText(const char* source);
-    ~LowerCaseText();
-    LowerCaseText(const LowerCaseText&) = delete;
-    LowerCaseText& operator=(const LowerCaseText&) = delete;
-
-    // False when no memory could be had for the copy.
-    bool ok() const { return buffer_ != nullptr; }
-    Text text() const { return Text{buffer_ ? buffer_ : "", size_}; }
-
-private:
-    char* buffer_;
-    std::size_t size_;
-};
+// The characters from the start up to the first blank or tab.
+Text UpToBlank(Text text);
 
 }  // namespace velumbra

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "backdrop/frm_main.h"
+#include "backdrop/tracking.h"
 #include "platform/constants.h"
 #include "platform/platform.h"
 
@@ -80,9 +81,7 @@ MessageResult VELUMBRA_WINAPI BackdropWindowProc(WindowHandle window, unsigned m
     switch (ChooseHookAction(message, wParam, lParam, ShellHookMessage, backdrop, foreground,
                              visible)) {
         case HookAction::HideBackdrop: frmMain.SetVisible(false); break;
-        case HookAction::RequestTracking:
-            os.PostMessageA(backdrop, kWmKeyDown, kTrackingRequestKey, kTrackingRequestLParam);
-            break;
+        case HookAction::RequestTracking: RequestTracking(backdrop); break;
         case HookAction::PassOn: break;
     }
 

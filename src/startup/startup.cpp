@@ -7,13 +7,11 @@
 
 namespace velumbra {
 
-StartupAction ChooseStartupAction(Text commandLine, bool windowFound, Text className) {
+StartupAction ChooseStartupAction(const Options& options, bool windowFound, Text className) {
     if (!windowFound) return StartupAction::LoadBackdrop;
     if (Contains(className, MakeText(kNotInstanceMarker))) return StartupAction::LoadBackdrop;
-    if (!Contains(commandLine, MakeText(kSwitchRemove))) return StartupAction::End;
-    if (Contains(commandLine, MakeText(kSwitchRemoveSilent)) ||
-        Contains(commandLine, MakeText(kSwitchRemoveHidden)))
-        return StartupAction::CloseAndEnd;
+    if (!options.close) return StartupAction::End;
+    if (options.silent) return StartupAction::CloseAndEnd;
     return StartupAction::CloseReportAndEnd;
 }
 
@@ -33,14 +31,18 @@ bool CloseRunningInstance(WindowHandle instance) {
 
 bool Startup() {
     Platform& os = Os();
-    LowerCaseText commandLine(os.CommandLine());
-    if (!commandLine.ok()) return false;
+    const Options options = ReadOptions(MakeText(os.CommandLine()));
+    if (options.help) {
+        os.MessageBoxA(kHelpText, kMbIconInformation);
+        os.End(kExitOk);
+        return true;
+    }
 
     const WindowHandle found = os.FindWindowA(nullptr, kBackdropCaption);
     const Text className = found != 0 ? GetWindowClassName(found) : Text{};
 
-    switch (ChooseStartupAction(commandLine.text(), found != 0, className)) {
-        case StartupAction::LoadBackdrop: return frmMain.Load();
+    switch (ChooseStartupAction(options, found != 0, className)) {
+        case StartupAction::LoadBackdrop: return frmMain.Load(options);
         case StartupAction::End: os.End(kExitOk); return true;
         case StartupAction::CloseAndEnd:
             os.End(CloseRunningInstance(found) ? kExitOk : kExitPeerDidNotClose);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/text.h"
+#include "startup/options.h"
 
 namespace velumbra {
 
@@ -11,13 +12,13 @@ enum class StartupAction {
     CloseReportAndEnd,  // "/r": close it and say so
 };
 
-// commandLine is already lower-cased; className is read only when a window
-// with the backdrop's caption was found.
-StartupAction ChooseStartupAction(Text commandLine, bool windowFound, Text className);
+// className is read only when a window with the backdrop's caption was found.
+StartupAction ChooseStartupAction(const Options& options, bool windowFound, Text className);
 
-// The program's entry: ends at once when another instance runs (closing it
-// first when asked), else loads the backdrop. False when the backdrop could
-// not be loaded; the caller then ends with a failure status.
+// The program's entry: with "/?" shows the switches and ends; ends at once
+// when another instance runs (closing it first when asked); else loads the
+// backdrop. False when the backdrop could not be loaded; the caller then ends
+// with a failure status.
 bool Startup();
 
 }  // namespace velumbra

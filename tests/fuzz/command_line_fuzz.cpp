@@ -1,16 +1,20 @@
 // Fuzzes the whole way from the raw command line to what the program does
 // with it: the argument text, the start-up decision against a running
-// instance, and the colour option. Each result is checked against the rules
+// instance, "/?", the colour option, "/terminals", the "/class=" names and
+// "/monitor=". Each result is checked against the rules
 // restated plainly here, not merely for crashes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "backdrop/frm_main.h"
 #include "fake_platform.h"
 #include "platform/command_line.h"
+#include "platform/constants.h"
 #include "shellhook/shell_hook.h"
+#include "startup/options.h"
 #include "startup/startup.h"
 
 namespace {
@@ -61,6 +65,43 @@ bool ExpectedColour(const std::string& lower, std::uint32_t& value) {
     return true;
 }
 
+// Each "/class=" (searched again just after the previous one) starts a list
+// that runs to the first blank or tab; its names are split at commas, as
+// written, and the empty and over-long ones dropped.
+std::vector<std::string> ExpectedClassNames(const std::string& arguments) {
+    const std::string lower = Lower(arguments);
+    std::vector<std::string> names;
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t option = lower.find("/class=", from);
+        if (option == std::string::npos) return names;
+        from = option + 7;
+        const std::size_t end = arguments.find_first_of(" \t", from);
+        const std::string list =
+            arguments.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        std::size_t start = 0;
+        for (;;) {
+            const std::size_t comma = list.find(',', start);
+            const std::string name =
+                list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            if (!name.empty() && name.size() <= 256) names.push_back(name);
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+    }
+}
+
+// The value after the first "/monitor=", to a blank or tab, in any case.
+velumbra::MonitorMode ExpectedMonitor(const std::string& lower) {
+    const std::size_t option = lower.find("/monitor=");
+    if (option == std::string::npos) return velumbra::MonitorMode::Primary;
+    const std::string value =
+        lower.substr(option + 9, lower.find_first_of(" \t", option + 9) - (option + 9));
+    if (value == "console") return velumbra::MonitorMode::Console;
+    if (value == "all") return velumbra::MonitorMode::All;
+    return velumbra::MonitorMode::Primary;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,31 +113,46 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(arguments == ExpectedArguments(raw));
     const std::string lower = Lower(arguments);
 
+    const bool help = lower.find("/?") != std::string::npos;
     {
-        // Another instance is running: close it, report, or leave it alone.
+        // Another instance is running: close it, report, or leave it alone;
+        // with "/?" show the switches and touch nothing.
         FakePlatform os;
         os.commandLine = arguments;
         os.foundWindow = 0x777;
         os.classNames[0x777] = "VelumbraBackdrop";
         Require(velumbra::Startup());
-        const bool closes = lower.find("/r") != std::string::npos;
+        const bool closes = !help && lower.find("/r") != std::string::npos;
         const bool silent =
             lower.find("/rs") != std::string::npos || lower.find("/rh") != std::string::npos;
+        Require(os.CountOf("FindWindowA") == (help ? 0u : 1u));
         Require(os.CountOf("SendMessageTimeoutA") == (closes ? 1u : 0u));
-        Require(os.CountOf("MessageBoxA") == (closes && !silent ? 1u : 0u));
-        Require(os.ended && os.CountOf("LoadForm") == 0);
+        Require(os.CountOf("MessageBoxA(Previous") == (closes && !silent ? 1u : 0u));
+        Require(os.CountOf(std::string("MessageBoxA(") + velumbra::kHelpText) == (help ? 1u : 0u));
+        Require(os.ended && os.exitStatus == 0 && os.CountOf("LoadForm") == 0);
     }
     {
         FakePlatform os;
         os.commandLine = arguments;
-        velumbra::frmMain.OnLoad();
+        const velumbra::Options options =
+            velumbra::ReadOptions(velumbra::MakeText(os.CommandLine()));
+        Require(velumbra::frmMain.Load(options));
         std::uint32_t value = 0;
         const bool converts = ExpectedColour(lower, value);
         const auto colours = os.CallsStartingWith({"BackColor"});
         Require(colours.size() == (converts ? 1u : 0u));
         if (converts) Require(colours[0] == "BackColor=" + velumbra::Hex(value));
         Require(os.CountOf("SetWindowLongProc") == 1);
+        Require(os.calls.back() == "PostMessageA(0x100,0x100,0x0,0x0)");
         velumbra::RemoveShellHook();
+
+        Require(options.terminals == (lower.find("/terminals") != std::string::npos));
+        Require(options.monitor == ExpectedMonitor(lower));
+        std::vector<std::string> names;
+        velumbra::ClassOptionNames walk(options.classOptions);
+        velumbra::Text name;
+        while (walk.Next(name)) names.emplace_back(name.data, name.size);
+        Require(names == ExpectedClassNames(arguments));
     }
     return 0;
 }

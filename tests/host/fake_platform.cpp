@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/colour_value.h"
+#include "backdrop/frm_main.h"
 #include "platform/constants.h"
 
 namespace velumbra {
@@ -20,7 +20,12 @@ MessageResult VELUMBRA_WINAPI FakeFormProc(WindowHandle, unsigned, MessageParam,
 
 FakePlatform::FakePlatform() : windowProcedure(&FakeFormProc) { UsePlatform(this); }
 
-FakePlatform::~FakePlatform() { UsePlatform(nullptr); }
+// Each fake stands for a process of its own: the form forgets the options it
+// was loaded with, whose texts lived in this fake's command line.
+FakePlatform::~FakePlatform() {
+    frmMain.Unload();
+    UsePlatform(nullptr);
+}
 
 std::vector<std::string> FakePlatform::CallsStartingWith(
     const std::vector<std::string>& prefixes) const {
@@ -164,7 +169,7 @@ void FakePlatform::SetFormVisible(bool visible) {
 
 bool FakePlatform::SetFormBackColor(std::int32_t colour) {
     Record("BackColor=" + Hex(static_cast<std::uint32_t>(colour)));
-    if (ClassifyColourValue(colour) == ColourKind::NoColour) return false;
+    if (!backColorAccepted) return false;
     backColors.push_back(colour);
     return true;
 }

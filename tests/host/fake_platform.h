@@ -27,6 +27,7 @@ public:
     bool sendHandled = true;
     bool peerStillThere = false;  // IsWindow of the found window after a failed send
     bool loadSucceeds = true;
+    bool backColorAccepted = true;
     unsigned shellHookMessageNumber = 0xC123;
     bool failVersionQuery = false;
     std::uint32_t majorVersion = 6;

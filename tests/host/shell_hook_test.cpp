@@ -8,6 +8,7 @@
 #include "backdrop/frm_main.h"
 #include "fake_platform.h"
 #include "platform/constants.h"
+#include "startup/options.h"
 
 namespace velumbra {
 namespace {
@@ -119,15 +120,17 @@ TEST_F(ShellHookTest, AFailedLookupLeavesNothingReplacedAndTheLoadCompletes) {
     for (std::uint32_t major : {4u, 6u}) {
         SCOPED_TRACE(major);
         os.calls.clear();
+        os.backColors.clear();
         os.majorVersion = major;
         os.registerShellHookWindowFound = false;
         os.ordinal181Found = false;
-        os.commandLine = "/color=ff";
-        EXPECT_TRUE(frmMain.Load());
+        os.commandLine = major == 4 ? "/color=ff" : "/color=ff00";
+        EXPECT_TRUE(frmMain.Load(ReadOptions(MakeText(os.CommandLine()))));
         EXPECT_EQ(os.CountOf("SetWindowLongProc"), 0u);
         EXPECT_EQ(OldWindowProc, nullptr);
-        EXPECT_EQ(os.backColors.back(), 0xFF);
+        EXPECT_EQ(os.backColors, (std::vector<std::int32_t>{major == 4 ? 0xFF : 0xFF00}));
         // Notifications then reach the form's own procedure and cause nothing.
+        os.calls.clear();
         Dispatch(kShell, 4, static_cast<MessageLong>(kConsole));
         EXPECT_EQ(Posts(), 0u);
     }

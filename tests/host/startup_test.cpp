@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "fake_platform.h"
+#include "platform/constants.h"
 #include "shellhook/shell_hook.h"
 
 namespace velumbra {
@@ -23,7 +24,7 @@ const char* Name(StartupAction action) {
 
 TEST(ChooseStartupAction, FollowsTheWholeDecisionTable) {
     struct Row {
-        const char* commandLine;  // lower-cased already
+        const char* commandLine;
         bool found;
         const char* className;
         StartupAction action;
@@ -52,13 +53,18 @@ TEST(ChooseStartupAction, FollowsTheWholeDecisionTable) {
         {"/rhide", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
         {"/r /rh", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
         {"a/rsb", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        {"/R /Rh", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        // New switches leave the decision as it was.
+        {"/terminals", true, "VelumbraBackdrop", StartupAction::End},
+        {"/class=Foo /monitor=all", true, "VelumbraBackdrop", StartupAction::End},
+        {"/class=a/rb", true, "VelumbraBackdrop", StartupAction::CloseReportAndEnd},
         // A window that vanished before its class was read counts as ours.
         {"/r", true, "", StartupAction::CloseReportAndEnd},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("\"") + row.commandLine +
                      "\" found=" + (row.found ? "yes" : "no") + " class=" + row.className);
-        EXPECT_STREQ(Name(ChooseStartupAction(MakeText(row.commandLine), row.found,
+        EXPECT_STREQ(Name(ChooseStartupAction(ReadOptions(MakeText(row.commandLine)), row.found,
                                               MakeText(row.className))),
                      Name(row.action));
     }
@@ -72,17 +78,47 @@ protected:
                                      "SendMessageTimeoutA", "IsWindow", "MessageBoxA", "End",
                                      "LoadForm"});
     }
+    void Running() {
+        os.foundWindow = kRunning;
+        os.classNames[kRunning] = "VelumbraBackdrop";
+    }
     FakePlatform os;
     static constexpr WindowHandle kRunning = 0x777;
 };
 
+// The command line is read once; the load takes the options from the start.
 TEST_F(StartupTest, LoadsTheBackdropWhenNoInstanceRuns) {
-    os.commandLine = "/R";
+    os.commandLine = "/R /color=ff";
     EXPECT_TRUE(Startup());
     EXPECT_EQ(InstanceCalls(),
               (std::vector<std::string>{"CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
-                                        "LoadForm", "CommandLine"}));
+                                        "LoadForm"}));
+    EXPECT_EQ(os.CountOf("BackColor=0xff"), 1u);
     EXPECT_FALSE(os.ended);
+}
+
+// "/?" shows the list and ends: no instance is looked for, none is closed,
+// no backdrop is made, whatever else the line holds.
+TEST_F(StartupTest, HelpShowsTheSwitchesAndEndsWithoutLookingForAnInstance) {
+    for (const char* line : {"/?", "/r /?", "/rs /? /color=ff", "/terminals /?"}) {
+        SCOPED_TRACE(line);
+        os.calls.clear();
+        Running();
+        os.commandLine = line;
+        EXPECT_TRUE(Startup());
+        EXPECT_EQ(os.calls, (std::vector<std::string>{
+                                "CommandLine", std::string("MessageBoxA(") + kHelpText + ",0x40)",
+                                "End(0)"}));
+    }
+}
+
+TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
+    const std::string help = kHelpText;
+    for (const char* item : {"\n/r\t", "\n/rs or /rh\t", "\n/terminals\t", "\n/class=",
+                             "\n/monitor=console\t", "\n/monitor=all\t", "\n/color=", "\n/?\t"}) {
+        SCOPED_TRACE(item);
+        EXPECT_NE(help.find(item), std::string::npos);
+    }
 }
 
 TEST_F(StartupTest, ReportsFailureToLoadWithoutShowingAnything) {
@@ -93,8 +129,7 @@ TEST_F(StartupTest, ReportsFailureToLoadWithoutShowingAnything) {
 }
 
 TEST_F(StartupTest, LeavesARunningInstanceAloneWithoutRemoveSwitch) {
-    os.foundWindow = kRunning;
-    os.classNames[kRunning] = "VelumbraBackdrop";
+    Running();
     os.commandLine = "/color=ff";
     Startup();
     EXPECT_EQ(InstanceCalls(),
@@ -105,8 +140,7 @@ TEST_F(StartupTest, LeavesARunningInstanceAloneWithoutRemoveSwitch) {
 // The report comes only after the close request was handled, and the end
 // only after the report; the wait for the running instance is bounded.
 TEST_F(StartupTest, ClosesTheRunningInstanceThenReportsThenEnds) {
-    os.foundWindow = kRunning;
-    os.classNames[kRunning] = "VelumbraBackdrop";
+    Running();
     os.commandLine = "/R";
     Startup();
     EXPECT_EQ(InstanceCalls(),

@@ -7,6 +7,8 @@
 
 #include "backdrop/frm_main.h"
 #include "fake_platform.h"
+#include "shellhook/shell_hook.h"
+#include "startup/options.h"
 
 namespace velumbra {
 namespace {
@@ -55,9 +57,56 @@ TEST(ChooseBackdropAction, ShowsOnlyBehindAConsoleNotMinimised) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("\"") + row.className + "\" minimised=" +
                      std::to_string(row.minimised) + " visible=" + std::to_string(row.visible));
-        EXPECT_STREQ(
-            Name(ChooseBackdropAction(MakeText(row.className), row.minimised, row.visible)),
-            Name(row.action));
+        EXPECT_STREQ(Name(ChooseBackdropAction(MakeText(row.className), row.minimised, row.visible,
+                                               Options{})),
+                     Name(row.action));
+    }
+}
+
+// Without the new switches only the two classes count; "/terminals" adds the
+// known terminals and "/class=" its names, each exactly, case included.
+TEST(IsConsoleClass, CountsTheExtraClassesOnlyWhenAsked) {
+    struct Row {
+        const char* line;
+        const char* className;
+        bool console;
+    };
+    const Row rows[] = {
+        {"", "ConsoleWindowClass", true},
+        {"", "tty", true},
+        {"", "CASCADIA_HOSTING_WINDOW_CLASS", false},
+        {"", "mintty", false},
+        {"", "WineConsoleClass", false},
+        {"/terminals", "CASCADIA_HOSTING_WINDOW_CLASS", true},
+        {"/terminals", "mintty", true},
+        {"/terminals", "VirtualConsoleClass", true},
+        {"/terminals", "org.wezfurlong.wezterm", true},
+        {"/terminals", "PuTTY", true},
+        {"/terminals", "VTWin32", true},
+        {"/terminals", "WineConsoleClass", true},
+        {"/terminals", "ConsoleWindowClass", true},
+        {"/terminals", "Mintty", false},
+        {"/terminals", "putty", false},
+        {"/terminals", "CASCADIA_HOSTING_WINDOW_CLAS", false},
+        {"/terminals", "mintty ", false},
+        {"/terminals", "", false},
+        {"/class=Foo,Bar", "Foo", true},
+        {"/class=Foo,Bar", "Bar", true},
+        {"/class=Foo,Bar", "foo", false},
+        {"/class=Foo,Bar", "FooBar", false},
+        {"/class=Foo,Bar", "Foo,Bar", false},
+        {"/class=Foo,Bar", "tty", true},
+        {"/class=Foo,Bar", "mintty", false},
+        {"/class=Foo /terminals", "mintty", true},
+        {"/class=Foo /terminals", "Foo", true},
+        {"/class=,", "", false},
+        {"/class=Foo", "", false},
+        {"/color=ff /class=Foo", "Foo", true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("\"") + row.line + "\" with \"" + row.className + "\"");
+        EXPECT_EQ(IsConsoleClass(MakeText(row.className), ReadOptions(MakeText(row.line))),
+                  row.console);
     }
 }
 
@@ -71,6 +120,7 @@ protected:
         os.screenWidth = 1920;
         os.screenHeight = 1080;
     }
+    void TearDown() override { RemoveShellHook(); }
     // Calls that change a window.
     std::vector<std::string> Changes() const {
         return os.CallsStartingWith({"SetWindowPos", "Move", "ShowWindow", "Visible="});
@@ -141,6 +191,33 @@ TEST_F(DoItTest, HidesWhenAnythingButAConsoleIsInFront) {
         os.calls.clear();
         frmMain.DoIt();
         EXPECT_TRUE(Changes().empty());
+    }
+}
+
+// The options the backdrop was loaded with decide what counts as a console.
+TEST_F(DoItTest, ShowsBehindAnExtraClassOnlyWithItsOption) {
+    constexpr WindowHandle kTerminal = 0x40;
+    os.classNames[kTerminal] = "CASCADIA_HOSTING_WINDOW_CLASS";
+    os.foreground = kTerminal;
+    struct Row {
+        const char* line;
+        bool shows;
+    };
+    const Row rows[] = {{"", false},
+                        {"/class=mintty", false},
+                        {"/terminals", true},
+                        {"/class=CASCADIA_HOSTING_WINDOW_CLASS", true}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        os.formVisible = false;
+        os.commandLine = row.line;
+        frmMain.Load(ReadOptions(MakeText(os.CommandLine())));
+        os.calls.clear();
+        frmMain.DoIt();
+        EXPECT_EQ(Changes(), row.shows ? (std::vector<std::string>{
+                                             "SetWindowPos(0x100,0x40,0,0,0,0,0x13)",
+                                             "Move(0,0,1920,1080)", "ShowWindow(0x100,4)"})
+                                       : std::vector<std::string>{});
     }
 }
 

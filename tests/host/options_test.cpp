@@ -1,0 +1,135 @@
+#include "startup/options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/constants.h"
+
+namespace velumbra {
+namespace {
+
+const char* Name(MonitorMode mode) {
+    switch (mode) {
+        case MonitorMode::Primary: return "primary";
+        case MonitorMode::Console: return "console";
+        case MonitorMode::All: return "all";
+    }
+    return "?";
+}
+
+// Every "/class=" name, in order, joined by "|".
+std::string ClassNames(const Options& options) {
+    ClassOptionNames names(options.classOptions);
+    std::string joined;
+    Text name;
+    while (names.Next(name)) {
+        if (!joined.empty()) joined += "|";
+        joined.append(name.data, name.size);
+    }
+    return joined;
+}
+
+// One row per line: what each switch and option reads as. colour "-" means
+// no "/color=" on the line.
+TEST(ReadOptions, FindsEverySwitchAnywhereInAnyCase) {
+    struct Row {
+        const char* line;
+        bool close, silent, help, terminals;
+        const char* colour;
+        const char* classes;
+        MonitorMode monitor;
+    };
+    const auto P = MonitorMode::Primary;
+    const auto C = MonitorMode::Console;
+    const auto A = MonitorMode::All;
+    const Row rows[] = {
+        {"", false, false, false, false, "-", "", P},
+        // Each switch alone, and in other letter cases.
+        {"/r", true, false, false, false, "-", "", P},
+        {"/R", true, false, false, false, "-", "", P},
+        {"/rs", true, true, false, false, "-", "", P},
+        {"/RH", true, true, false, false, "-", "", P},
+        {"/remove", true, false, false, false, "-", "", P},
+        {"/?", false, false, true, false, "-", "", P},
+        {"/terminals", false, false, false, true, "-", "", P},
+        {"/TERMINALS", false, false, false, true, "-", "", P},
+        {"/Terminals/x", false, false, false, true, "-", "", P},
+        {"/color=ff", false, false, false, false, "ff", "", P},
+        {"/COLOR=FF0000", false, false, false, false, "FF0000", "", P},
+        {"/color=", false, false, false, false, "", "", P},
+        {"/class=Foo", false, false, false, false, "-", "Foo", P},
+        {"/CLASS=Foo", false, false, false, false, "-", "Foo", P},
+        {"/monitor=console", false, false, false, false, "-", "", C},
+        {"/Monitor=Console", false, false, false, false, "-", "", C},
+        {"/monitor=ALL", false, false, false, false, "-", "", A},
+        // Mixed, and inside longer words.
+        {"/terminals /rs /class=mintty", true, true, false, true, "-", "mintty", P},
+        {"x/terminalsy", false, false, false, true, "-", "", P},
+        {"/r /rh /?", true, true, true, false, "-", "", P},
+        {"a/?b", false, false, true, false, "-", "", P},
+        // "/color=" takes everything after it; switches after it still count.
+        {"/color=ff /terminals", false, false, false, true, "ff /terminals", "", P},
+        {"/color=ff /class=Foo", false, false, false, false, "ff /class=Foo", "Foo", P},
+        {"/color=ff /color=00", false, false, false, false, "ff /color=00", "", P},
+        {"/color=ff /monitor=all", false, false, false, false, "ff /monitor=all", "", A},
+        // A "/class=" name holding "/r" is a name, and a close request too.
+        {"/class=a/rb", true, false, false, false, "-", "a/rb", P},
+        // The monitor value ends at a blank or tab; only the first counts.
+        {"/monitor=console\t/x", false, false, false, false, "-", "", C},
+        {"/monitor=consoles", false, false, false, false, "-", "", P},
+        {"/monitor=", false, false, false, false, "-", "", P},
+        {"/monitor= all", false, false, false, false, "-", "", P},
+        {"/monitor=primary /monitor=all", false, false, false, false, "-", "", P},
+        {"/monitor=all/", false, false, false, false, "-", "", P},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("\"") + row.line + "\"");
+        const Options options = ReadOptions(MakeText(row.line));
+        EXPECT_EQ(options.close, row.close);
+        EXPECT_EQ(options.silent, row.silent);
+        EXPECT_EQ(options.help, row.help);
+        EXPECT_EQ(options.terminals, row.terminals);
+        const std::string colour = std::string(row.colour);
+        EXPECT_EQ(options.colourGiven, colour != "-");
+        if (colour != "-") {
+            EXPECT_EQ(std::string(options.colourText.data, options.colourText.size), colour);
+        }
+        EXPECT_EQ(ClassNames(options), row.classes);
+        EXPECT_STREQ(Name(options.monitor), Name(row.monitor));
+    }
+}
+
+TEST(ReadOptions, TakesClassNamesAsWrittenUpToABlank) {
+    const std::string longest(kLongestClassName, 'x');
+    const std::string tooLong(kLongestClassName + 1, 'y');
+    struct Row {
+        std::string line;
+        std::string names;
+    };
+    const Row rows[] = {
+        {"/class=Foo,Bar", "Foo|Bar"},
+        {"/class=Foo,Bar /r", "Foo|Bar"},
+        {"/class=Foo\tBar", "Foo"},
+        {"/class=,Foo,,Bar,", "Foo|Bar"},
+        {"/class=", ""},
+        {"/class= Foo", ""},
+        {"/class=Foo /class=Bar", "Foo|Bar"},
+        {"/class=Foo /x /CLASS=Bar,Baz", "Foo|Bar|Baz"},
+        {"/class=Foo /class=Foo", "Foo|Foo"},
+        {"x/class=Foo", "Foo"},
+        {"/class=org.wezfurlong.wezterm", "org.wezfurlong.wezterm"},
+        {"/class=CASCADIA_HOSTING_WINDOW_CLASS", "CASCADIA_HOSTING_WINDOW_CLASS"},
+        {"/class=" + longest, longest},
+        {"/class=" + tooLong + ",Foo", "Foo"},
+        // Another "/class=" inside a list is an option of its own as well.
+        {"/class=a/class=b", "a/class=b|b"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line.substr(0, 40));
+        EXPECT_EQ(ClassNames(ReadOptions(MakeText(row.line.c_str()))), row.names);
+    }
+}
+
+}  // namespace
+}  // namespace velumbra
