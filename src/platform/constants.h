@@ -28,6 +28,11 @@ constexpr unsigned kCloseRequestTimeoutMs = 5000;
 
 constexpr unsigned kMbIconInformation = 0x40;
 
+// The start-up lock that keeps Velumbra's own starts apart. A plain name: it
+// works on every system, and on today's it is local to the log-on session.
+constexpr const char kStartupLockName[] = "VelumbraStartupLock";
+constexpr unsigned kStartupLockTimeoutMs = 5000;
+
 // What "/?" shows, titled with the program's title.
 constexpr const char kHelpText[] =
     "Velumbra paints the screen behind the console window in front.\n"

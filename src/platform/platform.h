@@ -50,6 +50,11 @@ public:
                                           unsigned message, MessageParam wParam,
                                           MessageLong lParam) = 0;
     virtual void GetVersionExA(OsVersionRecord& record) = 0;
+    // A named mutex, made or opened; 0 when it cannot be had.
+    virtual KernelHandle CreateMutexA(const char* name) = 0;
+    virtual WaitResult WaitForSingleObject(KernelHandle object, unsigned timeoutMs) = 0;
+    virtual void ReleaseMutex(KernelHandle mutex) = 0;
+    virtual void CloseHandle(KernelHandle object) = 0;
 
     // Forms runtime.
     // The argument text of this start, without the program's own path.

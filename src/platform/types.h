@@ -11,6 +11,16 @@ using WindowHandle = std::uintptr_t;
 using MessageParam = std::uintptr_t;  // WPARAM
 using MessageLong = std::intptr_t;    // LPARAM
 using MessageResult = std::intptr_t;  // LRESULT
+// A kernel object's handle (HANDLE); 0 means none.
+using KernelHandle = std::uintptr_t;
+
+// What a wait for a kernel object came to.
+enum class WaitResult {
+    Signalled,  // the object was free, and a mutex is now ours
+    Abandoned,  // a mutex whose holder ended without letting go: now ours
+    TimedOut,
+    Failed,
+};
 
 #if defined(_WIN32) && !defined(_WIN64)
 #define VELUMBRA_WINAPI __attribute__((stdcall))

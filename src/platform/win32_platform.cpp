@@ -18,6 +18,7 @@ static_assert(kSwShowNoActivate == SW_SHOWNOACTIVATE && kGwlWndProc == GWLP_WNDP
 static_assert(kSmtoAbortIfHung == SMTO_ABORTIFHUNG && kMbIconInformation == MB_ICONINFORMATION,
               "flags");
 static_assert(sizeof(OsVersionRecord) == sizeof(OSVERSIONINFOA), "version record");
+static_assert(sizeof(KernelHandle) == sizeof(HANDLE), "kernel handles");
 static_assert(sizeof(WindowHandle) == sizeof(HWND) && sizeof(MessageParam) == sizeof(WPARAM) &&
                   sizeof(MessageLong) == sizeof(LPARAM) && sizeof(MessageResult) == sizeof(LRESULT),
               "window-procedure types");
@@ -139,6 +140,27 @@ void Win32Platform::GetVersionExA(OsVersionRecord& record) {
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     ::GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&record));
 #pragma GCC diagnostic pop
+}
+
+KernelHandle Win32Platform::CreateMutexA(const char* name) {
+    return reinterpret_cast<KernelHandle>(::CreateMutexA(nullptr, FALSE, name));
+}
+
+WaitResult Win32Platform::WaitForSingleObject(KernelHandle object, unsigned timeoutMs) {
+    switch (::WaitForSingleObject(reinterpret_cast<HANDLE>(object), timeoutMs)) {
+        case WAIT_OBJECT_0: return WaitResult::Signalled;
+        case WAIT_ABANDONED: return WaitResult::Abandoned;
+        case WAIT_TIMEOUT: return WaitResult::TimedOut;
+        default: return WaitResult::Failed;
+    }
+}
+
+void Win32Platform::ReleaseMutex(KernelHandle mutex) {
+    ::ReleaseMutex(reinterpret_cast<HANDLE>(mutex));
+}
+
+void Win32Platform::CloseHandle(KernelHandle object) {
+    ::CloseHandle(reinterpret_cast<HANDLE>(object));
 }
 
 const char* Win32Platform::CommandLine() { return ArgumentText(GetCommandLineA()); }

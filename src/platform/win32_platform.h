@@ -38,6 +38,10 @@ public:
     MessageResult CallWindowProcA(WindowProc procedure, WindowHandle window, unsigned message,
                                   MessageParam wParam, MessageLong lParam) override;
     void GetVersionExA(OsVersionRecord& record) override;
+    KernelHandle CreateMutexA(const char* name) override;
+    WaitResult WaitForSingleObject(KernelHandle object, unsigned timeoutMs) override;
+    void ReleaseMutex(KernelHandle mutex) override;
+    void CloseHandle(KernelHandle object) override;
 
     const char* CommandLine() override;
     bool LoadForm(FormEvents& events) override;

@@ -4,6 +4,7 @@
 #include "platform/class_name.h"
 #include "platform/constants.h"
 #include "platform/platform.h"
+#include "startup/startup_lock.h"
 
 namespace velumbra {
 
@@ -38,23 +39,40 @@ bool Startup() {
         return true;
     }
 
+    // Held while this start decides and, when it loads the backdrop, until
+    // the backdrop's window exists: a start at the same moment then finds it.
+    StartupLock lock;
     const WindowHandle found = os.FindWindowA(nullptr, kBackdropCaption);
     const Text className = found != 0 ? GetWindowClassName(found) : Text{};
 
     switch (ChooseStartupAction(options, found != 0, className)) {
-        case StartupAction::LoadBackdrop: return frmMain.Load(options);
-        case StartupAction::End: os.End(kExitOk); return true;
-        case StartupAction::CloseAndEnd:
-            os.End(CloseRunningInstance(found) ? kExitOk : kExitPeerDidNotClose);
+        case StartupAction::LoadBackdrop: {
+            const bool loaded = frmMain.Load(options);
+            lock.Release();
+            return loaded;
+        }
+        case StartupAction::End:
+            lock.Release();
+            os.End(kExitOk);
             return true;
-        case StartupAction::CloseReportAndEnd:
-            if (!CloseRunningInstance(found)) {
+        case StartupAction::CloseAndEnd: {
+            const bool closed = CloseRunningInstance(found);
+            lock.Release();
+            os.End(closed ? kExitOk : kExitPeerDidNotClose);
+            return true;
+        }
+        case StartupAction::CloseReportAndEnd: {
+            // The report waits for the user: the lock is not kept for it.
+            const bool closed = CloseRunningInstance(found);
+            lock.Release();
+            if (!closed) {
                 os.End(kExitPeerDidNotClose);
                 return true;
             }
             os.MessageBoxA(kReportText, kMbIconInformation);
             os.End(kExitOk);
             return true;
+        }
     }
     return false;
 }

@@ -139,6 +139,20 @@ void FakePlatform::GetVersionExA(OsVersionRecord& record) {
     if (!failVersionQuery) record.majorVersion = majorVersion;
 }
 
+KernelHandle FakePlatform::CreateMutexA(const char* name) {
+    Record(std::string("CreateMutexA(") + name + ")");
+    return mutexHandle;
+}
+
+WaitResult FakePlatform::WaitForSingleObject(KernelHandle object, unsigned timeoutMs) {
+    Record("WaitForSingleObject(" + Hex(object) + "," + std::to_string(timeoutMs) + ")");
+    return lockWait;
+}
+
+void FakePlatform::ReleaseMutex(KernelHandle mutex) { Record("ReleaseMutex(" + Hex(mutex) + ")"); }
+
+void FakePlatform::CloseHandle(KernelHandle object) { Record("CloseHandle(" + Hex(object) + ")"); }
+
 const char* FakePlatform::CommandLine() {
     Record("CommandLine");
     return commandLine.c_str();

@@ -30,6 +30,8 @@ public:
     bool backColorAccepted = true;
     unsigned shellHookMessageNumber = 0xC123;
     bool failVersionQuery = false;
+    KernelHandle mutexHandle = 0x44;  // 0: the mutex cannot be made
+    WaitResult lockWait = WaitResult::Signalled;
     std::uint32_t majorVersion = 6;
     bool registerShellHookWindowFound = true;
     bool ordinal181Found = true;
@@ -72,6 +74,10 @@ public:
     MessageResult CallWindowProcA(WindowProc procedure, WindowHandle window, unsigned message,
                                   MessageParam wParam, MessageLong lParam) override;
     void GetVersionExA(OsVersionRecord& record) override;
+    KernelHandle CreateMutexA(const char* name) override;
+    WaitResult WaitForSingleObject(KernelHandle object, unsigned timeoutMs) override;
+    void ReleaseMutex(KernelHandle mutex) override;
+    void CloseHandle(KernelHandle object) override;
 
     const char* CommandLine() override;
     bool LoadForm(FormEvents& formEvents) override;

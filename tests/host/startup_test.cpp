@@ -8,6 +8,7 @@
 #include "fake_platform.h"
 #include "platform/constants.h"
 #include "shellhook/shell_hook.h"
+#include "startup/startup_lock.h"
 
 namespace velumbra {
 namespace {
@@ -201,6 +202,125 @@ TEST_F(StartupTest, IgnoresAWindowWhoseClassHoldsMain) {
     EXPECT_TRUE(Startup());
     EXPECT_EQ(os.CountOf("SendMessageTimeoutA"), 0u);
     EXPECT_EQ(os.CountOf("LoadForm"), 1u);
+}
+
+// The lock is taken before the look for a running instance and let go once
+// the decision is carried out: after the window exists and its load ran, or
+// before the end, and before a report that waits for the user.
+TEST_F(StartupTest, HoldsTheStartupLockFromTheLookToTheEndOfEveryPath) {
+    struct Row {
+        const char* what;
+        bool running;
+        const char* line;
+        bool loadSucceeds;
+        bool peerAnswers;
+        std::vector<std::string> afterLook;  // between the look and the end
+    };
+    const std::string release = "ReleaseMutex(0x44)";
+    const std::string close = "CloseHandle(0x44)";
+    const std::string send = "SendMessageTimeoutA(0x777,0x10,0x0,0x0,0x2,5000)";
+    const Row rows[] = {
+        {"loads",
+         false,
+         "",
+         true,
+         true,
+         {"LoadForm", "PostMessageA(0x100,0x100,0x0,0x0)", release, close}},
+        {"fails to load", false, "", false, true, {"LoadForm", release, close}},
+        {"ends", true, "", true, true, {release, close, "End(0)"}},
+        {"closes", true, "/rs", true, true, {send, release, close, "End(0)"}},
+        {"closes and reports",
+         true,
+         "/r",
+         true,
+         true,
+         {send, release, close, "MessageBoxA(Previous instance removed,0x40)", "End(0)"}},
+        {"peer does not answer",
+         true,
+         "/r",
+         true,
+         false,
+         {send, "IsWindow(0x777)", release, close, "End(2)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        RemoveShellHook();
+        os.calls.clear();
+        os.foundWindow = row.running ? kRunning : 0;
+        os.classNames[kRunning] = "VelumbraBackdrop";
+        os.commandLine = row.line;
+        os.loadSucceeds = row.loadSucceeds;
+        os.sendHandled = row.peerAnswers;
+        os.peerStillThere = !row.peerAnswers;
+        EXPECT_EQ(Startup(), row.loadSucceeds);
+        std::vector<std::string> expected{"CreateMutexA(VelumbraStartupLock)",
+                                          "WaitForSingleObject(0x44,5000)",
+                                          "FindWindowA(null,VelumbraBlackWindow)"};
+        expected.insert(expected.end(), row.afterLook.begin(), row.afterLook.end());
+        EXPECT_EQ(
+            os.CallsStartingWith({"CreateMutexA", "WaitForSingleObject", "FindWindowA", "LoadForm",
+                                  "PostMessageA", "SendMessageTimeoutA", "IsWindow", "ReleaseMutex",
+                                  "CloseHandle", "MessageBoxA", "End"}),
+            expected);
+    }
+}
+
+// A lock that is not had in time, or cannot be made, leaves the start as it
+// would be without one; an abandoned lock is ours like a free one.
+TEST_F(StartupTest, GoesOnWithoutTheLockWhenItCannotBeHad) {
+    struct Row {
+        const char* what;
+        KernelHandle mutex;
+        WaitResult wait;
+        std::vector<std::string> lockCalls;
+    };
+    const Row rows[] = {
+        {"free",
+         0x44,
+         WaitResult::Signalled,
+         {"CreateMutexA(VelumbraStartupLock)", "WaitForSingleObject(0x44,5000)",
+          "ReleaseMutex(0x44)", "CloseHandle(0x44)"}},
+        {"abandoned",
+         0x44,
+         WaitResult::Abandoned,
+         {"CreateMutexA(VelumbraStartupLock)", "WaitForSingleObject(0x44,5000)",
+          "ReleaseMutex(0x44)", "CloseHandle(0x44)"}},
+        {"timed out",
+         0x44,
+         WaitResult::TimedOut,
+         {"CreateMutexA(VelumbraStartupLock)", "WaitForSingleObject(0x44,5000)",
+          "CloseHandle(0x44)"}},
+        {"wait failed",
+         0x44,
+         WaitResult::Failed,
+         {"CreateMutexA(VelumbraStartupLock)", "WaitForSingleObject(0x44,5000)",
+          "CloseHandle(0x44)"}},
+        {"cannot be made", 0, WaitResult::Signalled, {"CreateMutexA(VelumbraStartupLock)"}},
+    };
+    for (const Row& row : rows) {
+        for (bool running : {false, true}) {
+            SCOPED_TRACE(std::string(row.what) + (running ? ", instance running" : ""));
+            RemoveShellHook();
+            os.calls.clear();
+            os.mutexHandle = row.mutex;
+            os.lockWait = row.wait;
+            os.foundWindow = running ? kRunning : 0;
+            os.classNames[kRunning] = "VelumbraBackdrop";
+            os.commandLine = "/rs";
+            EXPECT_TRUE(Startup());
+            EXPECT_EQ(os.CallsStartingWith(
+                          {"CreateMutexA", "WaitForSingleObject", "ReleaseMutex", "CloseHandle"}),
+                      row.lockCalls);
+            EXPECT_EQ(
+                InstanceCalls(),
+                running ? (std::vector<std::string>{
+                              "CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
+                              "GetClassNameA(0x777,260)",
+                              "SendMessageTimeoutA(0x777,0x10,0x0,0x0,0x2,5000)", "End(0)"})
+                        : (std::vector<std::string>{
+                              "CommandLine", "FindWindowA(null,VelumbraBlackWindow)", "LoadForm"}));
+        }
+    }
 }
 
 }  // namespace
