@@ -23,14 +23,14 @@ Program::~Program() {
     if (info_.hThread != nullptr) CloseHandle(info_.hThread);
 }
 
-bool Program::Start(const std::string& exe, const std::string& arguments) {
+bool Program::Start(const std::string& exe, const std::string& arguments, DWORD flags) {
     std::string commandLine = "\"" + exe + "\"";
     if (!arguments.empty()) commandLine += " " + arguments;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     std::vector<char> writable(commandLine.begin(), commandLine.end());
     writable.push_back('\0');
-    return CreateProcessA(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, 0, nullptr,
+    return CreateProcessA(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, flags, nullptr,
                           nullptr, &startup, &info_) != 0;
 }
 
@@ -235,7 +235,7 @@ MessageBoxSeen ReadMessageBox(HWND box) {
             for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
                  child = GetWindow(child, GW_HWNDNEXT)) {
                 if (ClassNameOf(child) != "Static") continue;
-                char line[256];
+                char line[2048];
                 if (GetWindowTextA(child, line, sizeof line) > 0) {
                     seen.text = line;
                     return true;
@@ -244,8 +244,8 @@ MessageBoxSeen ReadMessageBox(HWND box) {
             return false;
         },
         3000);
-    Pause(200);  // let it paint before its icon is read off the screen
-    seen.informationIcon = ShowsInformationIcon(box);
+    // Read off the screen once the box has painted it.
+    seen.informationIcon = WaitFor([&] { return ShowsInformationIcon(box); }, 3000);
     return seen;
 }
 
@@ -330,27 +330,46 @@ Memory MemoryOf(HANDLE process) {
 }
 
 void Report::Check(const std::string& behaviour, bool ok, const std::string& detail) {
-    rows_.push_back(Row{behaviour, ok, detail});
-    std::printf("%s %s: %s%s%s\n", ok ? "ok  " : "FAIL", group_.c_str(), behaviour.c_str(),
-                detail.empty() ? "" : " -- ", detail.c_str());
+    Add(behaviour, ok ? Result::Passed : Result::Failed, detail);
+}
+
+void Report::NotMeasurable(const std::string& behaviour, const std::string& detail) {
+    Add(behaviour, Result::NotMeasurable, detail);
+}
+
+static const char* Mark(bool passed, bool failed) {
+    return failed ? "FAIL" : passed ? "ok  " : "n/a ";
+}
+
+void Report::Add(const std::string& behaviour, Result result, const std::string& detail) {
+    rows_.push_back(Row{behaviour, result, detail});
+    std::printf("%s %s: %s%s%s\n", Mark(result == Result::Passed, result == Result::Failed),
+                group_.c_str(), behaviour.c_str(), detail.empty() ? "" : " -- ", detail.c_str());
     std::fflush(stdout);
 }
 
 int Report::Failures() const {
     int failures = 0;
-    for (const Row& row : rows_) failures += row.ok ? 0 : 1;
+    for (const Row& row : rows_) failures += row.result == Result::Failed ? 1 : 0;
     return failures;
 }
 
 int Report::Finish() const {
     std::printf("\n| %s | result | detail |\n|---|---|---|\n", group_.c_str());
-    for (const Row& row : rows_)
-        std::printf("| %s | %s | %s |\n", row.behaviour.c_str(), row.ok ? "pass" : "FAIL",
-                    row.detail.c_str());
+    int passed = 0;
+    for (const Row& row : rows_) {
+        const char* result = row.result == Result::Passed   ? "pass"
+                             : row.result == Result::Failed ? "FAIL"
+                                                            : "not measurable here";
+        passed += row.result == Result::Passed ? 1 : 0;
+        std::printf("| %s | %s | %s |\n", row.behaviour.c_str(), result, row.detail.c_str());
+    }
     const int failures = Failures();
-    std::printf("\n%d passed, %d failed\n", static_cast<int>(rows_.size()) - failures, failures);
+    const int unmeasured = static_cast<int>(rows_.size()) - passed - failures;
+    std::printf("\n%d passed, %d failed, %d not measurable here\n", passed, failures, unmeasured);
     std::fflush(stdout);
-    return failures == 0 ? 0 : 1;
+    // A group that measured nothing proved nothing.
+    return failures == 0 && passed > 0 ? 0 : 1;
 }
 
 }  // namespace e2e

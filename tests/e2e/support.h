@@ -20,8 +20,9 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // exe: path; arguments: the text after the program's path.
-    bool Start(const std::string& exe, const std::string& arguments);
+    // exe: path; arguments: the text after the program's path; flags: the
+    // creation flags (CREATE_NEW_CONSOLE, for instance).
+    bool Start(const std::string& exe, const std::string& arguments, DWORD flags = 0);
     bool Running() const;
     // True when it ended within the limit; exitCode then holds its status.
     bool WaitExit(DWORD limitMs, DWORD* exitCode = nullptr);
@@ -114,16 +115,21 @@ class Report {
 public:
     explicit Report(std::string group) : group_(std::move(group)) {}
     void Check(const std::string& behaviour, bool ok, const std::string& detail = "");
+    // A figure this platform cannot give: shown, counted neither as passed
+    // nor as failed.
+    void NotMeasurable(const std::string& behaviour, const std::string& detail = "");
     // Prints the table; returns the exit status (0 when all passed).
     int Finish() const;
     int Failures() const;
 
 private:
+    enum class Result { Passed, Failed, NotMeasurable };
     struct Row {
         std::string behaviour;
-        bool ok;
+        Result result;
         std::string detail;
     };
+    void Add(const std::string& behaviour, Result result, const std::string& detail);
     std::string group_;
     std::vector<Row> rows_;
 };

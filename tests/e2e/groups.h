@@ -1,0 +1,39 @@
+// The groups of behaviours, one file each, and the helper processes.
+#pragma once
+
+#include <string>
+
+#include "support.h"
+
+namespace e2e {
+
+int GroupLoad();
+int GroupTracking();
+int GroupNearMiss();
+int GroupTimer();
+int GroupHook();
+int GroupColour();
+int GroupInstance();
+int GroupHelp();
+int GroupClose();
+int GroupFamilies();
+int GroupTerminals(const std::string& screenshot);
+int GroupStartFailure();
+int GroupFlood();
+int GroupPeers();
+int GroupLongRun();
+int GroupCloseAnyMoment();
+int GroupRelease(const std::string& version);
+
+// The shell-hook behaviours, on the system family Wine is set to.
+void RunHookSet(Report& report, const char* family);
+
+// Helpers run as processes of their own.
+int HelperWindow(const char* className);
+int HelperConsole();
+int HelperFlicker();
+int HelperDecoy(const char* className);
+int HelperHoldLock();
+int HelperAbandonLock();
+
+}  // namespace e2e
