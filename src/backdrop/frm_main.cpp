@@ -29,4 +29,6 @@ void FrmMain::OnTimer() { DoIt(); }
 
 void FrmMain::OnCloseRequest(bool&) { RemoveShellHook(); }
 
+void FrmMain::OnDisplayChange() { FitToDisplay(); }
+
 }  // namespace velumbra

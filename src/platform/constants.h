@@ -20,6 +20,15 @@ constexpr unsigned kSwpNoActivate = 0x0010;
 constexpr unsigned kPlaceBehindFlags = kSwpNoSize | kSwpNoMove | kSwpNoActivate;  // 0x0013
 
 constexpr int kSwShowNoActivate = 4;
+
+// The virtual screen, every monitor together (GetSystemMetrics).
+constexpr int kSmXVirtualScreen = 76;
+constexpr int kSmYVirtualScreen = 77;
+constexpr int kSmCxVirtualScreen = 78;
+constexpr int kSmCyVirtualScreen = 79;
+// MonitorFromWindow: the monitor with the largest share of the window, or the
+// nearest one.
+constexpr unsigned kMonitorDefaultToNearest = 2;
 constexpr int kGwlWndProc = -4;
 
 // SendMessageTimeout: give up at once on a hung peer, else after the limit.
@@ -97,6 +106,8 @@ constexpr unsigned kLongestClassName = 256;
 constexpr const char kShellLibrary[] = "shell32.dll";
 constexpr const char kUserLibrary[] = "user32.dll";
 constexpr const char kRegisterShellHookWindowName[] = "RegisterShellHookWindow";
+constexpr const char kMonitorFromWindowName[] = "MonitorFromWindow";
+constexpr const char kGetMonitorInfoName[] = "GetMonitorInfoA";
 
 // Backdrop window before its first show: 4680 x 3150 twips at 96 dpi.
 constexpr int kInitialWidth = 312;

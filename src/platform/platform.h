@@ -18,6 +18,8 @@ public:
     virtual void OnKeyDown(unsigned keyCode) = 0;
     virtual void OnTimer() = 0;
     virtual void OnCloseRequest(bool& cancel) = 0;
+    // The display's size or layout changed (WM_DISPLAYCHANGE).
+    virtual void OnDisplayChange() = 0;
 
 protected:
     ~FormEvents() = default;
@@ -50,6 +52,13 @@ public:
                                           unsigned message, MessageParam wParam,
                                           MessageLong lParam) = 0;
     virtual void GetVersionExA(OsVersionRecord& record) = 0;
+    virtual int GetSystemMetrics(int index) = 0;
+    // Both monitor functions are looked up in USER32 when first called: the
+    // systems of major version 4 lack them. MonitorFromWindow answers 0, and
+    // GetMonitorArea false, where they are missing.
+    virtual MonitorHandle MonitorFromWindow(WindowHandle window, unsigned flags) = 0;
+    // The monitor's whole area (GetMonitorInfoA's rcMonitor).
+    virtual bool GetMonitorArea(MonitorHandle monitor, ScreenArea& area) = 0;
     // A named mutex, made or opened; 0 when it cannot be had.
     virtual KernelHandle CreateMutexA(const char* name) = 0;
     virtual WaitResult WaitForSingleObject(KernelHandle object, unsigned timeoutMs) = 0;

@@ -11,6 +11,17 @@ using WindowHandle = std::uintptr_t;
 using MessageParam = std::uintptr_t;  // WPARAM
 using MessageLong = std::intptr_t;    // LPARAM
 using MessageResult = std::intptr_t;  // LRESULT
+// A monitor's handle (HMONITOR); 0 means none.
+using MonitorHandle = std::uintptr_t;
+
+// A place on the virtual screen, in pixels.
+struct ScreenArea {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
 // A kernel object's handle (HANDLE); 0 means none.
 using KernelHandle = std::uintptr_t;
 

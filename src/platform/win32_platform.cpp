@@ -15,6 +15,12 @@ static_assert(kHshellWindowCreated == HSHELL_WINDOWCREATED &&
               "shell codes");
 static_assert(kPlaceBehindFlags == (SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE), "placement flags");
 static_assert(kSwShowNoActivate == SW_SHOWNOACTIVATE && kGwlWndProc == GWLP_WNDPROC, "indexes");
+static_assert(kSmXVirtualScreen == SM_XVIRTUALSCREEN && kSmYVirtualScreen == SM_YVIRTUALSCREEN &&
+                  kSmCxVirtualScreen == SM_CXVIRTUALSCREEN &&
+                  kSmCyVirtualScreen == SM_CYVIRTUALSCREEN &&
+                  kMonitorDefaultToNearest == MONITOR_DEFAULTTONEAREST,
+              "virtual screen and monitors");
+static_assert(sizeof(MonitorHandle) == sizeof(HMONITOR), "monitor handles");
 static_assert(kSmtoAbortIfHung == SMTO_ABORTIFHUNG && kMbIconInformation == MB_ICONINFORMATION,
               "flags");
 static_assert(sizeof(OsVersionRecord) == sizeof(OSVERSIONINFOA), "version record");
@@ -42,6 +48,8 @@ To FunctionCast(From from) {
 
 using RegisterShellHookWindowFunction = BOOL(WINAPI*)(HWND);
 using ShellOrdinal181Function = BOOL(WINAPI*)(HWND, DWORD);
+using MonitorFromWindowFunction = HMONITOR(WINAPI*)(HWND, DWORD);
+using GetMonitorInfoFunction = BOOL(WINAPI*)(HMONITOR, MONITORINFO*);
 
 }  // namespace
 
@@ -140,6 +148,40 @@ void Win32Platform::GetVersionExA(OsVersionRecord& record) {
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     ::GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&record));
 #pragma GCC diagnostic pop
+}
+
+int Win32Platform::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
+
+void Win32Platform::LookUpMonitorFunctions() {
+    if (monitorFunctionsLookedUp_) return;
+    monitorFunctionsLookedUp_ = true;
+    HMODULE user32 = GetModuleHandleA(kUserLibrary);
+    if (user32 == nullptr) return;
+    monitorFromWindow_ = GetProcAddress(user32, kMonitorFromWindowName);
+    getMonitorInfo_ = GetProcAddress(user32, kGetMonitorInfoName);
+}
+
+MonitorHandle Win32Platform::MonitorFromWindow(WindowHandle window, unsigned flags) {
+    LookUpMonitorFunctions();
+    if (monitorFromWindow_ == nullptr) return 0;
+    return reinterpret_cast<MonitorHandle>(
+        FunctionCast<MonitorFromWindowFunction>(monitorFromWindow_)(ToHwnd(window), flags));
+}
+
+bool Win32Platform::GetMonitorArea(MonitorHandle monitor, ScreenArea& area) {
+    LookUpMonitorFunctions();
+    if (getMonitorInfo_ == nullptr) return false;
+    MONITORINFO info;
+    std::memset(&info, 0, sizeof info);
+    info.cbSize = sizeof info;
+    if (!FunctionCast<GetMonitorInfoFunction>(getMonitorInfo_)(reinterpret_cast<HMONITOR>(monitor),
+                                                               &info))
+        return false;
+    area.left = info.rcMonitor.left;
+    area.top = info.rcMonitor.top;
+    area.width = info.rcMonitor.right - info.rcMonitor.left;
+    area.height = info.rcMonitor.bottom - info.rcMonitor.top;
+    return true;
 }
 
 KernelHandle Win32Platform::CreateMutexA(const char* name) {
@@ -249,6 +291,9 @@ LRESULT Win32Platform::HandleFormMessage(HWND window, UINT message, WPARAM wPara
             return 1;
         }
         case WM_KEYDOWN: events_->OnKeyDown(static_cast<unsigned>(wParam)); return 0;
+        case WM_DISPLAYCHANGE:
+            events_->OnDisplayChange();
+            return DefWindowProcA(window, message, wParam, lParam);
         case WM_TIMER:
             if (wParam == kTimerId) events_->OnTimer();
             return 0;

@@ -38,6 +38,9 @@ public:
     MessageResult CallWindowProcA(WindowProc procedure, WindowHandle window, unsigned message,
                                   MessageParam wParam, MessageLong lParam) override;
     void GetVersionExA(OsVersionRecord& record) override;
+    int GetSystemMetrics(int index) override;
+    MonitorHandle MonitorFromWindow(WindowHandle window, unsigned flags) override;
+    bool GetMonitorArea(MonitorHandle monitor, ScreenArea& area) override;
     KernelHandle CreateMutexA(const char* name) override;
     WaitResult WaitForSingleObject(KernelHandle object, unsigned timeoutMs) override;
     void ReleaseMutex(KernelHandle mutex) override;
@@ -67,6 +70,12 @@ private:
     SolidBrush ownBrush_;
     HBRUSH background_;  // ownBrush_, or a stock or system brush nobody frees
     LoadedLibrary shell32_;
+    // USER32's monitor functions, looked up once; null where the system
+    // lacks them.
+    bool monitorFunctionsLookedUp_ = false;
+    FARPROC monitorFromWindow_ = nullptr;
+    FARPROC getMonitorInfo_ = nullptr;
+    void LookUpMonitorFunctions();
 };
 
 }  // namespace velumbra

@@ -19,6 +19,8 @@ int GroupClose();
 int GroupFamilies();
 int GroupTerminals(const std::string& screenshot);
 int GroupStartFailure();
+int GroupMonitors();
+int GroupDisplayChange(const std::string& argument);
 int GroupFlood();
 int GroupPeers();
 int GroupLongRun();

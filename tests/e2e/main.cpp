@@ -41,15 +41,19 @@ int main(int argc, char** argv) {
     if (group == "families") return GroupFamilies();
     if (group == "terminals") return GroupTerminals(argument);
     if (group == "start-failure") return GroupStartFailure();
+    if (group == "monitors") return GroupMonitors();
+    if (group == "display-change") return GroupDisplayChange(argument);
     if (group == "flood") return GroupFlood();
     if (group == "peers") return GroupPeers();
     if (group == "long-run") return GroupLongRun();
     if (group == "close-anytime") return GroupCloseAnyMoment();
     if (group == "release" && !argument.empty()) return GroupRelease(argument);
-    std::fprintf(stderr,
-                 "usage: velumbra_e2e GROUP (load, tracking, near-miss, timer, hook, colour, "
-                 "instance, help, close, families, terminals [SCREENSHOT], start-failure, flood, "
-                 "peers, "
-                 "long-run, close-anytime, release VERSION)\n");
+    std::fprintf(
+        stderr,
+        "usage: velumbra_e2e GROUP (load, tracking, near-miss, timer, hook, colour, "
+        "instance, help, close, families, terminals [SCREENSHOT], start-failure, monitors, "
+        "display-change, flood, "
+        "peers, "
+        "long-run, close-anytime, release VERSION)\n");
     return 2;
 }

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Starts or stops what the Windows-side tests run on: an Xvfb screen on a free
-# display and a Wine prefix made once per build tree.
-#   wine-env.sh start STATE_DIR    wine-env.sh stop STATE_DIR
+# display and a Wine prefix made once per build tree; or, for the groups on
+# two monitors, an Xephyr screen with two heads on an Xvfb screen of its own,
+# with a copy of that prefix that reads the monitors through Xinerama.
+#   wine-env.sh start STATE_DIR             wine-env.sh stop STATE_DIR
+#   wine-env.sh start-monitors STATE_DIR PREFIX_TO_COPY
 set -euo pipefail
 
 action=$1
@@ -45,10 +48,75 @@ make_prefix() {
     fi
 }
 
+# A display server on a free display: SERVER ARGUMENTS..., on $DISPLAY when
+# one is set; its number goes to $state/NAME.display, its pid to NAME.pid.
+start_server() {
+    local name=$1
+    shift
+    rm -f "$state/$name.display"
+    "$@" -displayfd 3 -nolisten tcp 3>"$state/$name.display" >"$state/$name.log" 2>&1 &
+    echo $! >"$state/$name.pid"
+    for _ in $(seq 1 100); do
+        [ -s "$state/$name.display" ] && return
+        sleep 0.1
+    done
+    echo "$name did not start" >&2
+    cat "$state/$name.log" >&2
+    exit 1
+}
+
+stop_server() {
+    if [ -f "$state/$1.pid" ]; then
+        kill "$(cat "$state/$1.pid")" 2>/dev/null || true
+        rm -f "$state/$1.pid" "$state/$1.display"
+    fi
+}
+
+# Two heads, as Wine sees them: (0,0)-(1024,768), primary, and
+# (1024,0)-(1824,600).
+start_monitors() {
+    local source_prefix=$1
+    if ! { [ -f "$state/xephyr.pid" ] && kill -0 "$(cat "$state/xephyr.pid")" 2>/dev/null; }; then
+        stop_server xephyr
+        stop_server host-xvfb
+        start_server host-xvfb Xvfb -screen 0 2000x1000x24
+        DISPLAY=":$(cat "$state/host-xvfb.display")" \
+            start_server xephyr Xephyr +xinerama -screen 1024x768 -screen 800x600
+    fi
+    cp "$state/xephyr.display" "$state/display"
+    export DISPLAY=":$(cat "$state/display")"
+    if [ ! -f "$WINEPREFIX/.velumbra-ready" ]; then
+        rm -rf "$WINEPREFIX"
+        if [ -f "$source_prefix/.velumbra-ready" ]; then
+            cp -a "$source_prefix" "$WINEPREFIX"
+            rm -f "$WINEPREFIX/.velumbra-ready"
+        else
+            wineboot -i >"$state/wineboot.log" 2>&1 || true
+            wineserver -w
+            wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+        fi
+        # Xvfb's RandR shows one screen only; Xinerama shows Xephyr's two.
+        wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /t REG_SZ /d N /f >/dev/null 2>&1
+        wineserver -w
+        touch "$WINEPREFIX/.velumbra-ready"
+    fi
+}
+
 case $action in
     start)
         start_screen
         make_prefix
+        ;;
+    start-monitors)
+        start_monitors "$3"
+        ;;
+    stop-monitors)
+        if [ -d "$WINEPREFIX" ] && [ -f "$state/display" ]; then
+            DISPLAY=":$(cat "$state/display")" wineserver -k 2>/dev/null || true
+        fi
+        stop_server xephyr
+        stop_server host-xvfb
+        rm -f "$state/display"
         ;;
     stop)
         if [ -d "$WINEPREFIX" ] && [ -f "$state/display" ]; then
@@ -60,7 +128,7 @@ case $action in
         fi
         ;;
     *)
-        echo "usage: $0 start|stop STATE_DIR" >&2
+        echo "usage: $0 start|stop|stop-monitors STATE_DIR, or start-monitors STATE_DIR PREFIX" >&2
         exit 2
         ;;
 esac

@@ -139,6 +139,25 @@ void FakePlatform::GetVersionExA(OsVersionRecord& record) {
     if (!failVersionQuery) record.majorVersion = majorVersion;
 }
 
+int FakePlatform::GetSystemMetrics(int index) {
+    Record("GetSystemMetrics(" + std::to_string(index) + ")");
+    return systemMetrics[index];
+}
+
+MonitorHandle FakePlatform::MonitorFromWindow(WindowHandle window, unsigned flags) {
+    Record("MonitorFromWindow(" + Hex(window) + "," + std::to_string(flags) + ")" +
+           (monitorFunctions ? "" : " not found"));
+    return monitorFunctions ? monitorOf[window] : 0;
+}
+
+bool FakePlatform::GetMonitorArea(MonitorHandle monitor, ScreenArea& area) {
+    Record("GetMonitorArea(" + Hex(monitor) + ")" + (monitorFunctions ? "" : " not found"));
+    auto found = monitorAreas.find(monitor);
+    if (!monitorFunctions || found == monitorAreas.end()) return false;
+    area = found->second;
+    return true;
+}
+
 KernelHandle FakePlatform::CreateMutexA(const char* name) {
     Record(std::string("CreateMutexA(") + name + ")");
     return mutexHandle;

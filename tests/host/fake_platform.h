@@ -41,6 +41,10 @@ public:
     bool formVisible = false;
     int screenWidth = 1024;
     int screenHeight = 768;
+    std::map<int, int> systemMetrics;  // 0 for any not given
+    bool monitorFunctions = true;      // false: a system of major version 4
+    std::map<WindowHandle, MonitorHandle> monitorOf;
+    std::map<MonitorHandle, ScreenArea> monitorAreas;
     // Run inside the previous window procedure, as a close request would be.
     void (*duringCallWindowProc)(unsigned message) = nullptr;
 
@@ -74,6 +78,9 @@ public:
     MessageResult CallWindowProcA(WindowProc procedure, WindowHandle window, unsigned message,
                                   MessageParam wParam, MessageLong lParam) override;
     void GetVersionExA(OsVersionRecord& record) override;
+    int GetSystemMetrics(int index) override;
+    MonitorHandle MonitorFromWindow(WindowHandle window, unsigned flags) override;
+    bool GetMonitorArea(MonitorHandle monitor, ScreenArea& area) override;
     KernelHandle CreateMutexA(const char* name) override;
     WaitResult WaitForSingleObject(KernelHandle object, unsigned timeoutMs) override;
     void ReleaseMutex(KernelHandle mutex) override;
