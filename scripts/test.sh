@@ -10,25 +10,25 @@ jobs=$(nproc)
 
 cmake --preset host
 cmake --build --preset host -j "$jobs"
-ctest --preset host
+ctest --preset host --no-tests=error
 
 # The unit tests again and a bounded fuzzing run, under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 cmake --preset fuzz
 cmake --build --preset fuzz -j "$jobs"
-ctest --preset fuzz
+ctest --preset fuzz --no-tests=error
 
 # A second compiler on each side, and a 64-bit build that keeps the code
 # 64-bit clean: they must build without a warning.
 cmake --preset host-clang
 cmake --build --preset host-clang -j "$jobs"
-ctest --preset host-clang
+ctest --preset host-clang --no-tests=error
 cmake --preset clang-i686
 cmake --build --preset clang-i686 -j "$jobs" --target velumbra
-ctest --preset clang-i686 -R footprint
+ctest --preset clang-i686 -R footprint --no-tests=error
 cmake --preset mingw-x86_64
 cmake --build --preset mingw-x86_64 -j "$jobs"
 
 cmake --preset mingw-i686
 cmake --build --preset mingw-i686 -j "$jobs"
-ctest --preset mingw-i686
+ctest --preset mingw-i686 --no-tests=error
