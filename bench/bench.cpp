@@ -1,16 +1,19 @@
-// Measures velumbra.exe under Wine side by side with a baseline in the same
-// run, and prints the figures as rows of one Markdown table. It asserts
-// nothing about time.
-//   velumbra_bench.exe [TRIALS [IDLE_SECONDS [CYCLES]]]
+// Measures velumbra.exe under Wine against the floor (bench/floor.cpp, the
+// least any program can do for the same job) and a bare window, all in one
+// run, and prints the figures as rows of one Markdown table. Writes the
+// reaction times for the picture. Asserts nothing about time.
+//   velumbra_bench.exe TRIALS IDLE_SECONDS CYCLES [SAMPLES_FILE]
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "pass_calls.h"
 #include "support.h"
 
 using namespace e2e;
@@ -28,186 +31,417 @@ double NowMs() {
     return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-// Pumps and polls as fast as it can: the figure is the reaction, not the poll.
-double TimeUntil(bool (*condition)(HWND), HWND window, double limitMs) {
-    const double start = NowMs();
+void PumpHarness() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+}
+
+// Pumps and polls as fast as it can: the figure is the reaction, not the
+// poll. -1 when the condition never held within the limit.
+double TimeUntil(const std::function<bool()>& condition, double limitMs, double start = NowMs()) {
     for (;;) {
-        MSG message;
-        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
-        if (condition(window)) return NowMs() - start;
+        PumpHarness();
+        if (condition()) return NowMs() - start;
         if (NowMs() - start > limitMs) return -1;
         SwitchToThread();
     }
 }
 
-bool IsShown(HWND window) { return IsWindowVisible(window) != 0; }
-bool IsHidden(HWND window) { return IsWindowVisible(window) == 0; }
-
 struct Stats {
     double median = 0;
+    double p90 = 0;
     double p99 = 0;
     int lost = 0;
+    std::vector<double> sorted;
 };
 
-Stats Summarise(std::vector<double> samples) {
+Stats Summarise(const std::vector<double>& samples) {
     Stats stats;
-    std::vector<double> kept;
     for (double sample : samples) {
         if (sample < 0)
             ++stats.lost;
         else
-            kept.push_back(sample);
+            stats.sorted.push_back(sample);
     }
-    if (kept.empty()) return stats;
-    std::sort(kept.begin(), kept.end());
-    stats.median = kept[kept.size() / 2];
-    stats.p99 = kept[std::min(kept.size() - 1, (kept.size() * 99) / 100)];
+    if (stats.sorted.empty()) return stats;
+    std::sort(stats.sorted.begin(), stats.sorted.end());
+    auto at = [&](double fraction) {
+        const std::size_t rank = static_cast<std::size_t>(fraction * stats.sorted.size());
+        return stats.sorted[std::min(stats.sorted.size() - 1, rank)];
+    };
+    stats.median = at(0.5);
+    stats.p90 = at(0.9);
+    stats.p99 = at(0.99);
     return stats;
 }
 
-void Row(const std::string& figure, const std::string& velumbra, const std::string& baseline,
-         const std::string& ratio, const std::string& goal, const std::string& met) {
-    std::printf("| %s | %s | %s | %s | %s | %s |\n", figure.c_str(), velumbra.c_str(),
-                baseline.c_str(), ratio.c_str(), goal.c_str(), met.c_str());
+std::string Ms(double value) { return Format(value < 100 ? "%.2f ms" : "%.0f ms", value); }
+std::string Ratio(double a, double b) { return b > 0 ? Format("%.2f", a / b) : "n/a"; }
+
+void Row(const std::string& figure, const std::string& velumbra, const std::string& floor,
+         const std::string& ratio, const std::string& bare, const std::string& goal,
+         const std::string& met) {
+    std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", figure.c_str(), velumbra.c_str(),
+                floor.c_str(), ratio.c_str(), bare.c_str(), goal.c_str(), met.c_str());
     std::fflush(stdout);
 }
 
-std::string Ratio(double a, double b) { return b > 0 ? Format("%.2f", a / b) : "n/a"; }
+// A row against the floor, with a goal on the ratio (0: no goal).
+void RatioRow(const std::string& figure, double velumbra, double floor, const std::string& bare,
+              double goal) {
+    const bool met = floor > 0 && velumbra <= goal * floor;
+    Row(figure, Ms(velumbra), Ms(floor), Ratio(velumbra, floor), bare,
+        goal > 0 ? Format("at most %.2g x floor", goal) : "", goal > 0 ? (met ? "yes" : "no") : "");
+}
+
+std::string Beside(const char* name) {
+    std::string path = VelumbraPath();
+    return path.substr(0, path.find_last_of("\\/") + 1) + name;
+}
+
+HWND WaitCaption(const char* caption, DWORD limitMs) {
+    HWND found = nullptr;
+    WaitFor([&] { return (found = FindWindowA(nullptr, caption)) != nullptr; }, limitMs);
+    return found;
+}
+
+bool Shown(HWND window) { return IsWindowVisible(window) != 0; }
+
+// A program under measurement, and how to ask it to show or hide.
+struct Target {
+    explicit Target(const char* targetName) : name(targetName) {}
+    const char* name;
+    Program program;
+    HWND window = nullptr;
+    std::function<void(bool show, HWND about)> ask;
+    std::vector<double> show, hide;
+};
 
 HANDLE Open(DWORD pid) {
     return OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
 }
 
+std::string DosPath(std::string path) {
+    if (!path.empty() && path[0] == '/') {
+        for (char& c : path)
+            if (c == '/') c = '\\';
+        path = "Z:" + path;
+    }
+    return path;
+}
+
+void WriteSeries(std::FILE* file, const char* title, const Stats& stats) {
+    std::fprintf(file, "# %s\n", title);
+    const std::size_t n = stats.sorted.size();
+    for (std::size_t i = 0; i < n; ++i)
+        std::fprintf(file, "%.4f %.4f\n", stats.sorted[i], 100.0 * static_cast<double>(i + 1) / n);
+    std::fprintf(file, "\n\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int trials = argc > 1 ? std::atoi(argv[1]) : 200;
-    const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 60;
-    const int cycles = argc > 3 ? std::atoi(argv[3]) : 1000;
+    const int trials = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const int idleSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
+    const int cycles = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1000;
+    const std::string samplesPath = argc > 4 ? DosPath(argv[4]) : "";
+    const int starts = std::min(20, std::max(3, trials / 10));
+    const int timerTrials = std::min(20, trials);
 
     StandIn console("ConsoleWindowClass", "Console A", 300, 200, 400, 300);
     StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
-    other.Activate();
+    const std::string velumbraPath = VelumbraPath();
+    const std::string floorPath = Beside("bench_floor.exe");
+    const std::string barePath = Beside("bench_baseline.exe");
 
-    Program velumbra;
-    velumbra.Start(VelumbraPath(), "");
-    HWND backdrop = WaitBackdrop(velumbra.Pid(), 5000);
-    Program baseline;
-    std::string baselinePath = VelumbraPath();
-    baselinePath.replace(baselinePath.size() - 12, 12, "bench_baseline.exe");
-    baseline.Start(baselinePath, "");
-    HWND bare = nullptr;
-    WaitFor([&] { return (bare = FindWindowA("VelumbraBaseline", nullptr)) != nullptr; }, 5000);
-    if (backdrop == nullptr || bare == nullptr) {
-        std::fprintf(stderr, "velumbra.exe or the baseline did not start\n");
+    // 1. Start-up: from process creation to the backdrop shown behind the
+    // console in front, and a second start that ends at once. ------------
+    {
+        std::vector<double> velumbraUp, floorUp, velumbraSecond, floorSecond;
+        for (int i = 0; i < starts; ++i) {
+            console.Activate();
+            for (int which = 0; which < 2; ++which) {
+                const char* caption = which == 0 ? kCaption : "VelumbraFloor";
+                Program program;
+                const double started = NowMs();
+                program.Start(which == 0 ? velumbraPath : floorPath, "");
+                HWND window = nullptr;
+                const double up = TimeUntil(
+                    [&] {
+                        if (window == nullptr) window = FindWindowA(nullptr, caption);
+                        return window != nullptr && Shown(window);
+                    },
+                    5000, started);
+                (which == 0 ? velumbraUp : floorUp).push_back(up);
+                if (window) PostMessageA(window, WM_CLOSE, 0, 0);
+                program.WaitExit(3000);
+            }
+        }
+        other.Activate();
+        Program running;
+        running.Start(velumbraPath, "");
+        HWND backdrop = WaitBackdrop(running.Pid(), 5000);
+        for (int i = 0; i < starts && backdrop != nullptr; ++i) {
+            for (int which = 0; which < 2; ++which) {
+                Program second;
+                const double started = NowMs();
+                second.Start(which == 0 ? velumbraPath : floorPath, which == 0 ? "" : "/end");
+                const double ended = second.WaitExit(5000) ? NowMs() - started : -1;
+                (which == 0 ? velumbraSecond : floorSecond).push_back(ended);
+            }
+        }
+        if (backdrop) PostMessageA(backdrop, WM_CLOSE, 0, 0);
+        running.WaitExit(3000);
+        const Stats vu = Summarise(velumbraUp), fu = Summarise(floorUp);
+        const Stats vs = Summarise(velumbraSecond), fs = Summarise(floorSecond);
+        RatioRow(Format("start with a console in front to shown, median (%d starts)", starts),
+                 vu.median, fu.median, "", 1.2);
+        RatioRow("start with a console in front to shown, p90", vu.p90, fu.p90, "", 0);
+        Row(Format("second start while one runs, to its end, median (%d starts)", starts),
+            Ms(vs.median), Ms(fs.median) + " (ends at once)", Ratio(vs.median, fs.median), "", "",
+            "");
+        if (vu.lost + fu.lost + vs.lost + fs.lost > 0)
+            Row("starts that never came up or ended", Format("%d", vu.lost + vs.lost),
+                Format("%d", fu.lost + fs.lost), "", "", "0", "no");
+    }
+
+    // The long-running programs, side by side: Velumbra, the floor, the
+    // floor with Velumbra's design added step by step, and the bare window.
+    other.Activate();
+    Target velumbra("velumbra"), floor("floor"), posted("floor, request posted"),
+        passedOn("floor, request posted and passed on"), bare("bare window");
+    const std::string postedPath = Beside("bench_floor_posted.exe");
+    const std::string passedOnPath = Beside("bench_floor_passed_on.exe");
+    velumbra.program.Start(velumbraPath, "");
+    velumbra.window = WaitBackdrop(velumbra.program.Pid(), 5000);
+    floor.program.Start(floorPath, "");
+    floor.window = WaitCaption("VelumbraFloor", 5000);
+    posted.program.Start(postedPath, "");
+    posted.window = WaitCaption("VelumbraFloorPosted", 5000);
+    passedOn.program.Start(passedOnPath, "");
+    passedOn.window = WaitCaption("VelumbraFloorPassedOn", 5000);
+    bare.program.Start(barePath, "");
+    bare.window = WaitCaption("VelumbraBaseline", 5000);
+    if (!velumbra.window || !floor.window || !posted.window || !passedOn.window || !bare.window) {
+        std::fprintf(stderr, "velumbra.exe, a floor or the bare window did not start\n");
         return 1;
     }
     const UINT toggle = RegisterWindowMessageA("VelumbraBaselineToggle");
+    auto notify = [](Target& target) {
+        target.ask = [&target](bool, HWND about) { Notify(target.window, 4, about); };
+    };
+    for (Target* target : {&velumbra, &floor, &posted, &passedOn}) notify(*target);
+    bare.ask = [&](bool show, HWND) { PostMessageA(bare.window, toggle, show ? 1 : 0, 0); };
+    Target* targets[] = {&velumbra, &floor, &posted, &passedOn, &bare};
 
-    // 1. Reaction ---------------------------------------------------------
-    std::vector<double> hookShow, hookHide, timerShow, timerHide, bareShow, bareHide;
+    // 2. Reaction to a notification, the trials of the four interleaved so
+    // that the machine's jitter falls on each alike. ---------------------
     for (int i = 0; i < trials; ++i) {
-        console.Activate();
-        Notify(backdrop, 4, console.hwnd());
-        hookShow.push_back(TimeUntil(IsShown, backdrop, 2000));
-        other.Activate();
-        Notify(backdrop, 4, other.hwnd());
-        hookHide.push_back(TimeUntil(IsHidden, backdrop, 2000));
-
-        PostMessageA(bare, toggle, 1, 0);
-        bareShow.push_back(TimeUntil(IsShown, bare, 2000));
-        PostMessageA(bare, toggle, 0, 0);
-        bareHide.push_back(TimeUntil(IsHidden, bare, 2000));
+        for (Target* target : targets) {
+            console.Activate();
+            const double showStart = NowMs();
+            target->ask(true, console.hwnd());
+            target->show.push_back(
+                TimeUntil([&] { return Shown(target->window); }, 2000, showStart));
+            other.Activate();
+            const double hideStart = NowMs();
+            target->ask(false, other.hwnd());
+            target->hide.push_back(
+                TimeUntil([&] { return !Shown(target->window); }, 2000, hideStart));
+        }
     }
-    for (int i = 0; i < trials; ++i) {
-        console.Activate();
-        timerShow.push_back(TimeUntil(IsShown, backdrop, 2500));
-        other.Activate();
-        timerHide.push_back(TimeUntil(IsHidden, backdrop, 2500));
+    const Stats vs = Summarise(velumbra.show), fs = Summarise(floor.show),
+                ps = Summarise(posted.show), os1 = Summarise(passedOn.show),
+                bs = Summarise(bare.show);
+    const Stats vh = Summarise(velumbra.hide), fh = Summarise(floor.hide),
+                ph = Summarise(posted.hide), oh = Summarise(passedOn.hide),
+                bh = Summarise(bare.hide);
+    struct ReactionRow {
+        const char* what;
+        double Stats::*figure;
+        double goal;
+    };
+    const ReactionRow reactionRows[] = {
+        {"median", &Stats::median, 1.2}, {"p90", &Stats::p90, 0}, {"p99", &Stats::p99, 1.5}};
+    for (int kind = 0; kind < 2; ++kind) {
+        const char* what = kind == 0 ? "show" : "hide";
+        const Stats& v = kind == 0 ? vs : vh;
+        const Stats& f = kind == 0 ? fs : fh;
+        const Stats& b = kind == 0 ? bs : bh;
+        for (const ReactionRow& row : reactionRows) {
+            RatioRow(Format("%s on notification, %s (%d trials)", what, row.what, trials),
+                     v.*row.figure, f.*row.figure, Ms(b.*row.figure), row.goal);
+        }
+        // What Velumbra's design adds, step by step: the floor with the
+        // request posted, then also passed on by a second window procedure.
+        const struct {
+            const char* step;
+            const Stats& stats;
+        } steps[] = {{"the floor with the request posted", kind == 0 ? ps : ph},
+                     {"the floor with the request posted and every message passed on",
+                      kind == 0 ? os1 : oh}};
+        for (const auto& step : steps) {
+            Row(Format("%s on notification, median / p99, against %s", what, step.step),
+                Ms(v.median) + " / " + Ms(v.p99),
+                Ms(step.stats.median) + " / " + Ms(step.stats.p99),
+                Ratio(v.median, step.stats.median) + " / " + Ratio(v.p99, step.stats.p99), "", "",
+                "");
+        }
     }
-    const Stats hs = Summarise(hookShow), hh = Summarise(hookHide), ts = Summarise(timerShow),
-                th = Summarise(timerHide), bs = Summarise(bareShow), bh = Summarise(bareHide);
-    Row(Format("show on notification, median (%d trials)", trials), Format("%.2f ms", hs.median),
-        Format("%.2f ms (bare window)", bs.median), Ratio(hs.median, bs.median), "", "");
-    Row("show on notification, p99", Format("%.2f ms", hs.p99),
-        Format("%.2f ms (bare window)", bs.p99), Ratio(hs.p99, bs.p99), "under 8 ms",
-        hs.p99 < 8 && hs.lost == 0 ? "yes" : "no");
-    Row(Format("show on the timer alone, median (%d trials)", trials), Format("%.1f ms", ts.median),
-        Format("%.2f ms (notification)", hs.median), Ratio(ts.median, hs.median),
-        "timer/notification at least 100", ts.median >= 100 * hs.median ? "yes" : "no");
-    Row("show on the timer alone, p99", Format("%.1f ms", ts.p99), "", "", "", "");
-    Row("hide on notification, median", Format("%.2f ms", hh.median),
-        Format("%.2f ms (bare window)", bh.median), Ratio(hh.median, bh.median), "", "");
-    Row("hide on notification, p99", Format("%.2f ms", hh.p99),
-        Format("%.2f ms (bare window)", bh.p99), Ratio(hh.p99, bh.p99), "under 8 ms",
-        hh.p99 < 8 && hh.lost == 0 ? "yes" : "no");
-    Row("hide on the timer alone, median", Format("%.1f ms", th.median),
-        Format("%.2f ms (notification)", hh.median), Ratio(th.median, hh.median),
-        "timer/notification at least 100", th.median >= 100 * hh.median ? "yes" : "no");
-    if (hs.lost + hh.lost + ts.lost + th.lost > 0)
-        Row("reactions that never came", Format("%d", hs.lost + hh.lost + ts.lost + th.lost), "",
-            "", "0", "no");
+    int lost = 0;
+    for (const Stats* stats : {&vs, &fs, &ps, &os1, &bs, &vh, &fh, &ph, &oh, &bh})
+        lost += stats->lost;
+    if (lost > 0) Row("reactions that never came", Format("%d", lost), "", "", "", "0", "no");
 
-    // 2. Idle cost ----------------------------------------------------------
-    HANDLE velumbraProcess = Open(velumbra.Pid());
-    HANDLE baselineProcess = Open(baseline.Pid());
-    PostMessageA(bare, toggle, 0, 0);
-    const std::string velumbraProc = UnixProcFor(VelumbraPath().c_str());
-    const std::string baselineProc = UnixProcFor(baselinePath.c_str());
-    for (int shown = 0; shown < 2; ++shown) {
+    // The floor with a posted request has served: ticks are the same for it
+    // as for the floor.
+    PostMessageA(posted.window, WM_CLOSE, 0, 0);
+    posted.program.WaitExit(3000);
+
+    // 3. The timer alone: the same activation with no notification, caught
+    // by each program's next tick. --------------------------------------
+    {
+        std::vector<double> velumbraShow, floorShow, velumbraHide, floorHide;
+        for (int i = 0; i < timerTrials; ++i) {
+            for (int show = 1; show >= 0; --show) {
+                (show ? console : other).Activate();
+                const double start = NowMs();
+                double v = -1, f = -1;
+                TimeUntil(
+                    [&] {
+                        if (v < 0 && Shown(velumbra.window) == (show != 0)) v = NowMs() - start;
+                        if (f < 0 && Shown(floor.window) == (show != 0)) f = NowMs() - start;
+                        return v >= 0 && f >= 0;
+                    },
+                    2500, start);
+                (show ? velumbraShow : velumbraHide).push_back(v);
+                (show ? floorShow : floorHide).push_back(f);
+            }
+        }
+        const Stats v = Summarise(velumbraShow), f = Summarise(floorShow);
+        const Stats vt = Summarise(velumbraHide), ft = Summarise(floorHide);
+        Row(Format("show on the timer alone, median (%d trials)", timerTrials), Ms(v.median),
+            Ms(f.median), Ratio(v.median, f.median), "", "", "");
+        Row("hide on the timer alone, median", Ms(vt.median), Ms(ft.median),
+            Ratio(vt.median, ft.median), "", "", "");
+    }
+
+    // 4. Idle cost: CPU time of each thread, from /proc (Wine's
+    // GetProcessTimes does not answer for another process). -------------
+    double defaultShownMs = 0;
+    // Velumbra, the floor, the floor with every message passed on (what a
+    // tick costs more through Velumbra's hook) and the bare window, side by
+    // side over the same seconds.
+    auto idle = [&](const std::string& what, bool shown, double* velumbraMs) {
         (shown ? console : other).Activate();
-        PostMessageA(backdrop, WM_KEYDOWN, 0, 0);
+        for (Target* target : {&velumbra, &floor, &passedOn})
+            target->ask(shown, (shown ? console : other).hwnd());
+        bare.ask(false, nullptr);
         Pause(1500);
-        const double v0 = CpuMs(velumbraProc), b0 = CpuMs(baselineProc);
+        const std::string vp = UnixProcFor(velumbraPath.c_str());
+        const std::string fp = UnixProcFor(floorPath.c_str());
+        const std::string op = UnixProcFor(passedOnPath.c_str());
+        const std::string bp = UnixProcFor(barePath.c_str());
+        const std::string figure = Format("CPU time over %d s, %s", idleSeconds, what.c_str());
+        if (vp.empty() || fp.empty() || op.empty() || bp.empty()) {
+            Row(figure, "process not found in /proc", "", "", "", "at most 1.05 x floor", "no");
+            return;
+        }
+        const double v0 = CpuMs(vp), f0 = CpuMs(fp), o0 = CpuMs(op), b0 = CpuMs(bp);
         // Sleep, not a pumping wait: the harness's own polling must not
         // compete with what is measured.
         Sleep(static_cast<DWORD>(idleSeconds) * 1000);
-        const double v = CpuMs(velumbraProc) - v0, b = CpuMs(baselineProc) - b0;
-        if (velumbraProc.empty() || baselineProc.empty()) {
-            Row("CPU time", "process not found in /proc", "", "", "", "n/a");
-            continue;
+        const double v = CpuMs(vp) - v0, f = CpuMs(fp) - f0, o = CpuMs(op) - o0, b = CpuMs(bp) - b0;
+        std::string shownFigure = Format("%.1f ms", v);
+        if (velumbraMs == nullptr)
+            shownFigure += Format(" (%.2f x the default)", v / defaultShownMs);
+        else
+            *velumbraMs = v;
+        Row(figure, shownFigure, Format("%.1f ms", f), Ratio(v, f), Format("%.1f ms", b),
+            "at most 1.05 x floor", f > 0 && v <= 1.05 * f ? "yes" : "no");
+        Row(figure + ", against the floor with every message passed on", Format("%.1f ms", v),
+            Format("%.1f ms", o), Ratio(v, o), "", "", "");
+    };
+    double defaultHiddenMs = 0;
+    idle("backdrop hidden, no console", false, &defaultHiddenMs);
+    idle("console in front, backdrop shown", true, &defaultShownMs);
+
+    // 5. Memory over show/hide cycles, both programs in turn. -----------
+    {
+        HANDLE velumbraProcess = Open(velumbra.program.Pid());
+        HANDLE floorProcess = Open(floor.program.Pid());
+        const double cycleStart = NowMs();
+        Memory at100{};
+        for (int i = 1; i <= cycles; ++i) {
+            for (Target* target : {&velumbra, &floor}) {
+                console.Activate();
+                Notify(target->window, 4, console.hwnd());
+                TimeUntil([&] { return Shown(target->window); }, 2000);
+                other.Activate();
+                Notify(target->window, 4, other.hwnd());
+                TimeUntil([&] { return !Shown(target->window); }, 2000);
+            }
+            if (i == std::min(100, cycles)) at100 = MemoryOf(velumbraProcess);
         }
-        Row(Format("CPU time over %d s, %s", idleSeconds,
-                   shown ? "console in front, backdrop shown" : "backdrop hidden, no console"),
-            Format("%.1f ms", v), Format("%.1f ms", b), Ratio(v, b), "at most 1.2 x baseline",
-            v <= 1.2 * b ? "yes" : "no");
+        const Memory atEnd = MemoryOf(velumbraProcess);
+        const Memory floorEnd = MemoryOf(floorProcess);
+        Row(Format("peak resident memory after %d show/hide cycles (%.0f s)", cycles,
+                   (NowMs() - cycleStart) / 1000.0),
+            Format("%.0f KiB", atEnd.peakKb), Format("%.0f KiB", floorEnd.peakKb),
+            Ratio(atEnd.peakKb, floorEnd.peakKb), "", "at most 1.05 x floor",
+            floorEnd.peakKb > 0 && atEnd.peakKb <= 1.05 * floorEnd.peakKb ? "yes" : "no");
+        Row(Format("resident memory at cycle %d and %d", std::min(100, cycles), cycles),
+            Format("%.0f / %.0f KiB", at100.workingKb, atEnd.workingKb), "", "", "", "no growth",
+            atEnd.workingKb <= at100.workingKb ? "yes" : "no");
+        const DWORD counts =
+            at100.gdi + at100.user + at100.handles + atEnd.gdi + atEnd.user + atEnd.handles;
+        Row(Format("GDI / USER objects, handles at cycle %d and %d", std::min(100, cycles), cycles),
+            counts == 0 ? "not measurable here (Wine answers 0 for another process)"
+                        : Format("%lu/%lu/%lu, %lu/%lu/%lu", at100.gdi, at100.user, at100.handles,
+                                 atEnd.gdi, atEnd.user, atEnd.handles),
+            "", "", "", "no growth",
+            counts == 0 ? "n/a"
+            : atEnd.gdi <= at100.gdi && atEnd.user <= at100.user && atEnd.handles <= at100.handles
+                ? "yes"
+                : "no");
+        CloseHandle(velumbraProcess);
+        CloseHandle(floorProcess);
     }
 
-    // 3. Memory over show/hide cycles ---------------------------------------
-    const double cycleStart = NowMs();
-    Memory at100{};
-    for (int i = 1; i <= cycles; ++i) {
-        console.Activate();
-        Notify(backdrop, 4, console.hwnd());
-        TimeUntil(IsShown, backdrop, 2000);
-        other.Activate();
-        Notify(backdrop, 4, other.hwnd());
-        TimeUntil(IsHidden, backdrop, 2000);
-        if (i == std::min(100, cycles)) at100 = MemoryOf(velumbraProcess);
+    // 6. The modes: the calls of a pass that changes nothing, and the idle
+    // cost with the backdrop shown, against the default. -----------------
+    for (const bench::PassCalls& pass : bench::CountPassCalls()) {
+        Row("calls in a tracking pass that changes nothing, " + pass.mode,
+            Format("%u (%s)", unsigned(pass.count), pass.calls.c_str()), "4 (the same four reads)",
+            Ratio(static_cast<double>(pass.count), 4), "", "no change",
+            pass.changes == 0 ? "yes" : "no");
     }
-    const Memory atEnd = MemoryOf(velumbraProcess);
-    const Memory bareEnd = MemoryOf(baselineProcess);
-    Row(Format("peak resident memory after %d show/hide cycles (%.0f s)", cycles,
-               (NowMs() - cycleStart) / 1000.0),
-        Format("%.0f KiB", atEnd.peakKb), Format("%.0f KiB", bareEnd.peakKb),
-        Ratio(atEnd.peakKb, bareEnd.peakKb), "at most 1.1 x baseline",
-        atEnd.peakKb <= 1.1 * bareEnd.peakKb ? "yes" : "no");
-    Row(Format("resident memory at cycle 100 and %d", cycles),
-        Format("%.0f / %.0f KiB", at100.workingKb, atEnd.workingKb), "", "", "no growth",
-        atEnd.workingKb <= at100.workingKb ? "yes" : "no");
-    Row(Format("GDI / USER objects, handles at cycle 100 and %d", cycles),
-        Format("%lu/%lu/%lu, %lu/%lu/%lu", at100.gdi, at100.user, at100.handles, atEnd.gdi,
-               atEnd.user, atEnd.handles),
-        Format("%lu/%lu/%lu", bareEnd.gdi, bareEnd.user, bareEnd.handles), "", "no growth",
-        atEnd.gdi <= at100.gdi && atEnd.user <= at100.user && atEnd.handles <= at100.handles
-            ? "yes"
-            : "no");
+    for (const char* mode : {"/terminals", "/monitor=console"}) {
+        PostMessageA(velumbra.window, WM_CLOSE, 0, 0);
+        velumbra.program.WaitExit(3000);
+        Program modeProgram;
+        modeProgram.Start(velumbraPath, mode);
+        velumbra.window = WaitBackdrop(modeProgram.Pid(), 5000);
+        idle(Format("console in front, backdrop shown, %s", mode), true, nullptr);
+        PostMessageA(velumbra.window, WM_CLOSE, 0, 0);
+        modeProgram.WaitExit(3000);
+    }
 
-    CloseHandle(velumbraProcess);
-    CloseHandle(baselineProcess);
-    PostMessageA(backdrop, WM_CLOSE, 0, 0);
-    velumbra.WaitExit(3000);
-    PostMessageA(bare, WM_CLOSE, 0, 0);
-    baseline.WaitExit(3000);
+    for (Target* target : {&floor, &passedOn, &bare}) {
+        PostMessageA(target->window, WM_CLOSE, 0, 0);
+        target->program.WaitExit(3000);
+    }
+
+    if (!samplesPath.empty()) {
+        if (std::FILE* file = std::fopen(samplesPath.c_str(), "w")) {
+            WriteSeries(file, "velumbra, show", vs);
+            WriteSeries(file, "floor, show", fs);
+            WriteSeries(file, "bare window, show", bs);
+            WriteSeries(file, "velumbra, hide", vh);
+            WriteSeries(file, "floor, hide", fh);
+            WriteSeries(file, "bare window, hide", bh);
+            std::fclose(file);
+        }
+    }
     return 0;
 }

@@ -1,26 +1,37 @@
-// Counts the window-manager calls of one tracking pass that changes nothing,
-// through the recording platform of the unit tests, and prints them as a row
-// of the benchmark table.
-#include <cstdio>
-#include <string>
+#include "pass_calls.h"
 
 #include "backdrop/frm_main.h"
 #include "fake_platform.h"
+#include "shellhook/shell_hook.h"
+#include "startup/options.h"
 
-int main() {
+namespace bench {
+
+std::vector<PassCalls> CountPassCalls() {
     using namespace velumbra;
-    FakePlatform os;
-    os.classNames[0x20] = "ConsoleWindowClass";
-    os.foreground = 0x20;
-    os.formVisible = true;  // already as wanted: a console in front, backdrop shown
-    frmMain.DoIt();
-    std::string list;
-    for (const std::string& call : os.calls) list += (list.empty() ? "" : ", ") + call;
-    const std::size_t changes =
-        os.CallsStartingWith({"SetWindowPos", "Move", "ShowWindow", "Visible="}).size();
-    std::printf(
-        "| calls in a tracking pass that changes nothing | %zu (%s) | | | 4 reads, no change | %s "
-        "|\n",
-        os.calls.size(), list.c_str(), os.calls.size() == 4 && changes == 0 ? "yes" : "no");
-    return 0;
+    std::vector<PassCalls> all;
+    for (const char* mode : {"", "/terminals", "/monitor=console"}) {
+        FakePlatform os;
+        os.classNames[0x20] = "ConsoleWindowClass";
+        os.foreground = 0x20;
+        os.monitorOf[0x20] = 0x501;
+        os.monitorAreas[0x501] = ScreenArea{0, 0, 1024, 768};
+        os.commandLine = mode;
+        frmMain.Load(ReadOptions(MakeText(os.CommandLine())));
+        frmMain.DoIt();  // shows it: a console in front
+        os.calls.clear();
+        frmMain.DoIt();  // already as wanted
+        PassCalls pass;
+        pass.mode = *mode ? mode : "default";
+        for (const std::string& call : os.calls)
+            pass.calls += (pass.calls.empty() ? "" : ", ") + call;
+        pass.count = os.calls.size();
+        pass.changes =
+            os.CallsStartingWith({"SetWindowPos", "Move", "ShowWindow", "Visible="}).size();
+        all.push_back(pass);
+        RemoveShellHook();
+    }
+    return all;
 }
+
+}  // namespace bench

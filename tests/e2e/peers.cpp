@@ -120,8 +120,8 @@ int GroupPeers() {
     // instance, round after round; one "/rs" then leaves none.
     for (int round = 1; round <= 3; ++round) {
         Starts starts = StartAtOnce(10, "");
+        // Settled: no start is still on its way to a backdrop.
         const bool settled = WaitFor([&] { return Settled(starts); }, 4 * kStartLimit);
-        Pause(500);  // a late second instance would show now
         const Outcome outcome = OutcomeOf(starts);
         const int backdrops = CountBackdrops();
         report.Check(
@@ -175,8 +175,8 @@ int GroupPeers() {
             Format("%d running, %d ended with 0, %d otherwise", outcome.running,
                    outcome.endedWithZero, outcome.other));
         CloseAll(starts);
-        Pause(300);
-        report.Check("no backdrop left behind once they are closed", CountBackdrops() == 0);
+        report.Check("no backdrop left behind once they are closed",
+                     WaitFor([] { return CountBackdrops() == 0; }, 3000));
     }
 
     // The lock held by a peer that never lets go: a start waits for it up

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Runs the benchmark under Wine on the screen that VELUMBRA_E2E_STATE names,
+# and writes its table (OUT/bench-results.md) and the picture of the
+# reaction times (OUT/bench-latency.png). With --check, also fails unless
+# the table is whole: every row with a figure, every goal with its answer.
+#   table.sh BUILD_DIR OUT_DIR TRIALS IDLE_SECONDS CYCLES [--check]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$1
+out=$2
+trials=$3
+idle=$4
+cycles=$5
+check=${6:-}
+mkdir -p "$out"
+table=$out/bench-results.md
+samples=$out/bench-latency.dat
+picture=$out/bench-latency.png
+rm -f "$table" "$samples" "$picture"
+
+exe=$build/velumbra.exe
+size=$(stat -c %s "$exe")
+floor_size=$(stat -c %s "$build/bench_floor.exe")
+headers=$(i686-w64-mingw32-objdump -p "$exe")
+imports=$(awk '/DLL Name:/ {print $3}' <<<"$headers" | sort -u | tr '\n' ' ')
+subsystem=$(awk '/^MajorSubsystemVersion/ {ma=$2} /^MinorSubsystemVersion/ {mi=$2} END {print ma "." mi}' <<<"$headers")
+machine=$(grep -o 'file format [a-z0-9-]*' <<<"$headers" | awk '{print $3}')
+shellhook=$(grep -c RegisterShellHookWindow <<<"$headers" || true)
+cpu=$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //' || echo unknown)
+when=$(date -u '+%Y-%m-%d %H:%M UTC')
+yes_no() { if "$@"; then echo yes; else echo no; fi; }
+only_system_dlls() { ! tr ' ' '\n' <<<"$imports" | sed '/^$/d' | grep -qviE '^(kernel32|user32|gdi32|msvcrt)\.dll$'; }
+
+{
+    echo "Velumbra benchmark, $when, $(nproc) cores ($cpu), $(wine --version) on Xvfb;"
+    echo "$trials trials, $idle s idle, $cycles cycles. Floor: bench/floor.cpp, the least any program can do for the same job (built again with Velumbra's posted request, and with its hook's pass-on of every message, to measure what each adds); bare window: bench/baseline.cpp (shows and hides when asked, does nothing on its tick)."
+    echo
+    echo "| figure | velumbra | floor | velumbra / floor | bare window | goal | met |"
+    echo "|---|---|---|---|---|---|---|"
+    "$here/../tests/e2e/wine-run.sh" "$build/velumbra_bench.exe" "$trials" "$idle" "$cycles" "$samples"
+    echo "| size of the exe | $size bytes | $floor_size bytes (no resources) | $(awk "BEGIN {printf \"%.2f\", $size/$floor_size}") | | at most 32768 bytes | $(yes_no [ "$size" -le 32768 ]) |"
+    echo "| imported DLLs | $imports | | | | KERNEL32 USER32 GDI32 msvcrt | $(yes_no only_system_dlls) |"
+    echo "| RegisterShellHookWindow imported | $([ "$shellhook" -eq 0 ] && echo no || echo yes) | | | | no | $(yes_no [ "$shellhook" -eq 0 ]) |"
+    echo "| machine, subsystem version | $machine, GUI $subsystem | | | | i686, GUI 4.0 | $(yes_no [ "$machine" = pei-i386 ] && [ "$subsystem" = 4.0 ]) |"
+} | tee "$table"
+
+gnuplot -e "samples='$samples'; output='$picture'; title_text='Reaction to a notification under Wine, $when, $trials trials each'" \
+    "$here/latency.gp"
+
+[ "$check" = --check ] || exit 0
+
+# Whole: the sections are all there, each row has its seven cells and a
+# figure, each goal its answer, and no reaction or start went missing.
+fail=0
+problem() { echo "incomplete table: $*" >&2; fail=1; }
+for row in "start with a console in front to shown, median" "second start while one runs" \
+           "show on notification, median" "show on notification, p99" \
+           "hide on notification, median" "hide on notification, p99" \
+           "show on the timer alone" "CPU time over $idle s, backdrop hidden" \
+           "CPU time over $idle s, console in front, backdrop shown |" \
+           "backdrop shown, /terminals" "backdrop shown, /monitor=console" \
+           "peak resident memory" "calls in a tracking pass that changes nothing, default" \
+           "changes nothing, /terminals" "changes nothing, /monitor=console" "size of the exe"; do
+    grep -qF -- "$row" "$table" || problem "no row \"$row\""
+done
+while IFS= read -r line; do
+    cells=$(awk -F'|' '{print NF - 2}' <<<"$line")
+    [ "$cells" -eq 7 ] || { problem "$cells cells: $line"; continue; }
+    figure=$(awk -F'|' '{gsub(/^ +| +$/, "", $3); print $3}' <<<"$line")
+    goal=$(awk -F'|' '{gsub(/^ +| +$/, "", $7); print $7}' <<<"$line")
+    met=$(awk -F'|' '{gsub(/^ +| +$/, "", $8); print $8}' <<<"$line")
+    floor=$(awk -F'|' '{gsub(/^ +| +$/, "", $4); print $4}' <<<"$line")
+    [ -n "$figure" ] || problem "no figure: $line"
+    case $figure in *"not found"*|*"-1"*) problem "no measurement: $line" ;; esac
+    if [ -n "$goal" ]; then
+        case $met in yes|no|n/a) ;; *) problem "no answer to the goal: $line" ;; esac
+        case $goal in *floor*) [ -n "$floor" ] || problem "no floor figure: $line" ;; esac
+    fi
+    case $line in *"never came"*) problem "$line" ;; esac
+done < <(grep '^| ' "$table" | grep -v '^| figure |')
+[ -s "$picture" ] && [ "$(head -c 4 "$picture" | od -An -c | tr -d ' ')" = "211PNG" ] ||
+    problem "no picture at $picture"
+[ $fail -eq 0 ] && echo "table whole, picture drawn: $picture"
+exit $fail
