@@ -99,9 +99,20 @@ std::string Beside(const char* name) {
     return path.substr(0, path.find_last_of("\\/") + 1) + name;
 }
 
-HWND WaitCaption(const char* caption, DWORD limitMs) {
+// The window of that caption that belongs to the process.
+HWND WaitWindowOf(const Program& program, const char* caption, DWORD limitMs) {
     HWND found = nullptr;
-    WaitFor([&] { return (found = FindWindowA(nullptr, caption)) != nullptr; }, limitMs);
+    WaitFor(
+        [&] {
+            found = nullptr;
+            while ((found = FindWindowExA(nullptr, found, nullptr, caption)) != nullptr) {
+                DWORD owner = 0;
+                GetWindowThreadProcessId(found, &owner);
+                if (owner == program.Pid()) return true;
+            }
+            return false;
+        },
+        limitMs);
     return found;
 }
 
@@ -208,21 +219,29 @@ int main(int argc, char** argv) {
     // The long-running programs, side by side: Velumbra, the floor, the
     // floor with Velumbra's design added step by step, and the bare window.
     other.Activate();
-    Target velumbra("velumbra"), floor("floor"), posted("floor, request posted"),
-        passedOn("floor, request posted and passed on"), bare("bare window");
+    Target velumbra("velumbra"), floor("floor"), twin("a second floor"),
+        posted("floor, request posted"), passedOn("floor, request posted and passed on"),
+        bare("bare window");
     const std::string postedPath = Beside("bench_floor_posted.exe");
     const std::string passedOnPath = Beside("bench_floor_passed_on.exe");
+    // A second floor, as a file of its own so that /proc tells the two
+    // apart: how far the same program differs from itself in one run.
+    const std::string twinPath = Beside("bench_floor_twin.exe");
+    CopyFileA(floorPath.c_str(), twinPath.c_str(), FALSE);
     velumbra.program.Start(velumbraPath, "");
     velumbra.window = WaitBackdrop(velumbra.program.Pid(), 5000);
     floor.program.Start(floorPath, "");
-    floor.window = WaitCaption("VelumbraFloor", 5000);
+    floor.window = WaitWindowOf(floor.program, "VelumbraFloor", 5000);
+    twin.program.Start(twinPath, "");
+    twin.window = WaitWindowOf(twin.program, "VelumbraFloor", 5000);
     posted.program.Start(postedPath, "");
-    posted.window = WaitCaption("VelumbraFloorPosted", 5000);
+    posted.window = WaitWindowOf(posted.program, "VelumbraFloorPosted", 5000);
     passedOn.program.Start(passedOnPath, "");
-    passedOn.window = WaitCaption("VelumbraFloorPassedOn", 5000);
+    passedOn.window = WaitWindowOf(passedOn.program, "VelumbraFloorPassedOn", 5000);
     bare.program.Start(barePath, "");
-    bare.window = WaitCaption("VelumbraBaseline", 5000);
-    if (!velumbra.window || !floor.window || !posted.window || !passedOn.window || !bare.window) {
+    bare.window = WaitWindowOf(bare.program, "VelumbraBaseline", 5000);
+    if (!velumbra.window || !floor.window || !twin.window || !posted.window || !passedOn.window ||
+        !bare.window) {
         std::fprintf(stderr, "velumbra.exe, a floor or the bare window did not start\n");
         return 1;
     }
@@ -230,9 +249,9 @@ int main(int argc, char** argv) {
     auto notify = [](Target& target) {
         target.ask = [&target](bool, HWND about) { Notify(target.window, 4, about); };
     };
-    for (Target* target : {&velumbra, &floor, &posted, &passedOn}) notify(*target);
+    for (Target* target : {&velumbra, &floor, &twin, &posted, &passedOn}) notify(*target);
     bare.ask = [&](bool show, HWND) { PostMessageA(bare.window, toggle, show ? 1 : 0, 0); };
-    Target* targets[] = {&velumbra, &floor, &posted, &passedOn, &bare};
+    Target* targets[] = {&velumbra, &floor, &twin, &posted, &passedOn, &bare};
 
     // 2. Reaction to a notification, the trials of the four interleaved so
     // that the machine's jitter falls on each alike. ---------------------
@@ -251,11 +270,11 @@ int main(int argc, char** argv) {
         }
     }
     const Stats vs = Summarise(velumbra.show), fs = Summarise(floor.show),
-                ps = Summarise(posted.show), os1 = Summarise(passedOn.show),
-                bs = Summarise(bare.show);
+                ts = Summarise(twin.show), ps = Summarise(posted.show),
+                os1 = Summarise(passedOn.show), bs = Summarise(bare.show);
     const Stats vh = Summarise(velumbra.hide), fh = Summarise(floor.hide),
-                ph = Summarise(posted.hide), oh = Summarise(passedOn.hide),
-                bh = Summarise(bare.hide);
+                th = Summarise(twin.hide), ph = Summarise(posted.hide),
+                oh = Summarise(passedOn.hide), bh = Summarise(bare.hide);
     struct ReactionRow {
         const char* what;
         double Stats::*figure;
@@ -287,9 +306,15 @@ int main(int argc, char** argv) {
                 Ratio(v.median, step.stats.median) + " / " + Ratio(v.p99, step.stats.p99), "", "",
                 "");
         }
+        const Stats& t = kind == 0 ? ts : th;
+        Row(Format("%s on notification, median / p99, of a second floor (the spread of the "
+                   "measurement itself)",
+                   what),
+            Ms(t.median) + " / " + Ms(t.p99), Ms(f.median) + " / " + Ms(f.p99),
+            Ratio(t.median, f.median) + " / " + Ratio(t.p99, f.p99), "", "", "");
     }
     int lost = 0;
-    for (const Stats* stats : {&vs, &fs, &ps, &os1, &bs, &vh, &fh, &ph, &oh, &bh})
+    for (const Stats* stats : {&vs, &fs, &ts, &ps, &os1, &bs, &vh, &fh, &th, &ph, &oh, &bh})
         lost += stats->lost;
     if (lost > 0) Row("reactions that never came", Format("%d", lost), "", "", "", "0", "no");
 
@@ -298,32 +323,38 @@ int main(int argc, char** argv) {
     PostMessageA(posted.window, WM_CLOSE, 0, 0);
     posted.program.WaitExit(3000);
 
-    // 3. The timer alone: the same activation with no notification, caught
-    // by each program's next tick. --------------------------------------
+    // 3. The timer alone: the interval between two ticks as seen from
+    // outside, a show caught at one tick and the hide at the next. -------
     {
-        std::vector<double> velumbraShow, floorShow, velumbraHide, floorHide;
+        std::vector<double> velumbraTicks, floorTicks;
         for (int i = 0; i < timerTrials; ++i) {
-            for (int show = 1; show >= 0; --show) {
-                (show ? console : other).Activate();
-                const double start = NowMs();
-                double v = -1, f = -1;
-                TimeUntil(
-                    [&] {
-                        if (v < 0 && Shown(velumbra.window) == (show != 0)) v = NowMs() - start;
-                        if (f < 0 && Shown(floor.window) == (show != 0)) f = NowMs() - start;
-                        return v >= 0 && f >= 0;
-                    },
-                    2500, start);
-                (show ? velumbraShow : velumbraHide).push_back(v);
-                (show ? floorShow : floorHide).push_back(f);
-            }
+            console.Activate();
+            double start = NowMs();
+            double v = -1, f = -1;
+            TimeUntil(
+                [&] {
+                    if (v < 0 && Shown(velumbra.window)) v = NowMs();
+                    if (f < 0 && Shown(floor.window)) f = NowMs();
+                    return v >= 0 && f >= 0;
+                },
+                2500, start);
+            other.Activate();
+            start = NowMs();
+            double vHidden = -1, fHidden = -1;
+            TimeUntil(
+                [&] {
+                    if (vHidden < 0 && !Shown(velumbra.window)) vHidden = NowMs();
+                    if (fHidden < 0 && !Shown(floor.window)) fHidden = NowMs();
+                    return vHidden >= 0 && fHidden >= 0;
+                },
+                2500, start);
+            velumbraTicks.push_back(v >= 0 && vHidden >= 0 ? vHidden - v : -1);
+            floorTicks.push_back(f >= 0 && fHidden >= 0 ? fHidden - f : -1);
         }
-        const Stats v = Summarise(velumbraShow), f = Summarise(floorShow);
-        const Stats vt = Summarise(velumbraHide), ft = Summarise(floorHide);
-        Row(Format("show on the timer alone, median (%d trials)", timerTrials), Ms(v.median),
-            Ms(f.median), Ratio(v.median, f.median), "", "", "");
-        Row("hide on the timer alone, median", Ms(vt.median), Ms(ft.median),
-            Ratio(vt.median, ft.median), "", "", "");
+        const Stats v = Summarise(velumbraTicks), f = Summarise(floorTicks);
+        Row(Format("interval between two ticks, seen from outside, median (%d trials)",
+                   timerTrials),
+            Ms(v.median), Ms(f.median), Ratio(v.median, f.median), "", "", "");
     }
 
     // 4. Idle cost: CPU time of each thread, from /proc (Wine's
@@ -334,24 +365,26 @@ int main(int argc, char** argv) {
     // side over the same seconds.
     auto idle = [&](const std::string& what, bool shown, double* velumbraMs) {
         (shown ? console : other).Activate();
-        for (Target* target : {&velumbra, &floor, &passedOn})
+        for (Target* target : {&velumbra, &floor, &twin, &passedOn})
             target->ask(shown, (shown ? console : other).hwnd());
         bare.ask(false, nullptr);
         Pause(1500);
         const std::string vp = UnixProcFor(velumbraPath.c_str());
         const std::string fp = UnixProcFor(floorPath.c_str());
         const std::string op = UnixProcFor(passedOnPath.c_str());
+        const std::string tp = UnixProcFor(twinPath.c_str());
         const std::string bp = UnixProcFor(barePath.c_str());
         const std::string figure = Format("CPU time over %d s, %s", idleSeconds, what.c_str());
-        if (vp.empty() || fp.empty() || op.empty() || bp.empty()) {
+        if (vp.empty() || fp.empty() || op.empty() || tp.empty() || bp.empty()) {
             Row(figure, "process not found in /proc", "", "", "", "at most 1.05 x floor", "no");
             return;
         }
-        const double v0 = CpuMs(vp), f0 = CpuMs(fp), o0 = CpuMs(op), b0 = CpuMs(bp);
+        const double v0 = CpuMs(vp), f0 = CpuMs(fp), o0 = CpuMs(op), t0 = CpuMs(tp), b0 = CpuMs(bp);
         // Sleep, not a pumping wait: the harness's own polling must not
         // compete with what is measured.
         Sleep(static_cast<DWORD>(idleSeconds) * 1000);
-        const double v = CpuMs(vp) - v0, f = CpuMs(fp) - f0, o = CpuMs(op) - o0, b = CpuMs(bp) - b0;
+        const double v = CpuMs(vp) - v0, f = CpuMs(fp) - f0, o = CpuMs(op) - o0, t = CpuMs(tp) - t0,
+                     b = CpuMs(bp) - b0;
         std::string shownFigure = Format("%.1f ms", v);
         if (velumbraMs == nullptr)
             shownFigure += Format(" (%.2f x the default)", v / defaultShownMs);
@@ -361,6 +394,8 @@ int main(int argc, char** argv) {
             "at most 1.05 x floor", f > 0 && v <= 1.05 * f ? "yes" : "no");
         Row(figure + ", against the floor with every message passed on", Format("%.1f ms", v),
             Format("%.1f ms", o), Ratio(v, o), "", "", "");
+        Row(figure + ", of a second floor (the spread of the measurement itself)",
+            Format("%.1f ms", t), Format("%.1f ms", f), Ratio(t, f), "", "", "");
     };
     double defaultHiddenMs = 0;
     idle("backdrop hidden, no console", false, &defaultHiddenMs);
@@ -427,7 +462,7 @@ int main(int argc, char** argv) {
         modeProgram.WaitExit(3000);
     }
 
-    for (Target* target : {&floor, &passedOn, &bare}) {
+    for (Target* target : {&floor, &twin, &passedOn, &bare}) {
         PostMessageA(target->window, WM_CLOSE, 0, 0);
         target->program.WaitExit(3000);
     }

@@ -56,7 +56,7 @@ problem() { echo "incomplete table: $*" >&2; fail=1; }
 for row in "start with a console in front to shown, median" "second start while one runs" \
            "show on notification, median" "show on notification, p99" \
            "hide on notification, median" "hide on notification, p99" \
-           "show on the timer alone" "CPU time over $idle s, backdrop hidden" \
+           "interval between two ticks" "CPU time over $idle s, backdrop hidden" \
            "CPU time over $idle s, console in front, backdrop shown |" \
            "backdrop shown, /terminals" "backdrop shown, /monitor=console" \
            "peak resident memory" "calls in a tracking pass that changes nothing, default" \

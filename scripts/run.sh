@@ -36,8 +36,9 @@ console_pid=$!
 sleep 2
 "$run" "$exe/velumbra.exe" "$@" &
 velumbra_pid=$!
-# The first tracking pass comes with the timer's first tick.
-sleep 3
+# The backdrop comes up at once behind the console; give Wine a moment to
+# draw it.
+sleep 2
 
 # Wine shows the backdrop above the console on the X screen even though it
 # lies behind it in Wine's own z-order; raise the console's X window for the

@@ -134,6 +134,22 @@ void ClearDesk() {
     }
 }
 
+HelperInFront::HelperInFront(const std::string& windowClass) {
+    process.Start(HarnessPath(), "--window " + windowClass);
+    inFront = WaitFor(
+        [&] {
+            window = FindWindowA(nullptr, "Near miss");
+            return window != nullptr && GetForegroundWindow() == window;
+        },
+        5000);
+    className = ClassNameOf(window);
+}
+
+HelperInFront::~HelperInFront() {
+    if (window != nullptr) PostMessageA(window, WM_CLOSE, 0, 0);
+    process.WaitExit(3000);
+}
+
 bool StartupLockHeld() {
     HANDLE lock = OpenMutexA(SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, kStartupLockName);
     if (lock == nullptr) return false;

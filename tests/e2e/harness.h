@@ -83,6 +83,21 @@ bool TracksCorrectly(Desk& desk, Velumbra& velumbra);
 // stopped part-way (a timeout kills the harness, not its children) is closed.
 void ClearDesk();
 
+// A window of the given class in a helper process of its own (class names
+// are atoms, and atoms ignore case: a class is only itself where no other
+// spelling of it exists in the session), brought to the front.
+struct HelperInFront {
+    Program process;
+    HWND window = nullptr;
+    bool inFront = false;   // it came to the front within the limit
+    std::string className;  // as read back
+
+    explicit HelperInFront(const std::string& windowClass);
+    ~HelperInFront();
+    HelperInFront(const HelperInFront&) = delete;
+    HelperInFront& operator=(const HelperInFront&) = delete;
+};
+
 // True while another process holds the start-up lock.
 bool StartupLockHeld();
 

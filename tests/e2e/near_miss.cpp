@@ -22,25 +22,14 @@ int GroupNearMiss() {
                              "ttyx",
                              "WineConsoleClass"};
     for (const char* className : classes) {
-        Program helper;
-        helper.Start(HarnessPath(), std::string("--window ") + className);
-        HWND window = nullptr;
-        const bool inFront = WaitFor(
-            [&] {
-                window = FindWindowA(nullptr, "Near miss");
-                return window != nullptr && GetForegroundWindow() == window;
-            },
-            5000);
-        const std::string seen = ClassNameOf(window);
+        const HelperInFront helper(className);
         // The request, and the tick after it.
         velumbra.Pass();
         const bool shown = velumbra.WaitVisible(true, kTick + 500);
-        report.Check(
-            std::string("\"") + className + "\" in front: never shown",
-            inFront && seen == className && !shown,
-            std::string(inFront ? "" : "never came to the front; ") + "class read back: " + seen);
-        PostMessageA(window, WM_CLOSE, 0, 0);
-        helper.WaitExit(3000);
+        report.Check(std::string("\"") + className + "\" in front: never shown",
+                     helper.inFront && helper.className == className && !shown,
+                     std::string(helper.inFront ? "" : "never came to the front; ") +
+                         "class read back: " + helper.className);
     }
     velumbra.Close();
     return report.Finish();

@@ -158,22 +158,14 @@ int GroupTerminals(const std::string& screenshot) {
         if (StartedOrReported(report, velumbra, "/class=Foo,Bar", "\"/class=\": velumbra starts")) {
             // First, while no class "Foo" exists anywhere: class names are
             // atoms, and atoms ignore case.
-            Program helper;
-            helper.Start(HarnessPath(), "--window foo");
-            HWND window = nullptr;
-            const bool inFront = WaitFor(
-                [&] {
-                    window = FindWindowA(nullptr, "Near miss");
-                    return window != nullptr && GetForegroundWindow() == window;
-                },
-                5000);
-            const std::string seen = ClassNameOf(window);
-            velumbra.Pass();
-            report.Check("\"/class=Foo,Bar\": \"foo\" never shown",
-                         inFront && seen == "foo" && !velumbra.WaitVisible(true, kTick + 500),
-                         "class read back: " + seen);
-            PostMessageA(window, WM_CLOSE, 0, 0);
-            helper.WaitExit(3000);
+            {
+                const HelperInFront helper("foo");
+                velumbra.Pass();
+                report.Check("\"/class=Foo,Bar\": \"foo\" never shown",
+                             helper.inFront && helper.className == "foo" &&
+                                 !velumbra.WaitVisible(true, kTick + 500),
+                             "class read back: " + helper.className);
+            }
             for (const char* className : {"Foo", "Bar"}) {
                 StandIn named(className, className, 300, 200, 400, 300);
                 const bool front = named.Activate();
