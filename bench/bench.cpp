@@ -451,6 +451,32 @@ int main(int argc, char** argv) {
             Ratio(static_cast<double>(pass.count), 4), "", "no change",
             pass.changes == 0 ? "yes" : "no");
     }
+    // What each read of a pass costs under Wine, timed one by one in this
+    // process: a pass is these calls and hardly anything besides.
+    {
+        char name[260];
+        HWND console_ = console.hwnd();
+        HWND backdrop = velumbra.window;
+        const struct {
+            const char* call;
+            std::function<void()> once;
+        } reads[] = {
+            {"GetForegroundWindow", [] { GetForegroundWindow(); }},
+            {"GetClassNameA", [&] { GetClassNameA(console_, name, sizeof name); }},
+            {"IsIconic", [&] { IsIconic(console_); }},
+            {"IsWindowVisible (Visible)", [&] { IsWindowVisible(backdrop); }},
+            {"MonitorFromWindow (/monitor=console only)",
+             [&] { MonitorFromWindow(console_, MONITOR_DEFAULTTONEAREST); }},
+        };
+        constexpr int kCalls = 20000;
+        for (const auto& read : reads) {
+            const double start = NowMs();
+            for (int i = 0; i < kCalls; ++i) read.once();
+            const double perCallUs = (NowMs() - start) * 1000.0 / kCalls;
+            Row(Format("one %s, mean of %d calls in the harness", read.call, kCalls),
+                Format("%.2f us", perCallUs), "", "", "", "", "");
+        }
+    }
     for (const char* mode : {"/terminals", "/monitor=console"}) {
         PostMessageA(velumbra.window, WM_CLOSE, 0, 0);
         velumbra.program.WaitExit(3000);

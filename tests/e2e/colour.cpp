@@ -44,7 +44,7 @@ int GroupColour() {
             shown &&
             WaitFor([&] { return (seen = ScreenPixel(kProbeX, kProbeY)) == row.expected; }, 2000);
         std::string repaint;
-        const bool painted = onScreen && RepaintsWith(velumbra.backdrop, row.expected, &repaint);
+        const bool painted = onScreen && RepaintsWith(velumbra, row.expected, &repaint);
         report.Check(Format("\"%s\" gives %06lx", row.option, row.expected), onScreen && painted,
                      Format("%son screen %06lx; %s", started ? "" : "did not start; ", seen,
                             repaint.c_str()));

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "hooks.h"
+
 namespace e2e {
 
 bool Velumbra::Start(const std::string& arguments) {
@@ -70,25 +72,25 @@ bool MakeForeground(HWND window) {
     return WaitFor([&] { return GetForegroundWindow() == window; }, 3000);
 }
 
-bool RepaintsWith(HWND backdrop, COLORREF expected, std::string* detail) {
+bool RepaintsWith(const Velumbra& velumbra, COLORREF expected, std::string* detail) {
     const COLORREF over = expected ^ 0x00FFFFFF;
+    TestHook paint(WH_GETMESSAGE, "PaintOver", velumbra.program.MainThreadId());
+    if (!paint.set()) {
+        if (detail) *detail = "the paint hook could not be set";
+        return false;
+    }
     COLORREF seen = CLR_INVALID;
     // The program's own first paint may still be on its way and cover the
-    // paint from outside again: then it is painted over once more.
+    // corner again: then it is painted over once more.
     const int attempts = Arrange([&] {
-        HBRUSH brush = CreateSolidBrush(over);
-        HDC dc = GetDC(backdrop);
-        RECT corner{0, 0, kProbeX + 20, kProbeY + 20};
-        FillRect(dc, &corner, brush);
-        ReleaseDC(backdrop, dc);
-        DeleteObject(brush);
+        PostMessageA(velumbra.backdrop, PaintOverMessage(), over, 0);
         return WaitFor([&] { return (seen = ScreenPixel(kProbeX, kProbeY)) == over; }, 500);
     });
     if (attempts == 0) {
         if (detail) *detail = Format("could not paint it over: %06lx on screen", seen);
         return false;
     }
-    RedrawWindow(backdrop, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+    RedrawWindow(velumbra.backdrop, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
     const bool repainted =
         WaitFor([&] { return (seen = ScreenPixel(kProbeX, kProbeY)) == expected; }, 3000);
     if (detail) *detail = Format("after a repaint %06lx", seen);

@@ -67,10 +67,11 @@ void PressKey(WORD key);
 bool MakeForeground(HWND window);
 
 // Sees the program's own painting, which a screen read alone cannot (a new
-// window's surface under Wine is black, painted or not): paints the
-// backdrop's corner over in another colour from outside, asks it to repaint,
-// and waits for the expected colour to come back.
-bool RepaintsWith(HWND backdrop, COLORREF expected, std::string* detail);
+// window's surface under Wine is black, painted or not, and paint from
+// another process goes to the screen, not to that surface): a hook in the
+// program's thread paints its corner over in another colour, then the
+// harness asks it to repaint and waits for the expected colour to come back.
+bool RepaintsWith(const Velumbra& velumbra, COLORREF expected, std::string* detail);
 
 bool BoxEverShown(Program& program, DWORD limitMs);
 

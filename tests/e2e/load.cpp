@@ -46,7 +46,7 @@ int GroupLoad() {
             const bool shown = velumbra.WaitVisible(true, 3 * kTick);
             took = GetTickCount() - loaded;
             behind = shown && BehindAndCovering(desk.console.hwnd(), velumbra.backdrop);
-            black = shown && RepaintsWith(velumbra.backdrop, 0, &detail);
+            black = shown && RepaintsWith(velumbra, 0, &detail);
             velumbra.Close();
             return shown && took < kTick - 200;
         });

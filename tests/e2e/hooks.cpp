@@ -1,0 +1,32 @@
+#include "hooks.h"
+
+#include <cstring>
+#include <string>
+
+#include "support.h"
+
+namespace e2e {
+
+TestHook::TestHook(int type, const char* procedure, DWORD threadId) {
+    std::string path = HarnessPath();
+    path = path.substr(0, path.find_last_of("\\/") + 1) + "test_hooks.dll";
+    library_ = LoadLibraryA(path.c_str());
+    if (library_ == nullptr) return;
+    // Exported with the stdcall decoration, or without it.
+    FARPROC found = GetProcAddress(library_, (std::string(procedure) + "@12").c_str());
+    if (found == nullptr) found = GetProcAddress(library_, procedure);
+    if (found == nullptr) return;
+    HOOKPROC hookProc = nullptr;
+    static_assert(sizeof hookProc == sizeof found, "procedure pointers");
+    std::memcpy(&hookProc, &found, sizeof hookProc);
+    hook_ = SetWindowsHookExA(type, hookProc, library_, threadId);
+}
+
+TestHook::~TestHook() {
+    if (hook_ != nullptr) UnhookWindowsHookEx(hook_);
+    if (library_ != nullptr) FreeLibrary(library_);
+}
+
+UINT PaintOverMessage() { return RegisterWindowMessageA("VelumbraE2ePaintOver"); }
+
+}  // namespace e2e
