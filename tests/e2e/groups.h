@@ -21,6 +21,7 @@ int GroupTerminals(const std::string& screenshot);
 int GroupStartFailure();
 int GroupMonitors();
 int GroupDisplayChange(const std::string& argument);
+int GroupFloor();
 int GroupFlood();
 int GroupPeers();
 int GroupLongRun();

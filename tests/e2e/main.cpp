@@ -43,6 +43,7 @@ int main(int argc, char** argv) {
     if (group == "start-failure") return GroupStartFailure();
     if (group == "monitors") return GroupMonitors();
     if (group == "display-change") return GroupDisplayChange(argument);
+    if (group == "floor") return GroupFloor();
     if (group == "flood") return GroupFlood();
     if (group == "peers") return GroupPeers();
     if (group == "long-run") return GroupLongRun();
@@ -52,7 +53,7 @@ int main(int argc, char** argv) {
         stderr,
         "usage: velumbra_e2e GROUP (load, tracking, near-miss, timer, hook, colour, "
         "instance, help, close, families, terminals [SCREENSHOT], start-failure, monitors, "
-        "display-change, flood, "
+        "display-change, floor, flood, "
         "peers, "
         "long-run, close-anytime, release VERSION)\n");
     return 2;
