@@ -165,7 +165,7 @@ int GroupPeers() {
             },
             4 * kStartLimit + kCloseRequestLimit);
         const Outcome outcome = OutcomeOf(starts);
-        report.Check("ten \"/rs\" at once: never two backdrops at a moment", started && most == 1,
+        report.Check("ten \"/rs\" at once: never two backdrops at a moment", started && most <= 1,
                      Format("at most %d at once", most));
         report.Check("ten \"/rs\" at once: none shows a report", started && !box);
         report.Check(
