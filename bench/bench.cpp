@@ -2,7 +2,7 @@
 // least any program can do for the same job) and a bare window, all in one
 // run, and prints the figures as rows of one Markdown table. Writes the
 // reaction times for the picture. Asserts nothing about time.
-//   velumbra_bench.exe TRIALS IDLE_SECONDS CYCLES [SAMPLES_FILE]
+//   velumbra_bench.exe TRIALS IDLE_SECONDS CYCLES [SAMPLES_FILE, a Unix path]
 #include <windows.h>
 
 #include <algorithm>
@@ -94,28 +94,6 @@ void RatioRow(const std::string& figure, double velumbra, double floor, const st
         goal > 0 ? Format("at most %.2g x floor", goal) : "", goal > 0 ? (met ? "yes" : "no") : "");
 }
 
-std::string Beside(const char* name) {
-    std::string path = VelumbraPath();
-    return path.substr(0, path.find_last_of("\\/") + 1) + name;
-}
-
-// The window of that caption that belongs to the process.
-HWND WaitWindowOf(const Program& program, const char* caption, DWORD limitMs) {
-    HWND found = nullptr;
-    WaitFor(
-        [&] {
-            found = nullptr;
-            while ((found = FindWindowExA(nullptr, found, nullptr, caption)) != nullptr) {
-                DWORD owner = 0;
-                GetWindowThreadProcessId(found, &owner);
-                if (owner == program.Pid()) return true;
-            }
-            return false;
-        },
-        limitMs);
-    return found;
-}
-
 bool Shown(HWND window) { return IsWindowVisible(window) != 0; }
 
 // A program under measurement, and how to ask it to show or hide.
@@ -130,15 +108,6 @@ struct Target {
 
 HANDLE Open(DWORD pid) {
     return OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, pid);
-}
-
-std::string DosPath(std::string path) {
-    if (!path.empty() && path[0] == '/') {
-        for (char& c : path)
-            if (c == '/') c = '\\';
-        path = "Z:" + path;
-    }
-    return path;
 }
 
 void WriteSeries(std::FILE* file, const char* title, const Stats& stats) {
@@ -162,8 +131,8 @@ int main(int argc, char** argv) {
     StandIn console("ConsoleWindowClass", "Console A", 300, 200, 400, 300);
     StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
     const std::string velumbraPath = VelumbraPath();
-    const std::string floorPath = Beside("bench_floor.exe");
-    const std::string barePath = Beside("bench_baseline.exe");
+    const std::string floorPath = BesideHarness("bench_floor.exe");
+    const std::string barePath = BesideHarness("bench_baseline.exe");
 
     // 1. Start-up: from process creation to the backdrop shown behind the
     // console in front, and a second start that ends at once. ------------
@@ -222,24 +191,24 @@ int main(int argc, char** argv) {
     Target velumbra("velumbra"), floor("floor"), twin("a second floor"),
         posted("floor, request posted"), passedOn("floor, request posted and passed on"),
         bare("bare window");
-    const std::string postedPath = Beside("bench_floor_posted.exe");
-    const std::string passedOnPath = Beside("bench_floor_passed_on.exe");
+    const std::string postedPath = BesideHarness("bench_floor_posted.exe");
+    const std::string passedOnPath = BesideHarness("bench_floor_passed_on.exe");
     // A second floor, as a file of its own so that /proc tells the two
     // apart: how far the same program differs from itself in one run.
-    const std::string twinPath = Beside("bench_floor_twin.exe");
+    const std::string twinPath = BesideHarness("bench_floor_twin.exe");
     CopyFileA(floorPath.c_str(), twinPath.c_str(), FALSE);
     velumbra.program.Start(velumbraPath, "");
     velumbra.window = WaitBackdrop(velumbra.program.Pid(), 5000);
     floor.program.Start(floorPath, "");
-    floor.window = WaitWindowOf(floor.program, "VelumbraFloor", 5000);
+    floor.window = WaitCaptioned("VelumbraFloor", floor.program.Pid(), 5000);
     twin.program.Start(twinPath, "");
-    twin.window = WaitWindowOf(twin.program, "VelumbraFloor", 5000);
+    twin.window = WaitCaptioned("VelumbraFloor", twin.program.Pid(), 5000);
     posted.program.Start(postedPath, "");
-    posted.window = WaitWindowOf(posted.program, "VelumbraFloorPosted", 5000);
+    posted.window = WaitCaptioned("VelumbraFloorPosted", posted.program.Pid(), 5000);
     passedOn.program.Start(passedOnPath, "");
-    passedOn.window = WaitWindowOf(passedOn.program, "VelumbraFloorPassedOn", 5000);
+    passedOn.window = WaitCaptioned("VelumbraFloorPassedOn", passedOn.program.Pid(), 5000);
     bare.program.Start(barePath, "");
-    bare.window = WaitWindowOf(bare.program, "VelumbraBaseline", 5000);
+    bare.window = WaitCaptioned("VelumbraBaseline", bare.program.Pid(), 5000);
     if (!velumbra.window || !floor.window || !twin.window || !posted.window || !passedOn.window ||
         !bare.window) {
         std::fprintf(stderr, "velumbra.exe, a floor or the bare window did not start\n");

@@ -12,6 +12,7 @@ set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 # Clang finds the MinGW C headers through the sysroot, not GCC's C++ ones.
 set(CMAKE_CXX_FLAGS_INIT "-isystem ${VELUMBRA_MINGW_GCC}/include/c++ -isystem ${VELUMBRA_MINGW_GCC}/include/c++/i686-w64-mingw32")
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-fuse-ld=lld -L${VELUMBRA_MINGW_GCC}")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-fuse-ld=lld -L${VELUMBRA_MINGW_GCC}")
 set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)

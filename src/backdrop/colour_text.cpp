@@ -11,8 +11,6 @@ int HexDigit(char c) {
     return -1;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 }  // namespace
 
 bool ParseColourText(Text text, std::int32_t& value) {

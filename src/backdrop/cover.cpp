@@ -25,10 +25,7 @@ bool NeedsPrimarySize(MonitorMode mode, const CoverReading& reading) {
 ScreenArea AreaToCover(MonitorMode mode, const CoverReading& reading) {
     if (!NeedsPrimarySize(mode, reading))
         return mode == MonitorMode::All ? reading.virtualScreen : reading.consoleMonitor;
-    ScreenArea primary;
-    primary.width = reading.screenWidth;
-    primary.height = reading.screenHeight;
-    return primary;
+    return ScreenArea{0, 0, reading.screenWidth, reading.screenHeight};
 }
 
 void FrmMain::FitToDisplay() {

@@ -14,6 +14,7 @@ bool IsConsoleClass(Text className, const Options& options) {
         for (const char* terminal : kKnownTerminalClasses)
             if (Equals(className, MakeText(terminal))) return true;
     }
+    if (options.classOptions.size == 0) return false;
     ClassOptionNames names(options.classOptions);
     Text name;
     while (names.Next(name))

@@ -1,10 +1,8 @@
 #include "platform/command_line.h"
 
-namespace velumbra {
+#include "platform/text.h"
 
-namespace {
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-}  // namespace
+namespace velumbra {
 
 const char* ArgumentText(const char* fullCommandLine) {
     if (fullCommandLine == nullptr) return "";

@@ -20,6 +20,7 @@ constexpr unsigned kSwpNoActivate = 0x0010;
 constexpr unsigned kPlaceBehindFlags = kSwpNoSize | kSwpNoMove | kSwpNoActivate;  // 0x0013
 
 constexpr int kSwShowNoActivate = 4;
+constexpr int kGwlWndProc = -4;
 
 // The virtual screen, every monitor together (GetSystemMetrics).
 constexpr int kSmXVirtualScreen = 76;
@@ -29,7 +30,6 @@ constexpr int kSmCyVirtualScreen = 79;
 // MonitorFromWindow: the monitor with the largest share of the window, or the
 // nearest one.
 constexpr unsigned kMonitorDefaultToNearest = 2;
-constexpr int kGwlWndProc = -4;
 
 // SendMessageTimeout: give up at once on a hung peer, else after the limit.
 constexpr unsigned kSmtoAbortIfHung = 0x0002;

@@ -14,6 +14,20 @@ bool SameIgnoringCase(const char* a, const char* b, std::size_t size) {
     return true;
 }
 
+bool SameExactly(const char* a, const char* b, std::size_t size) {
+    return std::memcmp(a, b, size) == 0;
+}
+
+using SameRun = bool (*)(const char* a, const char* b, std::size_t size);
+
+std::size_t FindWith(Text haystack, Text needle, SameRun same) {
+    if (needle.size > haystack.size) return 0;
+    for (std::size_t at = 0; at + needle.size <= haystack.size; ++at) {
+        if (same(haystack.data + at, needle.data, needle.size)) return at + 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Text MakeText(const char* zeroTerminated) {
@@ -21,23 +35,12 @@ Text MakeText(const char* zeroTerminated) {
     return Text{zeroTerminated, std::strlen(zeroTerminated)};
 }
 
-bool Equals(Text a, Text b) { return a.size == b.size && std::memcmp(a.data, b.data, a.size) == 0; }
+bool Equals(Text a, Text b) { return a.size == b.size && SameExactly(a.data, b.data, a.size); }
 
-std::size_t Find(Text haystack, Text needle) {
-    if (needle.size > haystack.size) return 0;
-    for (std::size_t at = 0; at + needle.size <= haystack.size; ++at) {
-        if (std::memcmp(haystack.data + at, needle.data, needle.size) == 0) return at + 1;
-    }
-    return 0;
-}
+std::size_t Find(Text haystack, Text needle) { return FindWith(haystack, needle, SameExactly); }
 
 std::size_t FindIgnoringCase(Text haystack, Text lowerCaseNeedle) {
-    if (lowerCaseNeedle.size > haystack.size) return 0;
-    for (std::size_t at = 0; at + lowerCaseNeedle.size <= haystack.size; ++at) {
-        if (SameIgnoringCase(haystack.data + at, lowerCaseNeedle.data, lowerCaseNeedle.size))
-            return at + 1;
-    }
-    return 0;
+    return FindWith(haystack, lowerCaseNeedle, SameIgnoringCase);
 }
 
 bool EqualsIgnoringCase(Text a, Text b) {
@@ -51,7 +54,7 @@ Text TailFrom(Text text, std::size_t position) {
 
 Text UpToBlank(Text text) {
     std::size_t size = 0;
-    while (size < text.size && text.data[size] != ' ' && text.data[size] != '\t') ++size;
+    while (size < text.size && !IsBlank(text.data[size])) ++size;
     return Text{text.data, size};
 }
 

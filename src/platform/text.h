@@ -35,6 +35,8 @@ bool EqualsIgnoringCase(Text a, Text b);
 // The characters from position (counted from 1) to the end; empty past it.
 Text TailFrom(Text text, std::size_t position);
 
+inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
 // The characters from the start up to the first blank or tab.
 Text UpToBlank(Text text);
 

@@ -5,9 +5,14 @@
 
 namespace velumbra {
 
+namespace {
+
+// Free, or abandoned by a holder that ended: either way the lock is ours.
 bool LockTaken(WaitResult result) {
     return result == WaitResult::Signalled || result == WaitResult::Abandoned;
 }
+
+}  // namespace
 
 StartupLock::StartupLock() : mutex_(Os().CreateMutexA(kStartupLockName)) {
     if (mutex_ == 0) return;

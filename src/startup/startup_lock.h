@@ -8,9 +8,6 @@
 
 namespace velumbra {
 
-// Free, or abandoned by a holder that ended: either way the lock is ours.
-bool LockTaken(WaitResult result);
-
 class StartupLock {
 public:
     // Waits for the lock, up to its limit.

@@ -14,10 +14,7 @@ namespace {
 constexpr const char kInside[] = "--inside";
 
 bool CoversArea(HWND window, int width, int height, std::string* seen) {
-    RECT area{};
-    GetWindowRect(window, &area);
-    if (seen) *seen = Format("(%ld,%ld)-(%ld,%ld)", area.left, area.top, area.right, area.bottom);
-    return area.left == 0 && area.top == 0 && area.right == width && area.bottom == height;
+    return Covers(window, RECT{0, 0, width, height}, seen);
 }
 
 bool ChangeDisplayTo(int width, int height) {
@@ -122,10 +119,7 @@ int Inside() {
     return report.Finish();
 }
 
-std::string InsideReportPath() {
-    const std::string harness = HarnessPath();
-    return harness.substr(0, harness.find_last_of("\\/") + 1) + "display-change-inside.txt";
-}
+std::string InsideReportPath() { return BesideHarness("display-change-inside.txt"); }
 
 }  // namespace
 

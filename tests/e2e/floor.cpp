@@ -10,13 +10,9 @@ int GroupFloor() {
     Report report("the benchmark's floor");
     Desk desk;
     desk.console.Activate();
-    std::string path = VelumbraPath();
-    path = path.substr(0, path.find_last_of("\\/") + 1) + "bench_floor.exe";
     Program floor;
-    floor.Start(path, "");
-    HWND window = nullptr;
-    WaitFor([&] { return (window = FindWindowA(nullptr, "VelumbraFloor")) != nullptr; },
-            kStartLimit);
+    floor.Start(BesideHarness("bench_floor.exe"), "");
+    HWND window = WaitCaptioned("VelumbraFloor", floor.Pid(), kStartLimit);
     auto visible = [&](bool shown, DWORD limitMs) {
         return window != nullptr &&
                WaitFor([&] { return (IsWindowVisible(window) != 0) == shown; }, limitMs);

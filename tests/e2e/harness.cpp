@@ -111,20 +111,21 @@ bool BoxEverShown(Program& program, DWORD limitMs) {
 std::string ReadWineLog() {
     char unixPath[MAX_PATH];
     if (GetEnvironmentVariableA("VELUMBRA_WINE_STDERR", unixPath, MAX_PATH) == 0) return "";
-    std::string path = std::string("Z:") + unixPath;
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return ReadWhole(path);
+    return ReadWhole(DosPath(unixPath));
+}
+
+bool TracksCorrectly(Velumbra& velumbra, StandIn& console, StandIn& other) {
+    console.Activate();
+    velumbra.Pass();
+    const bool shown =
+        velumbra.WaitVisible(true, 3000) && BehindAndCovering(console.hwnd(), velumbra.backdrop);
+    other.Activate();
+    velumbra.Pass();
+    return shown && velumbra.WaitVisible(false, 3000);
 }
 
 bool TracksCorrectly(Desk& desk, Velumbra& velumbra) {
-    desk.console.Activate();
-    velumbra.Pass();
-    const bool shown = velumbra.WaitVisible(true, 3000) &&
-                       BehindAndCovering(desk.console.hwnd(), velumbra.backdrop);
-    desk.other.Activate();
-    velumbra.Pass();
-    return shown && velumbra.WaitVisible(false, 3000);
+    return TracksCorrectly(velumbra, desk.console, desk.other);
 }
 
 void ClearDesk() {

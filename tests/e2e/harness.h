@@ -78,6 +78,9 @@ bool BoxEverShown(Program& program, DWORD limitMs);
 // Wine's standard error, which the test runner sends to VELUMBRA_WINE_STDERR.
 std::string ReadWineLog();
 
+// Shown directly behind the console in front, covering the screen, and
+// hidden again with the other window in front.
+bool TracksCorrectly(Velumbra& velumbra, StandIn& console, StandIn& other);
 bool TracksCorrectly(Desk& desk, Velumbra& velumbra);
 
 // A group starts with no backdrop on the desk: one left by a group that was

@@ -8,9 +8,7 @@
 namespace e2e {
 
 TestHook::TestHook(int type, const char* procedure, DWORD threadId) {
-    std::string path = HarnessPath();
-    path = path.substr(0, path.find_last_of("\\/") + 1) + "test_hooks.dll";
-    library_ = LoadLibraryA(path.c_str());
+    library_ = LoadLibraryA(BesideHarness("test_hooks.dll").c_str());
     if (library_ == nullptr) return;
     // Exported with the stdcall decoration, or without it.
     FARPROC found = GetProcAddress(library_, (std::string(procedure) + "@12").c_str());

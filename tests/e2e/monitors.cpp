@@ -27,17 +27,6 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
     return TRUE;
 }
 
-std::string Describe(const RECT& area) {
-    return Format("(%ld,%ld)-(%ld,%ld)", area.left, area.top, area.right, area.bottom);
-}
-
-bool Covers(HWND window, const RECT& expected, std::string* seen) {
-    RECT area{};
-    GetWindowRect(window, &area);
-    if (seen) *seen = Describe(area);
-    return EqualRect(&area, &expected) != 0;
-}
-
 bool WaitCovers(HWND window, const RECT& expected, std::string* seen, DWORD limitMs) {
     return WaitFor([&] { return Covers(window, expected, seen); }, limitMs);
 }

@@ -53,7 +53,7 @@ void Program::Kill() {
     }
 }
 
-static std::string BesideHarness(const char* name) {
+std::string BesideHarness(const char* name) {
     char path[MAX_PATH];
     DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string full(path, length);
@@ -62,6 +62,12 @@ static std::string BesideHarness(const char* name) {
 }
 
 std::string VelumbraPath() { return BesideHarness("velumbra.exe"); }
+
+std::string DosPath(std::string unixPath) {
+    for (char& c : unixPath)
+        if (c == '/') c = '\\';
+    return "Z:" + unixPath;
+}
 
 std::string HarnessPath() {
     char path[MAX_PATH];
@@ -91,9 +97,9 @@ void Pause(DWORD ms) {
     WaitFor([] { return false; }, ms);
 }
 
-HWND FindBackdrop(DWORD pid) {
+HWND FindCaptioned(const char* caption, DWORD pid) {
     HWND found = nullptr;
-    while ((found = FindWindowExA(nullptr, found, nullptr, kCaption)) != nullptr) {
+    while ((found = FindWindowExA(nullptr, found, nullptr, caption)) != nullptr) {
         DWORD owner = 0;
         GetWindowThreadProcessId(found, &owner);
         if (pid == 0 || owner == pid) return found;
@@ -101,11 +107,15 @@ HWND FindBackdrop(DWORD pid) {
     return nullptr;
 }
 
-HWND WaitBackdrop(DWORD pid, DWORD limitMs) {
+HWND WaitCaptioned(const char* caption, DWORD pid, DWORD limitMs) {
     HWND found = nullptr;
-    WaitFor([&] { return (found = FindBackdrop(pid)) != nullptr; }, limitMs);
+    WaitFor([&] { return (found = FindCaptioned(caption, pid)) != nullptr; }, limitMs);
     return found;
 }
+
+HWND FindBackdrop(DWORD pid) { return FindCaptioned(kCaption, pid); }
+
+HWND WaitBackdrop(DWORD pid, DWORD limitMs) { return WaitCaptioned(kCaption, pid, limitMs); }
 
 static LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcA(window, message, wParam, lParam);
@@ -149,11 +159,20 @@ std::string ClassNameOf(HWND window) {
     return std::string(name, copied > 0 ? static_cast<std::size_t>(copied) : 0);
 }
 
+std::string Describe(const RECT& area) {
+    return Format("(%ld,%ld)-(%ld,%ld)", area.left, area.top, area.right, area.bottom);
+}
+
+bool Covers(HWND window, const RECT& expected, std::string* seen) {
+    RECT area{};
+    const bool read = GetWindowRect(window, &area) != 0;
+    if (seen) *seen = Describe(area);
+    return read && EqualRect(&area, &expected) != 0;
+}
+
 bool CoversScreen(HWND window) {
-    RECT area;
-    if (!GetWindowRect(window, &area)) return false;
-    return area.left == 0 && area.top == 0 && area.right == GetSystemMetrics(SM_CXSCREEN) &&
-           area.bottom == GetSystemMetrics(SM_CYSCREEN);
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return Covers(window, screen);
 }
 
 COLORREF ScreenPixel(int x, int y) {

@@ -38,6 +38,10 @@ private:
 // The path of velumbra.exe beside the harness, and of the harness itself.
 std::string VelumbraPath();
 std::string HarnessPath();
+// A file in the harness's own folder.
+std::string BesideHarness(const char* name);
+// A Unix path as a Windows program sees it, through Wine's Z: drive.
+std::string DosPath(std::string unixPath);
 
 // Pumps the harness's own messages until the condition holds or the limit
 // passes. A deadline, never a measurement.
@@ -48,6 +52,9 @@ void Pause(DWORD ms);
 // The backdrop of the given process (0: any), found by its caption.
 HWND FindBackdrop(DWORD pid = 0);
 HWND WaitBackdrop(DWORD pid, DWORD limitMs);
+// A top-level window with that caption of the given process (0: any).
+HWND FindCaptioned(const char* caption, DWORD pid = 0);
+HWND WaitCaptioned(const char* caption, DWORD pid, DWORD limitMs);
 
 // A top-level window of the harness's own: a stand-in console, or any other.
 class StandIn {
@@ -69,6 +76,9 @@ void RegisterStandInClass(const char* className);
 
 std::string ClassNameOf(HWND window);
 bool CoversScreen(HWND window);
+// Whether the window covers exactly that area; seen describes where it is.
+bool Covers(HWND window, const RECT& area, std::string* seen = nullptr);
+std::string Describe(const RECT& area);
 COLORREF ScreenPixel(int x, int y);
 
 // Posts the shell's notification to the backdrop as the shell does.

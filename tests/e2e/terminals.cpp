@@ -18,29 +18,12 @@ const char* const kTerminalClasses[] = {"CASCADIA_HOSTING_WINDOW_CLASS",
                                         "VTWin32",
                                         "WineConsoleClass"};
 
-// Shown directly behind the window in front, covering the screen, and hidden
-// again when another window comes to the front.
-bool ShownBehindThenHidden(Velumbra& velumbra, HWND console, StandIn& other) {
-    velumbra.Pass();
-    const bool shown =
-        velumbra.WaitVisible(true, 2000) && BehindAndCovering(console, velumbra.backdrop);
-    other.Activate();
-    velumbra.Pass();
-    return shown && velumbra.WaitVisible(false, 2000);
-}
-
 std::set<HWND> WineConsoles() {
     std::set<HWND> found;
     HWND window = nullptr;
     while ((window = FindWindowExA(nullptr, window, "WineConsoleClass", nullptr)) != nullptr)
         found.insert(window);
     return found;
-}
-
-std::string DosPath(std::string unixPath) {
-    for (char& c : unixPath)
-        if (c == '/') c = '\\';
-    return "Z:" + unixPath;
 }
 
 void RealConsole(Report& report, StandIn& other, const std::string& screenshot) {
@@ -134,7 +117,7 @@ int GroupTerminals(const std::string& screenshot) {
                 StandIn terminal(className, className, 300, 200, 400, 300);
                 const bool inFront = terminal.Activate();
                 report.Check(Format("\"/terminals\": \"%s\" counts as a console", className),
-                             inFront && ShownBehindThenHidden(velumbra, terminal.hwnd(), other));
+                             inFront && TracksCorrectly(velumbra, terminal, other));
             }
             velumbra.Close();
         }
@@ -170,7 +153,7 @@ int GroupTerminals(const std::string& screenshot) {
                 StandIn named(className, className, 300, 200, 400, 300);
                 const bool front = named.Activate();
                 report.Check(Format("\"/class=Foo,Bar\": \"%s\" counts as a console", className),
-                             front && ShownBehindThenHidden(velumbra, named.hwnd(), other));
+                             front && TracksCorrectly(velumbra, named, other));
             }
             velumbra.Close();
         }

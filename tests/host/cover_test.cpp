@@ -20,19 +20,10 @@ std::string Describe(const ScreenArea& area) {
            std::to_string(area.width) + "x" + std::to_string(area.height);
 }
 
-ScreenArea Area(int left, int top, int width, int height) {
-    ScreenArea area;
-    area.left = left;
-    area.top = top;
-    area.width = width;
-    area.height = height;
-    return area;
-}
-
 TEST(AreaToCover, TakesTheModesAreaOrFallsBackToThePrimaryScreen) {
     const ScreenArea none;
-    const ScreenArea virtualScreen = Area(-800, 0, 2624, 1080);
-    const ScreenArea second = Area(1920, 0, 800, 600);
+    const ScreenArea virtualScreen = ScreenArea{-800, 0, 2624, 1080};
+    const ScreenArea second = ScreenArea{1920, 0, 800, 600};
     struct Row {
         const char* what;
         MonitorMode mode;
@@ -42,13 +33,13 @@ TEST(AreaToCover, TakesTheModesAreaOrFallsBackToThePrimaryScreen) {
         bool needsPrimary;
         ScreenArea expected;
     };
-    const ScreenArea primary = Area(0, 0, 1920, 1080);
+    const ScreenArea primary = ScreenArea{0, 0, 1920, 1080};
     const Row rows[] = {
         {"primary", MonitorMode::Primary, virtualScreen, true, second, true, primary},
         {"all", MonitorMode::All, virtualScreen, false, none, false, virtualScreen},
         {"all, the system answers 0", MonitorMode::All, none, false, none, true, primary},
-        {"all, width 0", MonitorMode::All, Area(0, 0, 0, 1080), false, none, true, primary},
-        {"all, height 0", MonitorMode::All, Area(0, 0, 2624, 0), false, none, true, primary},
+        {"all, width 0", MonitorMode::All, ScreenArea{0, 0, 0, 1080}, false, none, true, primary},
+        {"all, height 0", MonitorMode::All, ScreenArea{0, 0, 2624, 0}, false, none, true, primary},
         {"console on the second monitor", MonitorMode::Console, none, true, second, false, second},
         {"console, no monitor functions", MonitorMode::Console, none, false, none, true, primary},
         {"console, an empty monitor", MonitorMode::Console, none, true, none, true, primary},
@@ -75,8 +66,8 @@ protected:
     MonitorsTest() {
         os.classNames[kConsole] = "ConsoleWindowClass";
         os.foreground = kConsole;
-        os.monitorAreas[kPrimary] = Area(0, 0, 1024, 768);
-        os.monitorAreas[kSecond] = Area(1024, 0, 800, 600);
+        os.monitorAreas[kPrimary] = ScreenArea{0, 0, 1024, 768};
+        os.monitorAreas[kSecond] = ScreenArea{1024, 0, 800, 600};
         os.monitorOf[kConsole] = kSecond;
         os.systemMetrics[kSmXVirtualScreen] = 0;
         os.systemMetrics[kSmYVirtualScreen] = 0;
@@ -211,7 +202,7 @@ TEST_F(MonitorsTest, ADisplayChangeRefitsAShownBackdropOnly) {
         SCOPED_TRACE(row.line);
         os.screenWidth = 1024;
         os.formVisible = false;
-        os.monitorAreas[kSecond] = Area(1024, 0, 800, 600);
+        os.monitorAreas[kSecond] = ScreenArea{1024, 0, 800, 600};
         os.systemMetrics[kSmCxVirtualScreen] = 1824;
         Load(row.line);
         // Hidden: nothing but the look at its visibility.
@@ -221,7 +212,7 @@ TEST_F(MonitorsTest, ADisplayChangeRefitsAShownBackdropOnly) {
         frmMain.DoIt();
         os.screenWidth = 1280;
         os.screenHeight = 1024;
-        os.monitorAreas[kSecond] = Area(1280, 0, 800, 600);
+        os.monitorAreas[kSecond] = ScreenArea{1280, 0, 800, 600};
         os.systemMetrics[kSmCxVirtualScreen] = 2080;
         os.systemMetrics[kSmCyVirtualScreen] = 1024;
         os.calls.clear();
