@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "pass_calls.h"
-#include "support.h"
+#include "toolkit.h"
 
 using namespace e2e;
 

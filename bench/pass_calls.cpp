@@ -1,9 +1,8 @@
 #include "pass_calls.h"
 
-#include "backdrop/frm_main.h"
+#include "backdrop/backdrop.h"
 #include "fake_platform.h"
-#include "shellhook/shell_hook.h"
-#include "startup/options.h"
+#include "rules/options.h"
 
 namespace bench {
 
@@ -17,19 +16,20 @@ std::vector<PassCalls> CountPassCalls() {
         os.monitorOf[0x20] = 0x501;
         os.monitorAreas[0x501] = ScreenArea{0, 0, 1024, 768};
         os.commandLine = mode;
-        frmMain.Load(ReadOptions(MakeText(os.CommandLine())));
-        frmMain.DoIt();  // shows it: a console in front
+        Backdrop backdrop(os);
+        backdrop.Load(ReadOptions(MakeText(os.CommandLine())));
+        backdrop.TrackForeground();  // shows it: a console in front
         os.calls.clear();
-        frmMain.DoIt();  // already as wanted
+        backdrop.TrackForeground();  // already as wanted
         PassCalls pass;
         pass.mode = *mode ? mode : "default";
         for (const std::string& call : os.calls)
             pass.calls += (pass.calls.empty() ? "" : ", ") + call;
         pass.count = os.calls.size();
         pass.changes =
-            os.CallsStartingWith({"SetWindowPos", "Move", "ShowWindow", "Visible="}).size();
+            os.CallsStartingWith({"SetWindowPos", "MoveBackdrop", "ShowWindow", "HideBackdrop"})
+                .size();
         all.push_back(pass);
-        RemoveShellHook();
     }
     return all;
 }

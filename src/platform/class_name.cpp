@@ -1,17 +1,13 @@
 #include "platform/class_name.h"
 
-#include "platform/platform.h"
-
 namespace velumbra {
 
-char ClassNameBuffer[kClassNameBufferSize];
-
-Text GetWindowClassName(WindowHandle window) {
-    int copied = Os().GetClassNameA(window, ClassNameBuffer, kClassNameBufferSize);
+Text ClassNameReader::Read(Platform& os, WindowHandle window) {
+    int copied = os.GetClassNameA(window, buffer_, kBufferSize);
     // Never trust a count beyond the buffer.
     if (copied <= 0) return Text{};
-    if (copied > kClassNameBufferSize) copied = kClassNameBufferSize;
-    return Text{ClassNameBuffer, static_cast<std::size_t>(copied)};
+    if (copied > kBufferSize) copied = kBufferSize;
+    return Text{buffer_, static_cast<std::size_t>(copied)};
 }
 
 }  // namespace velumbra

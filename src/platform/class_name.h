@@ -1,17 +1,21 @@
+// Window class names, read through the seam.
 #pragma once
 
-#include "platform/text.h"
-#include "platform/types.h"
+#include "base/text.h"
+#include "platform/platform.h"
 
 namespace velumbra {
 
-constexpr int kClassNameBufferSize = 260;
+// Reads class names into a buffer of its own.
+class ClassNameReader {
+public:
+    // The class name of a window; empty for handle 0 or a failing read. It
+    // holds until the next read.
+    Text Read(Platform& os, WindowHandle window);
 
-// Filled by every GetWindowClassName call; the returned text points into it
-// and holds until the next call.
-extern char ClassNameBuffer[kClassNameBufferSize];
-
-// The class name of a window; empty for handle 0 or a failing read.
-Text GetWindowClassName(WindowHandle window);
+private:
+    static constexpr int kBufferSize = 260;
+    char buffer_[kBufferSize];
+};
 
 }  // namespace velumbra

@@ -1,28 +1,34 @@
 // The one seam between the program and Windows: every window-manager call
-// and forms-runtime facility the program uses. The Win32 implementation
-// lives in win32_platform.cpp; the host tests use a recording fake.
+// the program makes, and the backdrop's window, which the platform makes and
+// keeps. The Win32 implementation is Win32Platform; the host tests use a
+// recording fake.
 #pragma once
 
 #include <cstdint>
 
-#include "platform/types.h"
+#include "base/values.h"
 
 namespace velumbra {
 
-// The events the forms runtime raises for the one window it carries.
-class FormEvents {
+// The backdrop window's own timer, which the platform starts with it.
+constexpr unsigned kTickTimer = 1;
+constexpr unsigned kTickIntervalMs = 1000;
+
+// What happens to the backdrop's window, raised on the one thread.
+class BackdropEvents {
 public:
-    virtual void OnLoad() = 0;
-    // The shift state is not read: nothing uses it, and each read of it is a
-    // call into the window manager on every tracking request.
-    virtual void OnKeyDown(unsigned keyCode) = 0;
-    virtual void OnTimer() = 0;
-    virtual void OnCloseRequest(bool& cancel) = 0;
+    // A WM_KEYDOWN: a posted tracking request, or a key pressed while the
+    // backdrop is the active window. Its key is not read.
+    virtual void OnTrackingRequest() = 0;
+    virtual void OnTimer(unsigned timer) = 0;
+    // A close request (WM_CLOSE), always granted: the window is destroyed
+    // once this returns.
+    virtual void OnClose() = 0;
     // The display's size or layout changed (WM_DISPLAYCHANGE).
     virtual void OnDisplayChange() = 0;
 
 protected:
-    ~FormEvents() = default;
+    ~BackdropEvents() = default;
 };
 
 class Platform {
@@ -42,10 +48,10 @@ public:
     virtual void PostMessageA(WindowHandle window, unsigned message, MessageParam wParam,
                               MessageLong lParam) = 0;
     virtual unsigned RegisterWindowMessageA(const char* name) = 0;
-    // Both registrations are looked up when called; false when the function
-    // cannot be found, and then nothing was called.
+    // Both registrations are looked up when called, never imported: false
+    // when the function cannot be found, and then nothing was called.
     virtual bool RegisterShellHookWindow(WindowHandle window) = 0;
-    virtual bool ShellOrdinal181(WindowHandle window, unsigned flags) = 0;
+    virtual bool RegisterShellHookByOrdinal(WindowHandle window, unsigned flags) = 0;
     // SetWindowLongPtrA with a window-procedure index; returns what it replaced.
     virtual WindowProc SetWindowLongProc(WindowHandle window, int index, WindowProc procedure) = 0;
     virtual MessageResult CallWindowProcA(WindowProc procedure, WindowHandle window,
@@ -59,38 +65,33 @@ public:
     virtual MonitorHandle MonitorFromWindow(WindowHandle window, unsigned flags) = 0;
     // The monitor's whole area (GetMonitorInfoA's rcMonitor).
     virtual bool GetMonitorArea(MonitorHandle monitor, ScreenArea& area) = 0;
-    // A named mutex, made or opened; 0 when it cannot be had.
+    // A named mutex, made or opened, not owned; 0 when it cannot be had.
     virtual KernelHandle CreateMutexA(const char* name) = 0;
     virtual WaitResult WaitForSingleObject(KernelHandle object, unsigned timeoutMs) = 0;
     virtual void ReleaseMutex(KernelHandle mutex) = 0;
     virtual void CloseHandle(KernelHandle object) = 0;
-
-    // Forms runtime.
     // The argument text of this start, without the program's own path.
     virtual const char* CommandLine() = 0;
-    // Creates the form's window hidden, starts its timer and raises the
-    // load event; false when the window could not be made.
-    virtual bool LoadForm(FormEvents& events) = 0;
-    virtual WindowHandle FormHwnd() = 0;
-    virtual bool FormVisible() = 0;
-    virtual void SetFormVisible(bool visible) = 0;
-    // False, and the colour unchanged, when the value is no colour.
-    virtual bool SetFormBackColor(std::int32_t colour) = 0;
-    // Pixels: the form covers exactly what is asked.
-    virtual void MoveForm(int left, int top, int width, int height) = 0;
-    virtual int ScreenWidth() = 0;
-    virtual int ScreenHeight() = 0;
-    // Modal; titled with the program's title.
+    // Modal, titled with the program's title.
     virtual void MessageBoxA(const char* text, unsigned style) = 0;
-    // Ends the program at once (returns only in the host tests).
-    virtual void End(int exitStatus) = 0;
+
+    // The backdrop's window: a borderless popup captioned "VelumbraBlackWindow"
+    // without a taskbar button. Made hidden, black, with its tick timer
+    // running; false when it could not be made. It lives until its close
+    // request, and raises its events until then.
+    virtual bool CreateBackdropWindow(BackdropEvents& events) = 0;
+    virtual WindowHandle BackdropWindow() = 0;
+    virtual bool IsBackdropVisible() = 0;
+    virtual void HideBackdrop() = 0;
+    // False, and the colour unchanged, when the value is no colour.
+    virtual bool SetBackdropColour(std::int32_t colour) = 0;
+    // In pixels: the window covers exactly what is asked.
+    virtual void MoveBackdrop(int left, int top, int width, int height) = 0;
+    // Runs until the backdrop's window is gone; returns the exit status.
+    virtual int RunMessageLoop() = 0;
 
 protected:
     ~Platform() = default;
 };
-
-// The platform the program runs on; set once by main (or by a test).
-Platform& Os();
-void UsePlatform(Platform* platform);
 
 }  // namespace velumbra

@@ -1,23 +1,20 @@
-// The platform on real Windows: window-manager calls and a small forms
-// runtime (one window, its timer and events, the message loop).
+// The platform on real Windows.
 #pragma once
 
 #include <windows.h>
 
 #include "platform/platform.h"
-#include "platform/win32_objects.h"
+#include "platform/win32_backdrop_window.h"
+#include "platform/win32_late_bound.h"
+#include "platform/win32_owners.h"
 
 namespace velumbra {
 
 class Win32Platform final : public Platform {
 public:
     explicit Win32Platform(HINSTANCE instance);
-    ~Win32Platform();
     Win32Platform(const Win32Platform&) = delete;
     Win32Platform& operator=(const Win32Platform&) = delete;
-
-    // Runs until the form's window is gone; returns the exit status.
-    int RunMessageLoop();
 
     WindowHandle GetForegroundWindow() override;
     int GetClassNameA(WindowHandle window, char* buffer, int bufferSize) override;
@@ -33,7 +30,7 @@ public:
                       MessageLong lParam) override;
     unsigned RegisterWindowMessageA(const char* name) override;
     bool RegisterShellHookWindow(WindowHandle window) override;
-    bool ShellOrdinal181(WindowHandle window, unsigned flags) override;
+    bool RegisterShellHookByOrdinal(WindowHandle window, unsigned flags) override;
     WindowProc SetWindowLongProc(WindowHandle window, int index, WindowProc procedure) override;
     MessageResult CallWindowProcA(WindowProc procedure, WindowHandle window, unsigned message,
                                   MessageParam wParam, MessageLong lParam) override;
@@ -45,37 +42,24 @@ public:
     WaitResult WaitForSingleObject(KernelHandle object, unsigned timeoutMs) override;
     void ReleaseMutex(KernelHandle mutex) override;
     void CloseHandle(KernelHandle object) override;
-
     const char* CommandLine() override;
-    bool LoadForm(FormEvents& events) override;
-    WindowHandle FormHwnd() override;
-    bool FormVisible() override;
-    void SetFormVisible(bool visible) override;
-    bool SetFormBackColor(std::int32_t colour) override;
-    void MoveForm(int left, int top, int width, int height) override;
-    int ScreenWidth() override;
-    int ScreenHeight() override;
     void MessageBoxA(const char* text, unsigned style) override;
-    void End(int exitStatus) override;
+
+    bool CreateBackdropWindow(BackdropEvents& events) override;
+    WindowHandle BackdropWindow() override;
+    bool IsBackdropVisible() override;
+    void HideBackdrop() override;
+    bool SetBackdropColour(std::int32_t colour) override;
+    void MoveBackdrop(int left, int top, int width, int height) override;
+    int RunMessageLoop() override;
 
 private:
-    static LRESULT CALLBACK FormWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT HandleFormMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-    HINSTANCE instance_;
-    FormEvents* events_ = nullptr;
-    WindowClassRegistration class_;
-    OwnedWindow form_;
-    WindowTimer timer_;
-    SolidBrush ownBrush_;
-    HBRUSH background_;  // ownBrush_, or a stock or system brush nobody frees
-    LoadedLibrary shell32_;
-    // USER32's monitor functions, looked up once; null where the system
-    // lacks them.
-    bool monitorFunctionsLookedUp_ = false;
-    FARPROC monitorFromWindow_ = nullptr;
-    FARPROC getMonitorInfo_ = nullptr;
-    void LookUpMonitorFunctions();
+    Win32BackdropWindow backdrop_;
+    OwnedLibrary shell32_;  // loaded for the export by ordinal 181 alone
+    LateBound registerShellHookWindow_;
+    LateBound registerShellHookByOrdinal_;
+    LateBound monitorFromWindow_;
+    LateBound getMonitorInfo_;
 };
 
 }  // namespace velumbra

@@ -1,80 +1,77 @@
 #include "startup/startup.h"
 
-#include "backdrop/frm_main.h"
+#include "base/protocol.h"
 #include "platform/class_name.h"
-#include "platform/constants.h"
-#include "platform/platform.h"
+#include "rules/help_text.h"
+#include "rules/startup_rules.h"
 #include "startup/startup_lock.h"
 
 namespace velumbra {
 
-StartupAction ChooseStartupAction(const Options& options, bool windowFound, Text className) {
-    if (!windowFound) return StartupAction::LoadBackdrop;
-    if (Contains(className, MakeText(kNotInstanceMarker))) return StartupAction::LoadBackdrop;
-    if (!options.close) return StartupAction::End;
-    if (options.silent) return StartupAction::CloseAndEnd;
-    return StartupAction::CloseReportAndEnd;
+namespace {
+
+// How long a start waits for a running instance to handle its close request.
+constexpr unsigned kCloseRequestTimeoutMs = 5000;
+
+StartupAnswer Run() {
+    StartupAnswer answer;
+    answer.run = true;
+    return answer;
 }
 
-namespace {
+StartupAnswer End(int exitStatus, const char* report = nullptr) {
+    StartupAnswer answer;
+    answer.exitStatus = exitStatus;
+    answer.report = report;
+    answer.reportStyle = report != nullptr ? kMbIconInformation : 0;
+    return answer;
+}
 
 // True once the running instance is gone: it handled the close request, or
 // its window had already vanished. A peer that did not answer within the
 // limit is still there, and must not be reported as removed.
-bool CloseRunningInstance(WindowHandle instance) {
-    Platform& os = Os();
-    if (os.SendMessageTimeoutA(instance, kWmClose, 0, 0, kSmtoAbortIfHung, kCloseRequestTimeoutMs))
+bool CloseRunningInstance(Platform& os, WindowHandle instance) {
+    if (os.SendMessageTimeoutA(instance, kCloseRequestMessage, 0, 0, kSmtoAbortIfHung,
+                               kCloseRequestTimeoutMs))
         return true;
     return !os.IsWindow(instance);
 }
 
+// Everything under the start-up lock: held while this start decides and,
+// when it loads the backdrop, until the backdrop's window exists, so that a
+// start at the same moment finds it.
+StartupAnswer DecideUnderLock(Platform& os, Backdrop& backdrop, const Options& options) {
+    const StartupLock lock(os);
+    const WindowHandle found = os.FindWindowA(nullptr, kBackdropCaption);
+    ClassNameReader classNames;
+    const Text foundClass = found != 0 ? classNames.Read(os, found) : Text{};
+
+    switch (ChooseStartupAction(options, found != 0, foundClass)) {
+        case StartupAction::LoadBackdrop:
+            return backdrop.Load(options) ? Run() : End(kExitStartFailed);
+        case StartupAction::End: return End(kExitOk);
+        case StartupAction::CloseAndEnd:
+            return End(CloseRunningInstance(os, found) ? kExitOk : kExitPeerDidNotClose);
+        case StartupAction::CloseReportAndEnd:
+            if (!CloseRunningInstance(os, found)) return End(kExitPeerDidNotClose);
+            return End(kExitOk, kReportText);
+    }
+    return End(kExitStartFailed);
+}
+
 }  // namespace
 
-bool Startup() {
-    Platform& os = Os();
+StartupAnswer Startup(Platform& os, Backdrop& backdrop) {
     const Options options = ReadOptions(MakeText(os.CommandLine()));
-    if (options.help) {
-        os.MessageBoxA(kHelpText, kMbIconInformation);
-        os.End(kExitOk);
-        return true;
-    }
+    if (options.help) return End(kExitOk, kHelpText);
+    return DecideUnderLock(os, backdrop, options);
+}
 
-    // Held while this start decides and, when it loads the backdrop, until
-    // the backdrop's window exists: a start at the same moment then finds it.
-    StartupLock lock;
-    const WindowHandle found = os.FindWindowA(nullptr, kBackdropCaption);
-    const Text className = found != 0 ? GetWindowClassName(found) : Text{};
-
-    switch (ChooseStartupAction(options, found != 0, className)) {
-        case StartupAction::LoadBackdrop: {
-            const bool loaded = frmMain.Load(options);
-            lock.Release();
-            return loaded;
-        }
-        case StartupAction::End:
-            lock.Release();
-            os.End(kExitOk);
-            return true;
-        case StartupAction::CloseAndEnd: {
-            const bool closed = CloseRunningInstance(found);
-            lock.Release();
-            os.End(closed ? kExitOk : kExitPeerDidNotClose);
-            return true;
-        }
-        case StartupAction::CloseReportAndEnd: {
-            // The report waits for the user: the lock is not kept for it.
-            const bool closed = CloseRunningInstance(found);
-            lock.Release();
-            if (!closed) {
-                os.End(kExitPeerDidNotClose);
-                return true;
-            }
-            os.MessageBoxA(kReportText, kMbIconInformation);
-            os.End(kExitOk);
-            return true;
-        }
-    }
-    return false;
+int RunProgram(Platform& os) {
+    Backdrop backdrop(os);
+    const StartupAnswer answer = Startup(os, backdrop);
+    if (answer.report != nullptr) os.MessageBoxA(answer.report, answer.reportStyle);
+    return answer.run ? os.RunMessageLoop() : answer.exitStatus;
 }
 
 }  // namespace velumbra

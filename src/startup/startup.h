@@ -1,24 +1,29 @@
+// The program's start: "/?", the look for a running instance, and the load
+// of the backdrop.
 #pragma once
 
-#include "platform/text.h"
-#include "startup/options.h"
+#include "backdrop/backdrop.h"
+#include "platform/platform.h"
 
 namespace velumbra {
 
-enum class StartupAction {
-    LoadBackdrop,       // no running instance: run as usual
-    End,                // leave the running instance alone
-    CloseAndEnd,        // "/rs" or "/rh": close it silently
-    CloseReportAndEnd,  // "/r": close it and say so
+// What the start comes to.
+struct StartupAnswer {
+    bool run = false;    // run on the message loop; else end with exitStatus
+    int exitStatus = 0;  // when it ends
+    // A box to show first, or nullptr; with MessageBoxA's style.
+    const char* report = nullptr;
+    unsigned reportStyle = 0;
 };
 
-// className is read only when a window with the backdrop's caption was found.
-StartupAction ChooseStartupAction(const Options& options, bool windowFound, Text className);
+// With "/?" the switches are shown and nothing else happens. Otherwise,
+// under the start-up lock: a running instance is left alone or closed as the
+// switches say, and this start ends; with none running the backdrop is loaded
+// and the program runs. The lock is let go before any box is shown.
+StartupAnswer Startup(Platform& os, Backdrop& backdrop);
 
-// The program's entry: with "/?" shows the switches and ends; ends at once
-// when another instance runs (closing it first when asked); else loads the
-// backdrop. False when the backdrop could not be loaded; the caller then ends
-// with a failure status.
-bool Startup();
+// The whole program on a platform: the start, its box, the message loop.
+// Returns the exit status.
+int RunProgram(Platform& os);
 
 }  // namespace velumbra

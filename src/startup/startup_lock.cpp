@@ -1,11 +1,12 @@
 #include "startup/startup_lock.h"
 
-#include "platform/constants.h"
-#include "platform/platform.h"
+#include "base/protocol.h"
 
 namespace velumbra {
 
 namespace {
+
+constexpr unsigned kStartupLockTimeoutMs = 5000;
 
 // Free, or abandoned by a holder that ended: either way the lock is ours.
 bool LockTaken(WaitResult result) {
@@ -14,18 +15,11 @@ bool LockTaken(WaitResult result) {
 
 }  // namespace
 
-StartupLock::StartupLock() : mutex_(Os().CreateMutexA(kStartupLockName)) {
-    if (mutex_ == 0) return;
-    held_ = LockTaken(Os().WaitForSingleObject(mutex_, kStartupLockTimeoutMs));
-}
-
-void StartupLock::Release() {
-    if (mutex_ == 0) return;
-    Platform& os = Os();
-    if (held_) os.ReleaseMutex(mutex_);
-    os.CloseHandle(mutex_);
-    mutex_ = 0;
-    held_ = false;
+StartupLock::StartupLock(Platform& os) : mutex_(OpenMutex{&os}), held_(HeldMutex{&os}) {
+    mutex_.Reset(os.CreateMutexA(kStartupLockName));
+    if (!mutex_.Holds()) return;
+    if (LockTaken(os.WaitForSingleObject(mutex_.Get(), kStartupLockTimeoutMs)))
+        held_.Reset(mutex_.Get());
 }
 
 }  // namespace velumbra

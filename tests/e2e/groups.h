@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "support.h"
+#include "toolkit.h"
 
 namespace e2e {
 

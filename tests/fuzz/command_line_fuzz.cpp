@@ -9,12 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "backdrop/frm_main.h"
+#include "backdrop/backdrop.h"
 #include "fake_platform.h"
-#include "platform/command_line.h"
-#include "platform/constants.h"
-#include "shellhook/shell_hook.h"
-#include "startup/options.h"
+#include "rules/command_line.h"
+#include "rules/help_text.h"
+#include "rules/options.h"
 #include "startup/startup.h"
 
 namespace {
@@ -67,7 +66,7 @@ bool ExpectedColour(const std::string& lower, std::uint32_t& value) {
 
 // Each "/class=" (searched again just after the previous one) starts a list
 // that runs to the first blank or tab; its names are split at commas, as
-// written, and the empty and over-long ones dropped.
+// written, and the empty and over-long ones dropped; the first 64 are kept.
 std::vector<std::string> ExpectedClassNames(const std::string& arguments) {
     const std::string lower = Lower(arguments);
     std::vector<std::string> names;
@@ -84,7 +83,7 @@ std::vector<std::string> ExpectedClassNames(const std::string& arguments) {
             const std::size_t comma = list.find(',', start);
             const std::string name =
                 list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            if (!name.empty() && name.size() <= 256) names.push_back(name);
+            if (!name.empty() && name.size() <= 256 && names.size() < 64) names.push_back(name);
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
@@ -121,7 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         os.commandLine = arguments;
         os.foundWindow = 0x777;
         os.classNames[0x777] = "VelumbraBackdrop";
-        Require(velumbra::Startup());
+        Require(velumbra::RunProgram(os) == 0);
         const bool closes = !help && lower.find("/r") != std::string::npos;
         const bool silent =
             lower.find("/rs") != std::string::npos || lower.find("/rh") != std::string::npos;
@@ -129,29 +128,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(os.CountOf("SendMessageTimeoutA") == (closes ? 1u : 0u));
         Require(os.CountOf("MessageBoxA(Previous") == (closes && !silent ? 1u : 0u));
         Require(os.CountOf(std::string("MessageBoxA(") + velumbra::kHelpText) == (help ? 1u : 0u));
-        Require(os.ended && os.exitStatus == 0 && os.CountOf("LoadForm") == 0);
+        Require(os.CountOf("RunMessageLoop") == 0 && os.CountOf("CreateBackdropWindow") == 0);
     }
     {
         FakePlatform os;
         os.commandLine = arguments;
         const velumbra::Options options =
             velumbra::ReadOptions(velumbra::MakeText(os.CommandLine()));
-        Require(velumbra::frmMain.Load(options));
+        velumbra::Backdrop backdrop(os);
+        Require(backdrop.Load(options));
         std::uint32_t value = 0;
         const bool converts = ExpectedColour(lower, value);
-        const auto colours = os.CallsStartingWith({"BackColor"});
+        const auto colours = os.CallsStartingWith({"SetBackdropColour"});
         Require(colours.size() == (converts ? 1u : 0u));
-        if (converts) Require(colours[0] == "BackColor=" + velumbra::Hex(value));
+        if (converts) Require(colours[0] == "SetBackdropColour(" + velumbra::Hex(value) + ")");
         Require(os.CountOf("SetWindowLongProc") == 1);
         Require(os.calls.back() == "PostMessageA(0x100,0x100,0x0,0x0)");
-        velumbra::RemoveShellHook();
 
         Require(options.terminals == (lower.find("/terminals") != std::string::npos));
         Require(options.monitor == ExpectedMonitor(lower));
         std::vector<std::string> names;
-        velumbra::ClassOptionNames walk(options.classOptions);
-        velumbra::Text name;
-        while (walk.Next(name)) names.emplace_back(name.data, name.size);
+        for (std::size_t i = 0; i < options.classes.count; ++i)
+            names.emplace_back(options.classes.names[i].data, options.classes.names[i].size);
         Require(names == ExpectedClassNames(arguments));
     }
     return 0;

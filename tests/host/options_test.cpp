@@ -1,10 +1,10 @@
-#include "startup/options.h"
+// The one reading of the command line: every switch and option.
+#include "rules/options.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
-
-#include "platform/constants.h"
 
 namespace velumbra {
 namespace {
@@ -20,18 +20,24 @@ const char* Name(MonitorMode mode) {
 
 // Every "/class=" name, in order, joined by "|".
 std::string ClassNames(const Options& options) {
-    ClassOptionNames names(options.classOptions);
     std::string joined;
-    Text name;
-    while (names.Next(name)) {
+    for (std::size_t i = 0; i < options.classes.count; ++i) {
         if (!joined.empty()) joined += "|";
-        joined.append(name.data, name.size);
+        joined.append(options.classes.names[i].data, options.classes.names[i].size);
     }
     return joined;
 }
 
+// The colour as hex text, "-" for none.
+std::string Colour(const Options& options) {
+    if (!options.hasColour) return "-";
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(options.colour));
+    return text;
+}
+
 // One row per line: what each switch and option reads as. colour "-" means
-// no "/color=" on the line.
+// no colour: none given, or a text that is no colour value.
 TEST(ReadOptions, FindsEverySwitchAnywhereInAnyCase) {
     struct Row {
         const char* line;
@@ -55,9 +61,9 @@ TEST(ReadOptions, FindsEverySwitchAnywhereInAnyCase) {
         {"/terminals", false, false, false, true, "-", "", P},
         {"/TERMINALS", false, false, false, true, "-", "", P},
         {"/Terminals/x", false, false, false, true, "-", "", P},
-        {"/color=ff", false, false, false, false, "ff", "", P},
-        {"/COLOR=FF0000", false, false, false, false, "FF0000", "", P},
-        {"/color=", false, false, false, false, "", "", P},
+        {"/color=ff", false, false, false, false, "0xff", "", P},
+        {"/COLOR=FF0000", false, false, false, false, "0xff0000", "", P},
+        {"/color=", false, false, false, false, "-", "", P},
         {"/class=Foo", false, false, false, false, "-", "Foo", P},
         {"/CLASS=Foo", false, false, false, false, "-", "Foo", P},
         {"/monitor=console", false, false, false, false, "-", "", C},
@@ -68,11 +74,12 @@ TEST(ReadOptions, FindsEverySwitchAnywhereInAnyCase) {
         {"x/terminalsy", false, false, false, true, "-", "", P},
         {"/r /rh /?", true, true, true, false, "-", "", P},
         {"a/?b", false, false, true, false, "-", "", P},
-        // "/color=" takes everything after it; switches after it still count.
-        {"/color=ff /terminals", false, false, false, true, "ff /terminals", "", P},
-        {"/color=ff /class=Foo", false, false, false, false, "ff /class=Foo", "Foo", P},
-        {"/color=ff /color=00", false, false, false, false, "ff /color=00", "", P},
-        {"/color=ff /monitor=all", false, false, false, false, "ff /monitor=all", "", A},
+        // "/color=" takes everything after it, which is then no colour; switches
+        // after it still count.
+        {"/color=ff /terminals", false, false, false, true, "-", "", P},
+        {"/color=ff /class=Foo", false, false, false, false, "-", "Foo", P},
+        {"/color=ff /color=00", false, false, false, false, "-", "", P},
+        {"/color=ff /monitor=all", false, false, false, false, "-", "", A},
         // A "/class=" name holding "/r" is a name, and a close request too.
         {"/class=a/rb", true, false, false, false, "-", "a/rb", P},
         // The monitor value ends at a blank or tab; only the first counts.
@@ -90,11 +97,7 @@ TEST(ReadOptions, FindsEverySwitchAnywhereInAnyCase) {
         EXPECT_EQ(options.silent, row.silent);
         EXPECT_EQ(options.help, row.help);
         EXPECT_EQ(options.terminals, row.terminals);
-        const std::string colour = std::string(row.colour);
-        EXPECT_EQ(options.colourGiven, colour != "-");
-        if (colour != "-") {
-            EXPECT_EQ(std::string(options.colourText.data, options.colourText.size), colour);
-        }
+        EXPECT_EQ(Colour(options), row.colour);
         EXPECT_EQ(ClassNames(options), row.classes);
         EXPECT_STREQ(Name(options.monitor), Name(row.monitor));
     }

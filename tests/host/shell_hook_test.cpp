@@ -1,78 +1,34 @@
-#include "shellhook/shell_hook.h"
-
+// The backdrop's hook into the shell's notifications: the registration by
+// system version, the window procedure in front of the window's own, and its
+// removal at the close request.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "backdrop/frm_main.h"
+#include "backdrop/backdrop.h"
+#include "base/win32_numbers.h"
 #include "fake_platform.h"
-#include "platform/constants.h"
-#include "startup/options.h"
+#include "rules/options.h"
 
 namespace velumbra {
 namespace {
-
-const char* Name(HookAction action) {
-    switch (action) {
-        case HookAction::PassOn: return "PassOn";
-        case HookAction::HideBackdrop: return "HideBackdrop";
-        case HookAction::RequestTracking: return "RequestTracking";
-    }
-    return "?";
-}
 
 constexpr unsigned kShell = 0xC123;
 constexpr WindowHandle kBackdrop = 0x100;
 constexpr WindowHandle kConsole = 0x20;
 
-TEST(ChooseHookAction, DecidesFromThePlainValues) {
-    struct Row {
-        const char* what;
-        unsigned message;
-        MessageParam wParam;
-        MessageLong lParam;
-        WindowHandle foreground;
-        bool visible;
-        HookAction action;
-    };
-    const MessageLong console = static_cast<MessageLong>(kConsole);
-    const MessageLong backdrop = static_cast<MessageLong>(kBackdrop);
-    const Row rows[] = {
-        {"mouse, backdrop active and visible", kWmMouseMove, 0, 0, kBackdrop, true,
-         HookAction::HideBackdrop},
-        {"mouse, backdrop active but hidden", kWmMouseMove, 0, 0, kBackdrop, false,
-         HookAction::PassOn},
-        {"mouse, console active", kWmMouseMove, 0, 0, kConsole, true, HookAction::PassOn},
-        {"mouse, no foreground", kWmMouseMove, 0, 0, 0, true, HookAction::PassOn},
-        {"created", kShell, 1, console, 0, false, HookAction::RequestTracking},
-        {"activated", kShell, 4, console, 0, false, HookAction::RequestTracking},
-        {"rude activation", kShell, 0x8004, console, 0, false, HookAction::RequestTracking},
-        {"high bits beyond the low byte", kShell, 0x7701, console, 0, false,
-         HookAction::RequestTracking},
-        {"about no window", kShell, 4, 0, 0, false, HookAction::RequestTracking},
-        {"destroyed", kShell, 2, console, 0, false, HookAction::PassOn},
-        {"activate shell window", kShell, 3, console, 0, false, HookAction::PassOn},
-        {"redraw", kShell, 6, console, 0, false, HookAction::PassOn},
-        {"code 0x104", kShell, 0x104, console, 0, false, HookAction::RequestTracking},
-        {"code 0x105", kShell, 0x105, console, 0, false, HookAction::PassOn},
-        {"about the backdrop", kShell, 4, backdrop, 0, false, HookAction::PassOn},
-        {"about the backdrop, created", kShell, 1, backdrop, 0, false, HookAction::PassOn},
-        {"other message with a code", kWmKeyDown, 4, console, 0, false, HookAction::PassOn},
-        {"close", kWmClose, 0, 0, kBackdrop, true, HookAction::PassOn},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.what);
-        EXPECT_STREQ(Name(ChooseHookAction(row.message, row.wParam, row.lParam, kShell, kBackdrop,
-                                           row.foreground, row.visible)),
-                     Name(row.action));
-    }
-}
-
 class ShellHookTest : public ::testing::Test {
 protected:
-    void TearDown() override { RemoveShellHook(); }
-
+    // A backdrop of its own for each load, as each start has.
+    Backdrop& Load(const char* line = "") {
+        loaded.reset();
+        os.commandLine = line;
+        loaded.reset(new Backdrop(os));
+        loaded->Load(ReadOptions(MakeText(os.CommandLine())));
+        return *loaded;
+    }
     // Delivers a message as the window manager would: to the window's
     // current procedure.
     MessageResult Dispatch(unsigned message, MessageParam wParam, MessageLong lParam) {
@@ -81,6 +37,7 @@ protected:
     std::size_t Posts() const { return os.CountOf("PostMessageA"); }
 
     FakePlatform os;
+    std::unique_ptr<Backdrop> loaded;
 };
 
 TEST_F(ShellHookTest, InstallPicksTheRegistrationByMajorVersion) {
@@ -91,28 +48,33 @@ TEST_F(ShellHookTest, InstallPicksTheRegistrationByMajorVersion) {
         const char* registration;
     };
     const Row rows[] = {
-        {"version 4", 4, false, "ShellOrdinal181(0x100,1)"},
+        {"version 4", 4, false, "RegisterShellHookByOrdinal(0x100,1)"},
         {"version 5", 5, false, "RegisterShellHookWindow(0x100)"},
         {"version 6", 6, false, "RegisterShellHookWindow(0x100)"},
-        {"version 0x80000005 (negative)", 0x80000005u, false, "ShellOrdinal181(0x100,1)"},
-        {"failed query", 6, true, "ShellOrdinal181(0x100,1)"},
+        {"version 0x80000005 (negative)", 0x80000005u, false,
+         "RegisterShellHookByOrdinal(0x100,1)"},
+        {"failed query", 6, true, "RegisterShellHookByOrdinal(0x100,1)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        RemoveShellHook();
         os.calls.clear();
         os.majorVersion = row.major;
         os.failVersionQuery = row.queryFails;
-        InstallShellHook();
+        Backdrop& backdrop = Load();
         EXPECT_EQ(
             os.CallsStartingWith({"RegisterWindowMessageA", "GetVersionExA",
-                                  "RegisterShellHookWindow", "ShellOrdinal181",
+                                  "RegisterShellHookWindow", "RegisterShellHookByOrdinal",
                                   "SetWindowLongProc"}),
             (std::vector<std::string>{"RegisterWindowMessageA(SHELLHOOK)", "GetVersionExA(148)",
                                       row.registration, "SetWindowLongProc(0x100,-4)"}));
-        EXPECT_EQ(ShellHookMessage, kShell);
-        EXPECT_EQ(OldWindowProc, &FakeFormProc);
-        EXPECT_EQ(os.windowProcedure, &BackdropWindowProc);
+        EXPECT_EQ(os.windowProcedure, &BackdropHookProc);
+        // The notifications come under the registered number...
+        os.calls.clear();
+        Dispatch(kShell, 4, static_cast<MessageLong>(kConsole));
+        EXPECT_EQ(Posts(), 1u);
+        // ...and the procedure it replaced is the one put back.
+        backdrop.OnClose();
+        EXPECT_EQ(os.windowProcedure, &FakeWindowProc);
     }
 }
 
@@ -120,16 +82,17 @@ TEST_F(ShellHookTest, AFailedLookupLeavesNothingReplacedAndTheLoadCompletes) {
     for (std::uint32_t major : {4u, 6u}) {
         SCOPED_TRACE(major);
         os.calls.clear();
-        os.backColors.clear();
+        os.colours.clear();
         os.majorVersion = major;
         os.registerShellHookWindowFound = false;
         os.ordinal181Found = false;
         os.commandLine = major == 4 ? "/color=ff" : "/color=ff00";
-        EXPECT_TRUE(frmMain.Load(ReadOptions(MakeText(os.CommandLine()))));
+        Backdrop backdrop(os);
+        EXPECT_TRUE(backdrop.Load(ReadOptions(MakeText(os.CommandLine()))));
         EXPECT_EQ(os.CountOf("SetWindowLongProc"), 0u);
-        EXPECT_EQ(OldWindowProc, nullptr);
-        EXPECT_EQ(os.backColors, (std::vector<std::int32_t>{major == 4 ? 0xFF : 0xFF00}));
-        // Notifications then reach the form's own procedure and cause nothing.
+        EXPECT_EQ(os.windowProcedure, &FakeWindowProc);
+        EXPECT_EQ(os.colours, (std::vector<std::int32_t>{major == 4 ? 0xFF : 0xFF00}));
+        // Notifications then reach the window's own procedure and cause nothing.
         os.calls.clear();
         Dispatch(kShell, 4, static_cast<MessageLong>(kConsole));
         EXPECT_EQ(Posts(), 0u);
@@ -137,23 +100,24 @@ TEST_F(ShellHookTest, AFailedLookupLeavesNothingReplacedAndTheLoadCompletes) {
 }
 
 TEST_F(ShellHookTest, RemoveRestoresOnceAndNeverWithdrawsTheRegistration) {
-    RemoveShellHook();
-    EXPECT_TRUE(os.calls.empty());
-
-    InstallShellHook();
+    {
+        Backdrop notLoaded(os);
+        notLoaded.OnClose();
+        EXPECT_TRUE(os.calls.empty());
+    }
+    Backdrop& backdrop = Load();
     os.calls.clear();
-    RemoveShellHook();
-    RemoveShellHook();
-    EXPECT_EQ(os.calls, (std::vector<std::string>{"hWnd", "SetWindowLongProc(0x100,-4)"}));
-    EXPECT_EQ(OldWindowProc, nullptr);
-    EXPECT_EQ(os.windowProcedure, &FakeFormProc);
-    EXPECT_EQ(ShellHookMessage, kShell);
+    backdrop.OnClose();
+    backdrop.OnClose();
+    EXPECT_EQ(os.calls,
+              (std::vector<std::string>{"BackdropWindow", "SetWindowLongProc(0x100,-4)"}));
+    EXPECT_EQ(os.windowProcedure, &FakeWindowProc);
 }
 
 TEST_F(ShellHookTest, PassesEveryMessageOnWithItsResult) {
-    InstallShellHook();
+    Load();
     os.previousProcResult = 0x5A5A;
-    os.formVisible = true;
+    os.backdropVisible = true;
     os.foreground = kBackdrop;
     const MessageLong console = static_cast<MessageLong>(kConsole);
     struct Row {
@@ -167,7 +131,7 @@ TEST_F(ShellHookTest, PassesEveryMessageOnWithItsResult) {
         SCOPED_TRACE(Hex(row.message));
         os.calls.clear();
         EXPECT_EQ(Dispatch(row.message, row.wParam, row.lParam), 0x5A5A);
-        EXPECT_EQ(os.calls.back(), "CallWindowProcA(form,0x100," + Hex(row.message) + "," +
+        EXPECT_EQ(os.calls.back(), "CallWindowProcA(own,0x100," + Hex(row.message) + "," +
                                        Hex(row.wParam) + "," +
                                        Hex(static_cast<std::uint64_t>(row.lParam)) + ")");
         EXPECT_EQ(os.CountOf("CallWindowProcA"), 1u);
@@ -175,7 +139,7 @@ TEST_F(ShellHookTest, PassesEveryMessageOnWithItsResult) {
 }
 
 TEST_F(ShellHookTest, PostsOneTrackingRequestPerMatchingNotification) {
-    InstallShellHook();
+    Load();
     struct Row {
         MessageParam code;
         MessageLong about;
@@ -199,8 +163,8 @@ TEST_F(ShellHookTest, PostsOneTrackingRequestPerMatchingNotification) {
         EXPECT_EQ(Posts(), row.posts);
         if (row.posts == 1) {
             EXPECT_EQ(os.calls, (std::vector<std::string>{
-                                    "hWnd", "PostMessageA(0x100,0x100,0x0,0x0)",
-                                    "CallWindowProcA(form,0x100,0xc123," + Hex(row.code) + "," +
+                                    "BackdropWindow", "PostMessageA(0x100,0x100,0x0,0x0)",
+                                    "CallWindowProcA(own,0x100,0xc123," + Hex(row.code) + "," +
                                         Hex(static_cast<std::uint64_t>(row.about)) + ")"}));
         }
     }
@@ -212,18 +176,21 @@ TEST_F(ShellHookTest, PostsOneTrackingRequestPerMatchingNotification) {
 }
 
 TEST_F(ShellHookTest, ReadsTheBackdropStateOnlyWhereTheMessageNeedsIt) {
-    InstallShellHook();
+    Load();
     os.calls.clear();
     Dispatch(kShell, 2, static_cast<MessageLong>(kConsole));
     Dispatch(kWmKeyDown, 0, 0);
-    EXPECT_EQ(os.CallsStartingWith({"hWnd", "Visible", "GetForegroundWindow"}).size(), 0u);
+    EXPECT_EQ(
+        os.CallsStartingWith({"BackdropWindow", "IsBackdropVisible", "GetForegroundWindow"}).size(),
+        0u);
     Dispatch(kWmMouseMove, 0, 0);
-    EXPECT_EQ(os.CallsStartingWith({"hWnd", "Visible", "GetForegroundWindow"}),
-              (std::vector<std::string>{"Visible", "GetForegroundWindow", "hWnd"}));
+    EXPECT_EQ(
+        os.CallsStartingWith({"BackdropWindow", "IsBackdropVisible", "GetForegroundWindow"}),
+        (std::vector<std::string>{"IsBackdropVisible", "GetForegroundWindow", "BackdropWindow"}));
 }
 
 TEST_F(ShellHookTest, MouseOverTheActiveVisibleBackdropHidesIt) {
-    InstallShellHook();
+    Load();
     struct Row {
         const char* what;
         WindowHandle foreground;
@@ -237,31 +204,27 @@ TEST_F(ShellHookTest, MouseOverTheActiveVisibleBackdropHidesIt) {
         SCOPED_TRACE(row.what);
         os.calls.clear();
         os.foreground = row.foreground;
-        os.formVisible = row.visible;
+        os.backdropVisible = row.visible;
         Dispatch(kWmMouseMove, 0, 0);
-        EXPECT_EQ(os.CountOf("Visible=False"), row.hides ? 1u : 0u);
-        EXPECT_EQ(os.calls.back().rfind("CallWindowProcA(form", 0), 0u);
+        EXPECT_EQ(os.CountOf("HideBackdrop"), row.hides ? 1u : 0u);
+        EXPECT_EQ(os.calls.back().rfind("CallWindowProcA(own", 0), 0u);
     }
 }
 
 // A close request arrives inside the pass-on and removes the hook there; the
 // call still returns the previous procedure's result, and afterwards the
-// form's own procedure gets every message directly.
+// window's own procedure gets every message directly.
 TEST_F(ShellHookTest, CloseRequestInsideThePassOnRemovesTheHook) {
-    InstallShellHook();
+    Backdrop& backdrop = Load();
     os.previousProcResult = 7;
-    os.duringCallWindowProc = [](unsigned message) {
-        if (message == kWmClose) {
-            bool cancel = false;
-            frmMain.OnCloseRequest(cancel);
-        }
+    os.duringCallWindowProc = [&](unsigned message) {
+        if (message == kWmClose) backdrop.OnClose();
     };
     EXPECT_EQ(Dispatch(kWmClose, 0, 0), 7);
-    EXPECT_EQ(OldWindowProc, nullptr);
-    EXPECT_EQ(os.windowProcedure, &FakeFormProc);
+    EXPECT_EQ(os.windowProcedure, &FakeWindowProc);
 
     os.calls.clear();
-    os.formVisible = true;
+    os.backdropVisible = true;
     os.foreground = kBackdrop;
     Dispatch(kShell, 4, static_cast<MessageLong>(kConsole));
     Dispatch(kWmMouseMove, 0, 0);

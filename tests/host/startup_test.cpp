@@ -1,3 +1,5 @@
+// The start: "/?", the look for a running instance, closing it, the report,
+// the start-up lock, and the load of the backdrop.
 #include "startup/startup.h"
 
 #include <gtest/gtest.h>
@@ -6,79 +8,26 @@
 #include <vector>
 
 #include "fake_platform.h"
-#include "platform/constants.h"
-#include "shellhook/shell_hook.h"
-#include "startup/startup_lock.h"
+#include "rules/help_text.h"
 
 namespace velumbra {
 namespace {
 
-const char* Name(StartupAction action) {
-    switch (action) {
-        case StartupAction::LoadBackdrop: return "LoadBackdrop";
-        case StartupAction::End: return "End";
-        case StartupAction::CloseAndEnd: return "CloseAndEnd";
-        case StartupAction::CloseReportAndEnd: return "CloseReportAndEnd";
-    }
-    return "?";
-}
-
-TEST(ChooseStartupAction, FollowsTheWholeDecisionTable) {
-    struct Row {
-        const char* commandLine;
-        bool found;
-        const char* className;
-        StartupAction action;
-    };
-    const Row rows[] = {
-        // No window with the caption: the switches do nothing.
-        {"", false, "", StartupAction::LoadBackdrop},
-        {"/r", false, "", StartupAction::LoadBackdrop},
-        {"/rs /rh", false, "", StartupAction::LoadBackdrop},
-        // Its class holds "Main": not an instance of ours.
-        {"/r", true, "ThunderRT6MainForm", StartupAction::LoadBackdrop},
-        {"", true, "Main", StartupAction::LoadBackdrop},
-        // ...but only in that capitalisation.
-        {"", true, "SomeMAINclass", StartupAction::End},
-        {"/r", true, "mainwindow", StartupAction::CloseReportAndEnd},
-        // A running instance.
-        {"", true, "VelumbraBackdrop", StartupAction::End},
-        {"/color=ff", true, "VelumbraBackdrop", StartupAction::End},
-        {"/x r", true, "VelumbraBackdrop", StartupAction::End},
-        {"/r", true, "VelumbraBackdrop", StartupAction::CloseReportAndEnd},
-        {"/remove", true, "VelumbraBackdrop", StartupAction::CloseReportAndEnd},
-        {"/color=ff /r", true, "VelumbraBackdrop", StartupAction::CloseReportAndEnd},
-        {"/rs", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
-        {"/rh", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
-        {"/rsilent", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
-        {"/rhide", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
-        {"/r /rh", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
-        {"a/rsb", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
-        {"/R /Rh", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
-        // New switches leave the decision as it was.
-        {"/terminals", true, "VelumbraBackdrop", StartupAction::End},
-        {"/class=Foo /monitor=all", true, "VelumbraBackdrop", StartupAction::End},
-        {"/class=a/rb", true, "VelumbraBackdrop", StartupAction::CloseReportAndEnd},
-        // A window that vanished before its class was read counts as ours.
-        {"/r", true, "", StartupAction::CloseReportAndEnd},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string("\"") + row.commandLine +
-                     "\" found=" + (row.found ? "yes" : "no") + " class=" + row.className);
-        EXPECT_STREQ(Name(ChooseStartupAction(ReadOptions(MakeText(row.commandLine)), row.found,
-                                              MakeText(row.className))),
-                     Name(row.action));
-    }
-}
-
 class StartupTest : public ::testing::Test {
 protected:
-    void TearDown() override { RemoveShellHook(); }
+    // Runs the program as main does. How it ended follows its last call, as
+    // "End(STATUS)"; a program that runs on has called RunMessageLoop.
+    void Start() {
+        const int status = RunProgram(os);
+        if (os.CountOf("RunMessageLoop") == 0)
+            os.calls.push_back("End(" + std::to_string(status) + ")");
+    }
     std::vector<std::string> InstanceCalls() const {
         return os.CallsStartingWith({"CommandLine", "FindWindowA", "GetClassNameA",
                                      "SendMessageTimeoutA", "IsWindow", "MessageBoxA", "End",
-                                     "LoadForm"});
+                                     "CreateBackdropWindow"});
     }
+    bool Ended() const { return os.CountOf("End(") == 1; }
     void Running() {
         os.foundWindow = kRunning;
         os.classNames[kRunning] = "VelumbraBackdrop";
@@ -90,12 +39,13 @@ protected:
 // The command line is read once; the load takes the options from the start.
 TEST_F(StartupTest, LoadsTheBackdropWhenNoInstanceRuns) {
     os.commandLine = "/R /color=ff";
-    EXPECT_TRUE(Startup());
+    Start();
     EXPECT_EQ(InstanceCalls(),
               (std::vector<std::string>{"CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
-                                        "LoadForm"}));
-    EXPECT_EQ(os.CountOf("BackColor=0xff"), 1u);
-    EXPECT_FALSE(os.ended);
+                                        "CreateBackdropWindow"}));
+    EXPECT_EQ(os.CountOf("SetBackdropColour(0xff)"), 1u);
+    EXPECT_FALSE(Ended());
+    EXPECT_EQ(os.CountOf("RunMessageLoop"), 1u);
 }
 
 // "/?" shows the list and ends: no instance is looked for, none is closed,
@@ -106,7 +56,7 @@ TEST_F(StartupTest, HelpShowsTheSwitchesAndEndsWithoutLookingForAnInstance) {
         os.calls.clear();
         Running();
         os.commandLine = line;
-        EXPECT_TRUE(Startup());
+        Start();
         EXPECT_EQ(os.calls, (std::vector<std::string>{
                                 "CommandLine", std::string("MessageBoxA(") + kHelpText + ",0x40)",
                                 "End(0)"}));
@@ -123,16 +73,16 @@ TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
 }
 
 TEST_F(StartupTest, ReportsFailureToLoadWithoutShowingAnything) {
-    os.loadSucceeds = false;
-    EXPECT_FALSE(Startup());
+    os.createSucceeds = false;
+    Start();
     EXPECT_EQ(os.CountOf("MessageBoxA"), 0u);
-    EXPECT_FALSE(os.ended);
+    EXPECT_EQ(os.calls.back(), "End(1)");
 }
 
 TEST_F(StartupTest, LeavesARunningInstanceAloneWithoutRemoveSwitch) {
     Running();
     os.commandLine = "/color=ff";
-    Startup();
+    Start();
     EXPECT_EQ(InstanceCalls(),
               (std::vector<std::string>{"CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
                                         "GetClassNameA(0x777,260)", "End(0)"}));
@@ -143,13 +93,13 @@ TEST_F(StartupTest, LeavesARunningInstanceAloneWithoutRemoveSwitch) {
 TEST_F(StartupTest, ClosesTheRunningInstanceThenReportsThenEnds) {
     Running();
     os.commandLine = "/R";
-    Startup();
+    Start();
     EXPECT_EQ(InstanceCalls(),
               (std::vector<std::string>{"CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
                                         "GetClassNameA(0x777,260)",
                                         "SendMessageTimeoutA(0x777,0x10,0x0,0x0,0x2,5000)",
                                         "MessageBoxA(Previous instance removed,0x40)", "End(0)"}));
-    EXPECT_EQ(os.CountOf("LoadForm"), 0u);
+    EXPECT_EQ(os.CountOf("CreateBackdropWindow"), 0u);
 }
 
 TEST_F(StartupTest, ClosesSilentlyWithRsOrRh) {
@@ -158,7 +108,7 @@ TEST_F(StartupTest, ClosesSilentlyWithRsOrRh) {
         os.calls.clear();
         os.foundWindow = kRunning;
         os.commandLine = line;
-        Startup();
+        Start();
         EXPECT_EQ(os.CountOf("SendMessageTimeoutA(0x777,0x10"), 1u);
         EXPECT_EQ(os.CountOf("MessageBoxA"), 0u);
         EXPECT_EQ(os.calls.back(), "End(0)");
@@ -188,7 +138,7 @@ TEST_F(StartupTest, ReportsOnlyAnInstanceThatIsGone) {
         os.commandLine = row.commandLine;
         os.sendHandled = row.handled;
         os.peerStillThere = row.stillThere;
-        Startup();
+        Start();
         EXPECT_EQ(os.CountOf("IsWindow(0x777)"), 1u);
         EXPECT_EQ(os.CountOf("MessageBoxA"), row.report ? 1u : 0u);
         EXPECT_EQ(os.calls.back(), row.end);
@@ -199,9 +149,10 @@ TEST_F(StartupTest, IgnoresAWindowWhoseClassHoldsMain) {
     os.foundWindow = kRunning;
     os.classNames[kRunning] = "ThunderMain";
     os.commandLine = "/r";
-    EXPECT_TRUE(Startup());
+    Start();
+    EXPECT_FALSE(Ended());
     EXPECT_EQ(os.CountOf("SendMessageTimeoutA"), 0u);
-    EXPECT_EQ(os.CountOf("LoadForm"), 1u);
+    EXPECT_EQ(os.CountOf("CreateBackdropWindow"), 1u);
 }
 
 // The lock is taken before the look for a running instance and let go once
@@ -212,7 +163,7 @@ TEST_F(StartupTest, HoldsTheStartupLockFromTheLookToTheEndOfEveryPath) {
         const char* what;
         bool running;
         const char* line;
-        bool loadSucceeds;
+        bool createSucceeds;
         bool peerAnswers;
         std::vector<std::string> afterLook;  // between the look and the end
     };
@@ -225,8 +176,13 @@ TEST_F(StartupTest, HoldsTheStartupLockFromTheLookToTheEndOfEveryPath) {
          "",
          true,
          true,
-         {"LoadForm", "PostMessageA(0x100,0x100,0x0,0x0)", release, close}},
-        {"fails to load", false, "", false, true, {"LoadForm", release, close}},
+         {"CreateBackdropWindow", "PostMessageA(0x100,0x100,0x0,0x0)", release, close}},
+        {"fails to load",
+         false,
+         "",
+         false,
+         true,
+         {"CreateBackdropWindow", release, close, "End(1)"}},
         {"ends", true, "", true, true, {release, close, "End(0)"}},
         {"closes", true, "/rs", true, true, {send, release, close, "End(0)"}},
         {"closes and reports",
@@ -244,23 +200,22 @@ TEST_F(StartupTest, HoldsTheStartupLockFromTheLookToTheEndOfEveryPath) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        RemoveShellHook();
         os.calls.clear();
         os.foundWindow = row.running ? kRunning : 0;
         os.classNames[kRunning] = "VelumbraBackdrop";
         os.commandLine = row.line;
-        os.loadSucceeds = row.loadSucceeds;
+        os.createSucceeds = row.createSucceeds;
         os.sendHandled = row.peerAnswers;
         os.peerStillThere = !row.peerAnswers;
-        EXPECT_EQ(Startup(), row.loadSucceeds);
+        Start();
         std::vector<std::string> expected{"CreateMutexA(VelumbraStartupLock)",
                                           "WaitForSingleObject(0x44,5000)",
                                           "FindWindowA(null,VelumbraBlackWindow)"};
         expected.insert(expected.end(), row.afterLook.begin(), row.afterLook.end());
         EXPECT_EQ(
-            os.CallsStartingWith({"CreateMutexA", "WaitForSingleObject", "FindWindowA", "LoadForm",
-                                  "PostMessageA", "SendMessageTimeoutA", "IsWindow", "ReleaseMutex",
-                                  "CloseHandle", "MessageBoxA", "End"}),
+            os.CallsStartingWith({"CreateMutexA", "WaitForSingleObject", "FindWindowA",
+                                  "CreateBackdropWindow", "PostMessageA", "SendMessageTimeoutA",
+                                  "IsWindow", "ReleaseMutex", "CloseHandle", "MessageBoxA", "End"}),
             expected);
     }
 }
@@ -300,25 +255,24 @@ TEST_F(StartupTest, GoesOnWithoutTheLockWhenItCannotBeHad) {
     for (const Row& row : rows) {
         for (bool running : {false, true}) {
             SCOPED_TRACE(std::string(row.what) + (running ? ", instance running" : ""));
-            RemoveShellHook();
             os.calls.clear();
             os.mutexHandle = row.mutex;
             os.lockWait = row.wait;
             os.foundWindow = running ? kRunning : 0;
             os.classNames[kRunning] = "VelumbraBackdrop";
             os.commandLine = "/rs";
-            EXPECT_TRUE(Startup());
+            Start();
             EXPECT_EQ(os.CallsStartingWith(
                           {"CreateMutexA", "WaitForSingleObject", "ReleaseMutex", "CloseHandle"}),
                       row.lockCalls);
-            EXPECT_EQ(
-                InstanceCalls(),
-                running ? (std::vector<std::string>{
-                              "CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
-                              "GetClassNameA(0x777,260)",
-                              "SendMessageTimeoutA(0x777,0x10,0x0,0x0,0x2,5000)", "End(0)"})
-                        : (std::vector<std::string>{
-                              "CommandLine", "FindWindowA(null,VelumbraBlackWindow)", "LoadForm"}));
+            EXPECT_EQ(InstanceCalls(),
+                      running ? (std::vector<std::string>{
+                                    "CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
+                                    "GetClassNameA(0x777,260)",
+                                    "SendMessageTimeoutA(0x777,0x10,0x0,0x0,0x2,5000)", "End(0)"})
+                              : (std::vector<std::string>{"CommandLine",
+                                                          "FindWindowA(null,VelumbraBlackWindow)",
+                                                          "CreateBackdropWindow"}));
         }
     }
 }

@@ -1,0 +1,191 @@
+#include "backdrop/backdrop.h"
+
+#include "base/protocol.h"
+#include "rules/backdrop_rules.h"
+#include "rules/hook_message.h"
+
+namespace velumbra {
+
+namespace {
+
+// SHELL32's export by ordinal 181 stands in for RegisterShellHookWindow
+// before version 5.
+constexpr std::uint32_t kFirstVersionWithShellHookWindow = 5;
+constexpr unsigned kPlaceBehindFlags = kSwpNoSize | kSwpNoMove | kSwpNoActivate;
+
+// The backdrop whose hook is in place; the hook's window procedure finds it
+// here.
+Backdrop* hooked = nullptr;
+
+bool IsVersion5OrLater(Platform& os) {
+    OsVersionRecord record{};
+    record.size = sizeof record;
+    os.GetVersionExA(record);
+    return static_cast<std::int32_t>(record.majorVersion) >=
+           static_cast<std::int32_t>(kFirstVersionWithShellHookWindow);
+}
+
+}  // namespace
+
+Backdrop::Backdrop(Platform& os) : os_(os), previousProcedure_(PreviousProcedure{&os, 0}) {}
+
+Backdrop::~Backdrop() { RemoveShellHook(); }
+
+bool Backdrop::Load(const Options& options) {
+    options_ = options;
+    if (!os_.CreateBackdropWindow(*this)) return false;
+    if (options_.hasColour) os_.SetBackdropColour(options_.colour);
+    InstallShellHook();
+    RequestTracking(os_.BackdropWindow());
+    return true;
+}
+
+void Backdrop::OnTrackingRequest() { TrackForeground(); }
+
+void Backdrop::OnTimer(unsigned timer) {
+    if (timer == kTickTimer) TrackForeground();
+}
+
+void Backdrop::OnClose() { RemoveShellHook(); }
+
+void Backdrop::OnDisplayChange() { FitToDisplay(); }
+
+// The tracking pass ---------------------------------------------------------
+
+void Backdrop::TrackForeground() {
+    // The one foreground handle serves the whole pass, even if the
+    // foreground changes meanwhile.
+    const WindowHandle foreground = os_.GetForegroundWindow();
+    const Text className = classNames_.Read(os_, foreground);
+    const bool minimised = os_.IsIconic(foreground);
+    const bool visible = os_.IsBackdropVisible();
+
+    switch (ChooseBackdropAction(className, minimised, visible, options_)) {
+        case BackdropAction::NoChange:
+            if (visible && options_.monitor == MonitorMode::Console) FollowConsole(foreground);
+            return;
+        case BackdropAction::Hide: os_.HideBackdrop(); return;
+        case BackdropAction::ShowBehind: ShowBehind(foreground); return;
+    }
+}
+
+// Placed and sized while still hidden, so it never shows elsewhere.
+void Backdrop::ShowBehind(WindowHandle window) {
+    os_.SetWindowPos(os_.BackdropWindow(), window, 0, 0, 0, 0, kPlaceBehindFlags);
+    MoveTo(CoverFor(window));
+    os_.ShowWindow(os_.BackdropWindow(), kSwShowNoActivate);
+}
+
+void Backdrop::RequestTracking(WindowHandle backdrop) {
+    os_.PostMessageA(backdrop, kTrackingRequestMessage, kTrackingRequestKey,
+                     kTrackingRequestLParam);
+}
+
+// What it covers ---------------------------------------------------------------
+
+void Backdrop::FitToDisplay() {
+    if (!os_.IsBackdropVisible()) return;
+    MoveTo(CoverFor(os_.GetForegroundWindow()));
+}
+
+void Backdrop::FollowConsole(WindowHandle console) {
+    const MonitorHandle monitor = os_.MonitorFromWindow(console, kMonitorDefaultToNearest);
+    if (monitor == coveredMonitor_) return;
+    MoveTo(CoverForMonitor(monitor));
+}
+
+ScreenArea Backdrop::CoverFor(WindowHandle console) {
+    CoverReading reading;
+    switch (options_.monitor) {
+        case MonitorMode::Primary: break;
+        case MonitorMode::All:
+            reading.virtualScreen.left = os_.GetSystemMetrics(kSmXVirtualScreen);
+            reading.virtualScreen.top = os_.GetSystemMetrics(kSmYVirtualScreen);
+            reading.virtualScreen.width = os_.GetSystemMetrics(kSmCxVirtualScreen);
+            reading.virtualScreen.height = os_.GetSystemMetrics(kSmCyVirtualScreen);
+            break;
+        case MonitorMode::Console:
+            return CoverForMonitor(os_.MonitorFromWindow(console, kMonitorDefaultToNearest));
+    }
+    return CoverOrPrimary(reading);
+}
+
+ScreenArea Backdrop::CoverForMonitor(MonitorHandle monitor) {
+    CoverReading reading;
+    coveredMonitor_ = monitor;
+    reading.consoleMonitorKnown =
+        monitor != 0 && os_.GetMonitorArea(monitor, reading.consoleMonitor);
+    return CoverOrPrimary(reading);
+}
+
+// The screen size is read at every show and never kept.
+ScreenArea Backdrop::CoverOrPrimary(CoverReading& reading) {
+    if (NeedsPrimarySize(options_.monitor, reading)) {
+        reading.screenWidth = os_.GetSystemMetrics(kSmCxScreen);
+        reading.screenHeight = os_.GetSystemMetrics(kSmCyScreen);
+    }
+    return AreaToCover(options_.monitor, reading);
+}
+
+void Backdrop::MoveTo(const ScreenArea& area) {
+    os_.MoveBackdrop(area.left, area.top, area.width, area.height);
+}
+
+// The hook into the shell's notifications -----------------------------------
+
+// A registration function that cannot be found ends it there, with nothing
+// replaced: tracking then runs on the tick and key-down alone.
+void Backdrop::InstallShellHook() {
+    shellHookMessage_ = os_.RegisterWindowMessageA(kShellHookMessageName);
+    if (IsVersion5OrLater(os_)) {
+        if (!os_.RegisterShellHookWindow(os_.BackdropWindow())) return;
+    } else {
+        if (!os_.RegisterShellHookByOrdinal(os_.BackdropWindow(), kShellHookOrdinalRegister))
+            return;
+    }
+    const WindowHandle window = os_.BackdropWindow();
+    hooked = this;
+    previousProcedure_.SetPolicy(PreviousProcedure{&os_, window});
+    previousProcedure_.Reset(os_.SetWindowLongProc(window, kGwlWndProc, &BackdropHookProc));
+    if (!previousProcedure_.Holds()) hooked = nullptr;
+}
+
+// The registration for notifications is never withdrawn: what arrives after
+// goes to the window's own procedure, which does nothing with it.
+void Backdrop::RemoveShellHook() {
+    if (!previousProcedure_.Holds()) return;
+    previousProcedure_.SetPolicy(PreviousProcedure{&os_, os_.BackdropWindow()});
+    previousProcedure_.Reset();
+    hooked = nullptr;
+}
+
+MessageResult Backdrop::OnHookedMessage(WindowHandle window, unsigned message, MessageParam wParam,
+                                        MessageLong lParam) {
+    const HookMessage read = ClassifyHookMessage(message, wParam, lParam, shellHookMessage_);
+    BackdropState state;
+    switch (read.kind) {
+        case HookMessageKind::MouseMove:
+            state.visible = os_.IsBackdropVisible();
+            state.foreground = os_.GetForegroundWindow();
+            state.window = os_.BackdropWindow();
+            break;
+        case HookMessageKind::WindowCreatedOrActivated: state.window = os_.BackdropWindow(); break;
+        case HookMessageKind::Other: break;
+    }
+    switch (ChooseHookAction(read, state)) {
+        case HookAction::HideBackdrop: os_.HideBackdrop(); break;
+        case HookAction::RequestTracking: RequestTracking(state.window); break;
+        case HookAction::PassOn: break;
+    }
+    // Read only now: hiding may have re-entered this procedure, and a close
+    // request removes the hook from inside the call below.
+    const WindowProc previous = previousProcedure_.Get();
+    return os_.CallWindowProcA(previous, window, message, wParam, lParam);
+}
+
+MessageResult VELUMBRA_WINAPI BackdropHookProc(WindowHandle window, unsigned message,
+                                               MessageParam wParam, MessageLong lParam) {
+    return hooked->OnHookedMessage(window, message, wParam, lParam);
+}
+
+}  // namespace velumbra

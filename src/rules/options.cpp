@@ -1,0 +1,76 @@
+#include "rules/options.h"
+
+#include "rules/colour.h"
+
+namespace velumbra {
+
+namespace {
+
+constexpr const char kSwitchRemove[] = "/r";
+constexpr const char kSwitchRemoveSilent[] = "/rs";
+constexpr const char kSwitchRemoveHidden[] = "/rh";
+constexpr const char kSwitchHelp[] = "/?";
+constexpr const char kSwitchTerminals[] = "/terminals";
+constexpr const char kColourOption[] = "/color=";
+constexpr const char kClassOption[] = "/class=";
+constexpr char kClassNameSeparator = ',';
+constexpr const char kMonitorOption[] = "/monitor=";
+constexpr const char kMonitorConsole[] = "console";
+constexpr const char kMonitorAll[] = "all";
+
+bool Has(Text arguments, const char* lowerCaseSwitch) {
+    return ContainsIgnoringCase(arguments, MakeText(lowerCaseSwitch));
+}
+
+bool After(Text arguments, const char* option, Text& rest) {
+    return FindAfterIgnoringCase(arguments, MakeText(option), rest);
+}
+
+MonitorMode ReadMonitorMode(Text arguments) {
+    Text rest;
+    if (!After(arguments, kMonitorOption, rest)) return MonitorMode::Primary;
+    const Text value = UpToBlank(rest);
+    if (EqualsIgnoringCase(value, MakeText(kMonitorConsole))) return MonitorMode::Console;
+    if (EqualsIgnoringCase(value, MakeText(kMonitorAll))) return MonitorMode::All;
+    return MonitorMode::Primary;
+}
+
+void AddClassName(Text name, ClassList& classes) {
+    if (name.size == 0 || name.size > kLongestClassName) return;
+    if (classes.count < kMostClassNames) classes.names[classes.count++] = name;
+}
+
+void AddClassNames(Text list, ClassList& classes) {
+    for (;;) {
+        std::size_t size = 0;
+        while (size < list.size && list.data[size] != kClassNameSeparator) ++size;
+        AddClassName(Text{list.data, size}, classes);
+        if (size == list.size) return;
+        list = From(list, size + 1);
+    }
+}
+
+ClassList ReadClassNames(Text arguments) {
+    ClassList classes;
+    Text rest = arguments;
+    while (After(rest, kClassOption, rest)) AddClassNames(UpToBlank(rest), classes);
+    return classes;
+}
+
+}  // namespace
+
+Options ReadOptions(Text arguments) {
+    Options options;
+    options.close = Has(arguments, kSwitchRemove);
+    options.silent = Has(arguments, kSwitchRemoveSilent) || Has(arguments, kSwitchRemoveHidden);
+    options.help = Has(arguments, kSwitchHelp);
+    options.terminals = Has(arguments, kSwitchTerminals);
+    Text colourText;
+    if (After(arguments, kColourOption, colourText))
+        options.hasColour = ParseColourText(colourText, options.colour);
+    options.classes = ReadClassNames(arguments);
+    options.monitor = ReadMonitorMode(arguments);
+    return options;
+}
+
+}  // namespace velumbra

@@ -1,0 +1,50 @@
+// The one reading of the command line: every switch and option, taken from
+// the argument text once at the start.
+#pragma once
+
+#include <cstdint>
+
+#include "base/text.h"
+
+namespace velumbra {
+
+enum class MonitorMode {
+    Primary,  // the primary screen (no "/monitor=", or another value)
+    Console,  // "/monitor=console": the monitor that holds the console in front
+    All,      // "/monitor=all": the whole virtual screen
+};
+
+// No window class has a longer name, so a longer "/class=" name never matches.
+constexpr std::size_t kLongestClassName = 256;
+// How many "/class=" names are kept; further ones are passed over.
+constexpr std::size_t kMostClassNames = 64;
+
+// The "/class=" names, with their letter case as written, in order.
+struct ClassList {
+    Text names[kMostClassNames];
+    std::size_t count = 0;
+};
+
+// Switches are found anywhere on the line, in any letter case, also inside
+// longer words. The texts point into the argument text, which lives as long
+// as the process does.
+struct Options {
+    bool close = false;      // "/r": close a running instance
+    bool silent = false;     // "/rs" or "/rh": ...without the report
+    bool help = false;       // "/?": show the switches and end
+    bool terminals = false;  // "/terminals": today's terminals count as consoles
+    // "/color=": the colour, when its text reads as one.
+    bool hasColour = false;
+    std::int32_t colour = 0;
+    ClassList classes;  // every "/class=" option's names
+    MonitorMode monitor = MonitorMode::Primary;
+};
+
+// "/color=" takes everything after it to the end of the line. A "/class="
+// list runs to the first blank or tab, its names separated by commas; empty
+// names, and names longer than any class name, are passed over. Every
+// "/class=" counts, also one inside another's list. "/monitor=" takes the
+// value up to the next blank or tab; only the first counts.
+Options ReadOptions(Text arguments);
+
+}  // namespace velumbra

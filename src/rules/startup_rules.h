@@ -1,0 +1,19 @@
+// What a start does about a running instance.
+#pragma once
+
+#include "base/text.h"
+#include "rules/options.h"
+
+namespace velumbra {
+
+enum class StartupAction {
+    LoadBackdrop,       // no running instance: run as usual
+    End,                // leave the running instance alone
+    CloseAndEnd,        // "/rs" or "/rh": close it silently
+    CloseReportAndEnd,  // "/r": close it and say so
+};
+
+// className is read only when a window with the backdrop's caption was found.
+StartupAction ChooseStartupAction(const Options& options, bool windowFound, Text className);
+
+}  // namespace velumbra

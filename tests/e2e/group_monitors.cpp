@@ -1,0 +1,138 @@
+// Two monitors, (0,0)-(1024,768) primary and (1024,0)-(1824,600): by default
+// the backdrop covers the primary one wherever the console is;
+// "/monitor=console" covers the console's monitor and follows it there;
+// "/monitor=all" covers both.
+#include <vector>
+
+#include "groups.h"
+#include "velumbra_desk.h"
+
+namespace e2e {
+
+namespace {
+
+const RECT kPrimary{0, 0, 1024, 768};
+const RECT kSecond{1024, 0, 1824, 600};
+const RECT kBoth{0, 0, 1824, 768};
+// Where no window stands, on each monitor.
+const POINT kOnPrimary{5, 5};
+const POINT kOnSecond{1030, 5};
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoA(monitor, &info);
+    reinterpret_cast<std::vector<MONITORINFO>*>(list)->push_back(info);
+    return TRUE;
+}
+
+bool WaitCovers(HWND window, const RECT& expected, std::string* seen, DWORD limitMs) {
+    return WaitFor([&] { return Covers(window, expected, seen); }, limitMs);
+}
+
+// Red where the backdrop should be, and not red where it should not.
+bool RedExactlyOn(bool primary, bool second, std::string* seen) {
+    COLORREF onPrimary = CLR_INVALID;
+    COLORREF onSecond = CLR_INVALID;
+    const bool ok = WaitFor(
+        [&] {
+            onPrimary = ScreenPixel(kOnPrimary.x, kOnPrimary.y);
+            onSecond = ScreenPixel(kOnSecond.x, kOnSecond.y);
+            return (onPrimary == kRed) == primary && (onSecond == kRed) == second;
+        },
+        2000);
+    if (seen) *seen = Format("primary %06lx, second %06lx", onPrimary, onSecond);
+    return ok;
+}
+
+}  // namespace
+
+int GroupMonitors() {
+    Report report("two monitors");
+    std::vector<MONITORINFO> monitors;
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+    const bool twoHeads = monitors.size() == 2 && EqualRect(&monitors[0].rcMonitor, &kPrimary) &&
+                          (monitors[0].dwFlags & MONITORINFOF_PRIMARY) &&
+                          EqualRect(&monitors[1].rcMonitor, &kSecond);
+    report.Check("Wine sees two monitors", twoHeads,
+                 Format("%u monitors", unsigned(monitors.size())));
+    if (!twoHeads) return report.Finish();
+
+    StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
+    StandIn onPrimary("ConsoleWindowClass", "Console on the primary", 300, 200, 400, 300);
+    StandIn onSecond("ConsoleWindowClass", "Console on the second", 1300, 200, 400, 300);
+
+    struct Row {
+        const char* mode;
+        const char* arguments;
+        RECT forPrimary;  // covered with the console on the primary monitor
+        RECT forSecond;   // and on the second
+    };
+    const Row rows[] = {
+        {"default", "/color=ff", kPrimary, kPrimary},
+        {"\"/monitor=console\"", "/monitor=console /color=ff", kPrimary, kSecond},
+        {"\"/monitor=all\"", "/monitor=all /color=ff", kBoth, kBoth},
+    };
+    for (const Row& row : rows) {
+        other.Activate();
+        Velumbra velumbra;
+        if (!StartedOrReported(report, velumbra, row.arguments,
+                               std::string(row.mode) + ": velumbra starts"))
+            continue;
+        for (StandIn* console : {&onPrimary, &onSecond}) {
+            const bool second = console == &onSecond;
+            const RECT& expected = second ? row.forSecond : row.forPrimary;
+            other.Activate();
+            velumbra.Pass();
+            velumbra.WaitVisible(false, 2000);
+            const bool inFront = console->Activate();
+            velumbra.Pass();
+            std::string seen;
+            const bool covers = inFront && velumbra.WaitVisible(true, 2000) &&
+                                GetWindow(console->hwnd(), GW_HWNDNEXT) == velumbra.backdrop &&
+                                Covers(velumbra.backdrop, expected, &seen);
+            report.Check(Format("%s, console on the %s monitor: covers %s", row.mode,
+                                second ? "second" : "primary", Describe(expected).c_str()),
+                         covers, seen);
+            std::string pixels;
+            report.Check(Format("%s, console on the %s monitor: red exactly where it covers",
+                                row.mode, second ? "second" : "primary"),
+                         covers && RedExactlyOn(expected.left == 0, expected.right > 1024, &pixels),
+                         pixels);
+        }
+        // The console moved to the other monitor while the backdrop shows:
+        // no notification comes for a move, so the tick acts on it.
+        {
+            other.Activate();
+            velumbra.Pass();
+            velumbra.WaitVisible(false, 2000);
+            onPrimary.Activate();
+            velumbra.Pass();
+            const bool shown = velumbra.WaitVisible(true, 2000);
+            SetWindowPos(onPrimary.hwnd(), nullptr, 1300, 200, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            std::string seen;
+            const bool followed = shown &&
+                                  WaitCovers(velumbra.backdrop, row.forSecond, &seen, 3 * kTick) &&
+                                  GetWindow(onPrimary.hwnd(), GW_HWNDNEXT) == velumbra.backdrop &&
+                                  GetForegroundWindow() == onPrimary.hwnd();
+            // Where the mode does not follow, nothing may move it at all.
+            const bool stayed =
+                !EqualRect(&row.forPrimary, &row.forSecond) ||
+                !WaitFor([&] { return !Covers(velumbra.backdrop, row.forPrimary, &seen); },
+                         kTick + 500);
+            report.Check(Format("%s, console moved to the second monitor while shown: %s", row.mode,
+                                EqualRect(&row.forPrimary, &row.forSecond)
+                                    ? "left where it is"
+                                    : "follows it, behind it, without activation"),
+                         followed && stayed, seen);
+            SetWindowPos(onPrimary.hwnd(), nullptr, 300, 200, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        velumbra.Close();
+    }
+    return report.Finish();
+}
+
+}  // namespace e2e

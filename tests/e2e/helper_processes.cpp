@@ -1,0 +1,106 @@
+// Helpers the groups start as processes of their own.
+#include <cstring>
+
+#include "groups.h"
+#include "velumbra_desk.h"
+
+namespace e2e {
+
+int HelperWindow(const char* className) {
+    RegisterStandInClass(className);
+    HWND window =
+        CreateWindowExA(WS_EX_TRANSPARENT, className, "Near miss", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                        300, 200, 400, 300, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(window);
+    MSG message;
+    while (IsWindow(window) && GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_CLOSE) break;
+        DispatchMessageA(&message);
+    }
+    return 0;
+}
+
+// A stand-in console that looks like one, for the demonstration screenshot.
+namespace {
+
+LRESULT CALLBACK DemoConsoleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        HDC dc = BeginPaint(window, &paint);
+        RECT area;
+        GetClientRect(window, &area);
+        FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        SetBkColor(dc, RGB(0, 0, 0));
+        SetTextColor(dc, RGB(192, 192, 192));
+        SelectObject(dc, GetStockObject(ANSI_FIXED_FONT));
+        const char* lines[] = {
+            "Microsoft Windows [Version 10.0]", "", "C:\\> velumbra", "C:\\> dir /w",
+            " Volume in drive C has no label.", "", "C:\\> _"};
+        int y = 4;
+        for (const char* line : lines) {
+            TextOutA(dc, 4, y, line, static_cast<int>(std::strlen(line)));
+            y += 16;
+        }
+        EndPaint(window, &paint);
+        return 0;
+    }
+    if (message == WM_DESTROY) PostQuitMessage(0);
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+int HelperConsole() {
+    WNDCLASSA windowClass{};
+    windowClass.lpfnWndProc = DemoConsoleProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = "ConsoleWindowClass";
+    RegisterClassA(&windowClass);
+    HWND window = CreateWindowExA(WS_EX_TRANSPARENT, "ConsoleWindowClass", "Command Prompt",
+                                  WS_OVERLAPPEDWINDOW | WS_VISIBLE, 212, 184, 600, 400, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(window);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+    return 0;
+}
+
+// A window captioned like the backdrop that is made and destroyed over and
+// over, answering messages in between.
+int HelperFlicker() {
+    RegisterStandInClass("FlickeringPeer");
+    for (;;) {
+        HWND window = CreateWindowExA(0, "FlickeringPeer", kCaption, WS_POPUP, 0, 0, 10, 10,
+                                      nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+        Pause(2);
+        if (IsWindow(window)) DestroyWindow(window);
+        Pause(1);
+    }
+}
+
+int HelperDecoy(const char* className) {
+    RegisterStandInClass(className);
+    CreateWindowExA(0, className, kCaption, WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                    GetModuleHandleA(nullptr), nullptr);
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+    return 0;
+}
+
+// Takes Velumbra's start-up lock and never lets go, like a start that hung
+// while it held it.
+int HelperHoldLock() {
+    HANDLE lock = CreateMutexA(nullptr, FALSE, kStartupLockName);
+    if (lock == nullptr || WaitForSingleObject(lock, INFINITE) == WAIT_FAILED) return 1;
+    for (;;) Sleep(1000);
+}
+
+// Takes the lock and dies holding it: the lock is abandoned.
+int HelperAbandonLock() {
+    HANDLE lock = CreateMutexA(nullptr, FALSE, kStartupLockName);
+    if (lock == nullptr || WaitForSingleObject(lock, INFINITE) == WAIT_FAILED) return 1;
+    ExitProcess(0);
+}
+
+}  // namespace e2e

@@ -1,0 +1,394 @@
+#include "toolkit.h"
+
+#include <psapi.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+namespace e2e {
+
+std::string Format(const char* format, ...) {
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    return text;
+}
+
+Program::~Program() {
+    Kill();
+    if (info_.hProcess != nullptr) CloseHandle(info_.hProcess);
+    if (info_.hThread != nullptr) CloseHandle(info_.hThread);
+}
+
+bool Program::Start(const std::string& exe, const std::string& arguments, DWORD flags) {
+    std::string commandLine = "\"" + exe + "\"";
+    if (!arguments.empty()) commandLine += " " + arguments;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    std::vector<char> writable(commandLine.begin(), commandLine.end());
+    writable.push_back('\0');
+    return CreateProcessA(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, flags, nullptr,
+                          nullptr, &startup, &info_) != 0;
+}
+
+bool Program::Running() const {
+    return info_.hProcess != nullptr && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
+}
+
+bool Program::WaitExit(DWORD limitMs, DWORD* exitCode) {
+    if (info_.hProcess == nullptr) return false;
+    const bool ended =
+        WaitFor([&] { return WaitForSingleObject(info_.hProcess, 0) == WAIT_OBJECT_0; }, limitMs);
+    if (ended && exitCode != nullptr) GetExitCodeProcess(info_.hProcess, exitCode);
+    return ended;
+}
+
+void Program::Kill() {
+    if (Running()) {
+        TerminateProcess(info_.hProcess, 99);
+        WaitForSingleObject(info_.hProcess, 5000);
+    }
+}
+
+std::string BesideHarness(const char* name) {
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string full(path, length);
+    const std::size_t slash = full.find_last_of("\\/");
+    return full.substr(0, slash + 1) + name;
+}
+
+std::string VelumbraPath() { return BesideHarness("velumbra.exe"); }
+
+std::string DosPath(std::string unixPath) {
+    for (char& c : unixPath)
+        if (c == '/') c = '\\';
+    return "Z:" + unixPath;
+}
+
+std::string HarnessPath() {
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    return std::string(path, length);
+}
+
+static void PumpOnce() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+bool WaitFor(const std::function<bool()>& condition, DWORD limitMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        PumpOnce();
+        if (condition()) return true;
+        if (GetTickCount() - start >= limitMs) return false;
+        Sleep(1);
+    }
+}
+
+void Pause(DWORD ms) {
+    WaitFor([] { return false; }, ms);
+}
+
+HWND FindCaptioned(const char* caption, DWORD pid) {
+    HWND found = nullptr;
+    while ((found = FindWindowExA(nullptr, found, nullptr, caption)) != nullptr) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(found, &owner);
+        if (pid == 0 || owner == pid) return found;
+    }
+    return nullptr;
+}
+
+HWND WaitCaptioned(const char* caption, DWORD pid, DWORD limitMs) {
+    HWND found = nullptr;
+    WaitFor([&] { return (found = FindCaptioned(caption, pid)) != nullptr; }, limitMs);
+    return found;
+}
+
+HWND FindBackdrop(DWORD pid) { return FindCaptioned(kCaption, pid); }
+
+HWND WaitBackdrop(DWORD pid, DWORD limitMs) { return WaitCaptioned(kCaption, pid, limitMs); }
+
+static LRESULT CALLBACK StandInProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+void RegisterStandInClass(const char* className) {
+    WNDCLASSA windowClass{};
+    if (GetClassInfoA(GetModuleHandleA(nullptr), className, &windowClass)) return;
+    windowClass.lpfnWndProc = StandInProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = className;
+    RegisterClassA(&windowClass);
+}
+
+// WS_EX_TRANSPARENT keeps Wine from re-syncing these windows' z-order with
+// the X stacking, so the window below one of them is what the program made.
+StandIn::StandIn(const char* className, const char* caption, int x, int y, int width, int height) {
+    RegisterStandInClass(className);
+    window_ =
+        CreateWindowExA(WS_EX_TRANSPARENT, className, caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x,
+                        y, width, height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    Pause(20);
+}
+
+StandIn::~StandIn() {
+    if (window_ != nullptr) DestroyWindow(window_);
+    Pause(20);
+}
+
+bool StandIn::Activate() {
+    if (IsIconic(window_)) ShowWindow(window_, SW_RESTORE);
+    SetForegroundWindow(window_);
+    return WaitFor([&] { return GetForegroundWindow() == window_; }, 3000);
+}
+
+std::string ClassNameOf(HWND window) {
+    char name[260];
+    int copied = GetClassNameA(window, name, sizeof name);
+    return std::string(name, copied > 0 ? static_cast<std::size_t>(copied) : 0);
+}
+
+std::string Describe(const RECT& area) {
+    return Format("(%ld,%ld)-(%ld,%ld)", area.left, area.top, area.right, area.bottom);
+}
+
+bool Covers(HWND window, const RECT& expected, std::string* seen) {
+    RECT area{};
+    const bool read = GetWindowRect(window, &area) != 0;
+    if (seen) *seen = Describe(area);
+    return read && EqualRect(&area, &expected) != 0;
+}
+
+bool CoversScreen(HWND window) {
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return Covers(window, screen);
+}
+
+COLORREF ScreenPixel(int x, int y) {
+    HDC screen = GetDC(nullptr);
+    COLORREF colour = GetPixel(screen, x, y);
+    ReleaseDC(nullptr, screen);
+    return colour;
+}
+
+UINT ShellHookMessage() { return RegisterWindowMessageA("SHELLHOOK"); }
+
+void Notify(HWND backdrop, WPARAM code, HWND about) {
+    PostMessageA(backdrop, ShellHookMessage(), code, reinterpret_cast<LPARAM>(about));
+}
+
+HWND FindMessageBox(DWORD pid) {
+    HWND found = nullptr;
+    while ((found = FindWindowExA(nullptr, found, "#32770", nullptr)) != nullptr) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(found, &owner);
+        if (owner == pid && IsWindowVisible(found)) return found;
+    }
+    return nullptr;
+}
+
+// Tells the box's icon by comparing what is on screen with each standard
+// icon drawn here the same way: the closest one is the one shown.
+static bool ShowsInformationIcon(HWND box) {
+    HWND icon = nullptr;
+    for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        if ((GetWindowLongA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON && IsWindowVisible(child)) {
+            icon = child;
+            break;
+        }
+    }
+    if (icon == nullptr) return false;
+    RECT area;
+    GetWindowRect(icon, &area);
+    const int size = GetSystemMetrics(SM_CXICON);
+    HDC screen = GetDC(nullptr);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
+    HGDIOBJ old = SelectObject(memory, bitmap);
+    const LPCSTR candidates[] = {IDI_ASTERISK, IDI_HAND, IDI_EXCLAMATION, IDI_QUESTION};
+    long best = -1;
+    int bestIndex = -1;
+    for (int i = 0; i < 4; ++i) {
+        RECT all{0, 0, size, size};
+        FillRect(memory, &all, GetSysColorBrush(COLOR_3DFACE));
+        DrawIconEx(memory, 0, 0, LoadIconA(nullptr, candidates[i]), size, size, 0, nullptr,
+                   DI_NORMAL);
+        long differences = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x)
+                if (GetPixel(memory, x, y) != GetPixel(screen, area.left + x, area.top + y))
+                    ++differences;
+        if (best < 0 || differences < best) {
+            best = differences;
+            bestIndex = i;
+        }
+    }
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(nullptr, screen);
+    return bestIndex == 0;
+}
+
+MessageBoxSeen ReadMessageBox(HWND box) {
+    MessageBoxSeen seen;
+    seen.box = box;
+    char text[256];
+    GetWindowTextA(box, text, sizeof text);
+    seen.title = text;
+    // The static text is set a moment after the box appears.
+    WaitFor(
+        [&] {
+            for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+                 child = GetWindow(child, GW_HWNDNEXT)) {
+                if (ClassNameOf(child) != "Static") continue;
+                char line[2048];
+                if (GetWindowTextA(child, line, sizeof line) > 0) {
+                    seen.text = line;
+                    return true;
+                }
+            }
+            return false;
+        },
+        3000);
+    // Read off the screen once the box has painted it.
+    seen.informationIcon = WaitFor([&] { return ShowsInformationIcon(box); }, 3000);
+    return seen;
+}
+
+void SetWindowsVersion(const char* version) {
+    HKEY key;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, "Software\\Wine\\AppDefaults\\velumbra.exe", 0, nullptr,
+                        0, KEY_SET_VALUE, nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return;
+    if (version == nullptr) {
+        RegDeleteValueA(key, "Version");
+    } else {
+        RegSetValueExA(key, "Version", 0, REG_SZ, reinterpret_cast<const BYTE*>(version),
+                       static_cast<DWORD>(strlen(version) + 1));
+    }
+    RegCloseKey(key);
+}
+
+void SetWineDebug(const char* channels) { SetEnvironmentVariableA("WINEDEBUG", channels); }
+
+std::string ReadWhole(const std::string& path) {
+    std::string text;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return text;
+    char buffer[4096];
+    std::size_t got;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) text.append(buffer, got);
+    std::fclose(file);
+    return text;
+}
+
+std::string UnixProcFor(const char* program) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA("Z:\\proc\\*", &found);
+    if (search == INVALID_HANDLE_VALUE) return "";
+    std::string result;
+    do {
+        const std::string name = found.cFileName;
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string dir = "Z:\\proc\\" + name;
+        std::string commandLine = ReadWhole(dir + "\\cmdline");
+        for (char& c : commandLine)
+            if (c == '\0') c = ' ';
+        if (commandLine.find(program) != std::string::npos) {
+            result = dir;
+            break;
+        }
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return result;
+}
+
+// The time on CPU of all the process's threads, from each thread's
+// schedstat (nanoseconds; /proc/PID/stat counts only in 10 ms ticks).
+double CpuMs(const std::string& procDir) {
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA((procDir + "\\task\\*").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return 0;
+    unsigned long long nanoseconds = 0;
+    do {
+        const std::string name = found.cFileName;
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        unsigned long long onCpu = 0;
+        const std::string stat = ReadWhole(procDir + "\\task\\" + name + "\\schedstat");
+        if (std::sscanf(stat.c_str(), "%llu", &onCpu) == 1) nanoseconds += onCpu;
+    } while (FindNextFileA(search, &found));
+    FindClose(search);
+    return static_cast<double>(nanoseconds) / 1e6;
+}
+
+Memory MemoryOf(HANDLE process) {
+    Memory memory;
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (GetProcessMemoryInfo(process, &counters, sizeof counters)) {
+        memory.workingKb = static_cast<double>(counters.WorkingSetSize) / 1024.0;
+        memory.peakKb = static_cast<double>(counters.PeakWorkingSetSize) / 1024.0;
+    }
+    memory.gdi = GetGuiResources(process, GR_GDIOBJECTS);
+    memory.user = GetGuiResources(process, GR_USEROBJECTS);
+    GetProcessHandleCount(process, &memory.handles);
+    return memory;
+}
+
+void Report::Check(const std::string& behaviour, bool ok, const std::string& detail) {
+    Add(behaviour, ok ? Result::Passed : Result::Failed, detail);
+}
+
+void Report::NotMeasurable(const std::string& behaviour, const std::string& detail) {
+    Add(behaviour, Result::NotMeasurable, detail);
+}
+
+static const char* Mark(bool passed, bool failed) {
+    return failed ? "FAIL" : passed ? "ok  " : "n/a ";
+}
+
+void Report::Add(const std::string& behaviour, Result result, const std::string& detail) {
+    rows_.push_back(Row{behaviour, result, detail});
+    std::printf("%s %s: %s%s%s\n", Mark(result == Result::Passed, result == Result::Failed),
+                group_.c_str(), behaviour.c_str(), detail.empty() ? "" : " -- ", detail.c_str());
+    std::fflush(stdout);
+}
+
+int Report::Failures() const {
+    int failures = 0;
+    for (const Row& row : rows_) failures += row.result == Result::Failed ? 1 : 0;
+    return failures;
+}
+
+int Report::Finish() const {
+    std::printf("\n| %s | result | detail |\n|---|---|---|\n", group_.c_str());
+    int passed = 0;
+    for (const Row& row : rows_) {
+        const char* result = row.result == Result::Passed   ? "pass"
+                             : row.result == Result::Failed ? "FAIL"
+                                                            : "not measurable here";
+        passed += row.result == Result::Passed ? 1 : 0;
+        std::printf("| %s | %s | %s |\n", row.behaviour.c_str(), result, row.detail.c_str());
+    }
+    const int failures = Failures();
+    const int unmeasured = static_cast<int>(rows_.size()) - passed - failures;
+    std::printf("\n%d passed, %d failed, %d not measurable here\n", passed, failures, unmeasured);
+    std::fflush(stdout);
+    // A group that measured nothing proved nothing.
+    return failures == 0 && passed > 0 ? 0 : 1;
+}
+
+}  // namespace e2e

@@ -1,0 +1,178 @@
+#include "velumbra_desk.h"
+
+#include <vector>
+
+#include "injected_hooks.h"
+
+namespace e2e {
+
+bool Velumbra::Start(const std::string& arguments) {
+    if (!program.Start(VelumbraPath(), arguments)) return false;
+    backdrop = WaitBackdrop(program.Pid(), kStartLimit);
+    return backdrop != nullptr;
+}
+
+bool Velumbra::Close(DWORD* exitCode) {
+    if (backdrop == nullptr) return false;
+    PostMessageA(backdrop, WM_CLOSE, 0, 0);
+    return program.WaitExit(3000, exitCode);
+}
+
+bool StartedOrReported(Report& report, Velumbra& velumbra, const std::string& arguments,
+                       const std::string& what) {
+    if (velumbra.Start(arguments)) return true;
+    report.Check(what, false, "no backdrop within the limit");
+    return false;
+}
+
+bool BehindAndCovering(HWND console, HWND backdrop) {
+    return IsWindowVisible(backdrop) && GetWindow(console, GW_HWNDNEXT) == backdrop &&
+           CoversScreen(backdrop);
+}
+
+DWORD SyncToTick(Desk& desk, Velumbra& velumbra) {
+    desk.other.Activate();
+    velumbra.Pass();
+    velumbra.WaitVisible(false, 2000);
+    desk.console.Activate();
+    if (!velumbra.WaitVisible(true, 3 * kTick)) return 0;
+    return GetTickCount();
+}
+
+long BeforeNextTick(DWORD tick) {
+    return static_cast<long>(tick + kTick) - static_cast<long>(GetTickCount());
+}
+
+int Arrange(const std::function<bool()>& attempt) {
+    for (int attempts = 1; attempts <= kAttempts; ++attempts)
+        if (attempt()) return attempts;
+    return 0;
+}
+
+void MoveMouse(int x, int y) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dx = x * 65535 / (GetSystemMetrics(SM_CXSCREEN) - 1);
+    input.mi.dy = y * 65535 / (GetSystemMetrics(SM_CYSCREEN) - 1);
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    SendInput(1, &input, sizeof input);
+}
+
+void PressKey(WORD key) {
+    INPUT input[2]{};
+    input[0].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = key;
+    input[1] = input[0];
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof input[0]);
+}
+
+bool MakeForeground(HWND window) {
+    SetForegroundWindow(window);
+    return WaitFor([&] { return GetForegroundWindow() == window; }, 3000);
+}
+
+bool RepaintsWith(const Velumbra& velumbra, COLORREF expected, std::string* detail) {
+    const COLORREF over = expected ^ 0x00FFFFFF;
+    TestHook paint(WH_GETMESSAGE, "PaintOver", velumbra.program.MainThreadId());
+    if (!paint.set()) {
+        if (detail) *detail = "the paint hook could not be set";
+        return false;
+    }
+    COLORREF seen = CLR_INVALID;
+    // The program's own first paint may still be on its way and cover the
+    // corner again: then it is painted over once more.
+    const int attempts = Arrange([&] {
+        PostMessageA(velumbra.backdrop, PaintOverMessage(), over, 0);
+        return WaitFor([&] { return (seen = ScreenPixel(kProbeX, kProbeY)) == over; }, 500);
+    });
+    if (attempts == 0) {
+        if (detail) *detail = Format("could not paint it over: %06lx on screen", seen);
+        return false;
+    }
+    RedrawWindow(velumbra.backdrop, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
+    const bool repainted =
+        WaitFor([&] { return (seen = ScreenPixel(kProbeX, kProbeY)) == expected; }, 3000);
+    if (detail) *detail = Format("after a repaint %06lx", seen);
+    return repainted;
+}
+
+bool BoxEverShown(Program& program, DWORD limitMs) {
+    bool seen = false;
+    WaitFor(
+        [&] {
+            if (FindMessageBox(program.Pid()) != nullptr) seen = true;
+            return seen || !program.Running();
+        },
+        limitMs);
+    return seen;
+}
+
+std::string ReadWineLog() {
+    char unixPath[MAX_PATH];
+    if (GetEnvironmentVariableA("VELUMBRA_WINE_STDERR", unixPath, MAX_PATH) == 0) return "";
+    return ReadWhole(DosPath(unixPath));
+}
+
+bool TracksCorrectly(Velumbra& velumbra, StandIn& console, StandIn& other) {
+    console.Activate();
+    velumbra.Pass();
+    const bool shown =
+        velumbra.WaitVisible(true, 3000) && BehindAndCovering(console.hwnd(), velumbra.backdrop);
+    other.Activate();
+    velumbra.Pass();
+    return shown && velumbra.WaitVisible(false, 3000);
+}
+
+bool TracksCorrectly(Desk& desk, Velumbra& velumbra) {
+    return TracksCorrectly(velumbra, desk.console, desk.other);
+}
+
+void ClearDesk() {
+    for (int i = 0; i < 20; ++i) {
+        HWND stray = FindBackdrop();
+        if (stray == nullptr) return;
+        PostMessageA(stray, WM_CLOSE, 0, 0);
+        WaitFor([&] { return !IsWindow(stray); }, 3000);
+    }
+}
+
+HelperInFront::HelperInFront(const std::string& windowClass) {
+    process.Start(HarnessPath(), "--window " + windowClass);
+    inFront = WaitFor(
+        [&] {
+            window = FindWindowA(nullptr, "Near miss");
+            return window != nullptr && GetForegroundWindow() == window;
+        },
+        5000);
+    className = ClassNameOf(window);
+}
+
+HelperInFront::~HelperInFront() {
+    if (window != nullptr) PostMessageA(window, WM_CLOSE, 0, 0);
+    process.WaitExit(3000);
+}
+
+bool StartupLockHeld() {
+    HANDLE lock = OpenMutexA(SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, kStartupLockName);
+    if (lock == nullptr) return false;
+    const DWORD result = WaitForSingleObject(lock, 0);
+    if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED) ReleaseMutex(lock);
+    CloseHandle(lock);
+    return result == WAIT_TIMEOUT;
+}
+
+void StartUnix(const std::string& commandLine) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    std::vector<char> writable(commandLine.begin(), commandLine.end());
+    writable.push_back('\0');
+    if (!CreateProcessA(nullptr, writable.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &info))
+        return;
+    CloseHandle(info.hProcess);
+    CloseHandle(info.hThread);
+}
+
+}  // namespace e2e

@@ -1,0 +1,112 @@
+// What the groups share: the desk of stand-in windows, a velumbra.exe of the
+// harness's own, and the checks and waits that several groups use.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "toolkit.h"
+
+namespace e2e {
+
+constexpr DWORD kStartLimit = 5000;
+constexpr DWORD kTick = 1000;
+// Velumbra's bounded wait for a running instance that does not answer.
+constexpr DWORD kCloseRequestLimit = 5000;
+// Velumbra's start-up lock, and how long a start waits for it.
+constexpr const char kStartupLockName[] = "VelumbraStartupLock";
+constexpr DWORD kStartupLockLimit = 5000;
+// Arrangements that a tick, Wine or a loaded machine may undo are tried this
+// often before a row fails.
+constexpr int kAttempts = 8;
+
+// Points the stand-ins leave uncovered, where the backdrop shows.
+constexpr int kProbeX = 5;
+constexpr int kProbeY = 5;
+
+struct Desk {
+    StandIn console{"ConsoleWindowClass", "Console A", 300, 200, 400, 300};
+    StandIn other{"HarnessOther", "Other window", 700, 500, 250, 180};
+};
+
+// A running velumbra.exe with its backdrop.
+struct Velumbra {
+    Program program;
+    HWND backdrop = nullptr;
+
+    // True once its backdrop window exists.
+    bool Start(const std::string& arguments = "");
+    bool Visible() const { return backdrop != nullptr && IsWindowVisible(backdrop) != 0; }
+    // Asks for a tracking pass at once, as any WM_KEYDOWN does.
+    void Pass(WPARAM key = 0) const { PostMessageA(backdrop, WM_KEYDOWN, key, 0); }
+    bool WaitVisible(bool visible, DWORD limitMs) const {
+        return backdrop != nullptr && WaitFor([&] { return Visible() == visible; }, limitMs);
+    }
+    bool Close(DWORD* exitCode = nullptr);
+};
+
+// Starts it; a start that fails is a failed row of its own.
+bool StartedOrReported(Report& report, Velumbra& velumbra, const std::string& arguments = "",
+                       const std::string& what = "velumbra starts");
+
+bool BehindAndCovering(HWND console, HWND backdrop);
+
+// Lets a tick of the timer show the backdrop behind the console, and returns
+// when it came (0 when it did not): the next tick is due about a second
+// later, so anything that happens well before then was not the timer's doing.
+DWORD SyncToTick(Desk& desk, Velumbra& velumbra);
+// Milliseconds left before the tick after the one at tick; negative once due.
+long BeforeNextTick(DWORD tick);
+
+// Tries an arrangement up to kAttempts times; the attempts it took, 0 when
+// none succeeded.
+int Arrange(const std::function<bool()>& attempt);
+
+void MoveMouse(int x, int y);
+void PressKey(WORD key);
+bool MakeForeground(HWND window);
+
+// Sees the program's own painting, which a screen read alone cannot (a new
+// window's surface under Wine is black, painted or not, and paint from
+// another process goes to the screen, not to that surface): a hook in the
+// program's thread paints its corner over in another colour, then the
+// harness asks it to repaint and waits for the expected colour to come back.
+bool RepaintsWith(const Velumbra& velumbra, COLORREF expected, std::string* detail);
+
+bool BoxEverShown(Program& program, DWORD limitMs);
+
+// Wine's standard error, which the test runner sends to VELUMBRA_WINE_STDERR.
+std::string ReadWineLog();
+
+// Shown directly behind the console in front, covering the screen, and
+// hidden again with the other window in front.
+bool TracksCorrectly(Velumbra& velumbra, StandIn& console, StandIn& other);
+bool TracksCorrectly(Desk& desk, Velumbra& velumbra);
+
+// A group starts with no backdrop on the desk: one left by a group that was
+// stopped part-way (a timeout kills the harness, not its children) is closed.
+void ClearDesk();
+
+// A window of the given class in a helper process of its own (class names
+// are atoms, and atoms ignore case: a class is only itself where no other
+// spelling of it exists in the session), brought to the front.
+struct HelperInFront {
+    Program process;
+    HWND window = nullptr;
+    bool inFront = false;   // it came to the front within the limit
+    std::string className;  // as read back
+
+    explicit HelperInFront(const std::string& windowClass);
+    ~HelperInFront();
+    HelperInFront(const HelperInFront&) = delete;
+    HelperInFront& operator=(const HelperInFront&) = delete;
+};
+
+// True while another process holds the start-up lock.
+bool StartupLockHeld();
+
+// Starts a Unix program (Wine starts one from a Unix path). Its end cannot
+// be waited for, nor its status read: callers wait for its effect.
+void StartUnix(const std::string& commandLine);
+
+}  // namespace e2e

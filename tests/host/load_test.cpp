@@ -1,0 +1,101 @@
+// The load: the window made hidden, its colour, the hook, and the first
+// tracking request.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "backdrop/backdrop.h"
+#include "fake_platform.h"
+#include "rules/options.h"
+
+namespace velumbra {
+namespace {
+
+class LoadTest : public ::testing::Test {
+protected:
+    // A backdrop of its own for each load, as each start has.
+    void Load(const char* commandLine) {
+        loaded.reset();
+        os.calls.clear();
+        os.commandLine = commandLine;
+        loaded.reset(new Backdrop(os));
+        ASSERT_TRUE(loaded->Load(ReadOptions(MakeText(os.CommandLine()))));
+    }
+    FakePlatform os;
+    std::unique_ptr<Backdrop> loaded;
+};
+
+// The option is found anywhere, in any case, and its text runs to the end of
+// the line.
+TEST_F(LoadTest, WritesTheColourOnlyWhenItsTextConverts) {
+    struct Row {
+        const char* commandLine;
+        const char* colourCall;  // nullptr: no colour is set
+    };
+    const Row rows[] = {
+        {"", nullptr},
+        {"/color=ff", "SetBackdropColour(0xff)"},
+        {"/COLOR=FF0000", "SetBackdropColour(0xff0000)"},
+        {"/Color=Ff0000", "SetBackdropColour(0xff0000)"},
+        {"/r /color=255", "SetBackdropColour(0x255)"},
+        {"x/color=ff", "SetBackdropColour(0xff)"},
+        {"/color=ffffff  ", "SetBackdropColour(0xffffff)"},
+        {"/color=", nullptr},
+        {"/color=12g4", nullptr},
+        {"/color=ff0000 /x", nullptr},
+        {"/color=ff /color=00", nullptr},
+        {"/color=123456789", nullptr},
+        {"/color=ff /terminals", nullptr},
+        {"/color=ff /class=Foo", nullptr},
+        {"/terminals /class=Foo /color=ff00", "SetBackdropColour(0xff00)"},
+        {"/color=80000001", "SetBackdropColour(0x80000001)"},
+        {"/color=12345678", "SetBackdropColour(0x12345678)"},  // the window refuses it: no colour
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.commandLine);
+        Load(row.commandLine);
+        const auto colourCalls = os.CallsStartingWith({"SetBackdropColour"});
+        if (row.colourCall == nullptr) {
+            EXPECT_TRUE(colourCalls.empty());
+        } else {
+            ASSERT_EQ(colourCalls.size(), 1u);
+            EXPECT_EQ(colourCalls[0], row.colourCall);
+        }
+    }
+}
+
+// Whatever becomes of the colour, the hook is installed after it, and then
+// one tracking request is posted, so that a console in front gets its
+// backdrop at once rather than at the first tick.
+TEST_F(LoadTest, InstallsTheHookThenAsksForTheFirstPass) {
+    struct Row {
+        const char* commandLine;
+        bool colourAccepted;
+        bool hookFound;
+    };
+    const Row rows[] = {{"", true, true},
+                        {"/color=ff", true, true},
+                        {"/color=ff", false, true},
+                        {"/color=12g4", true, true},
+                        {"/color=ff", true, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.commandLine) + (row.colourAccepted ? "" : " refused") +
+                     (row.hookFound ? "" : " no hook"));
+        os.colourAccepted = row.colourAccepted;
+        os.registerShellHookWindowFound = row.hookFound;
+        Load(row.commandLine);
+        std::vector<std::string> expected;
+        if (row.hookFound) expected.push_back("SetWindowLongProc(0x100,-4)");
+        expected.push_back("PostMessageA(0x100,0x100,0x0,0x0)");
+        EXPECT_EQ(os.CallsStartingWith(
+                      {"SetWindowLongProc", "PostMessageA", "ShowWindow", "MoveBackdrop"}),
+                  expected);
+        EXPECT_EQ(os.calls.back(), "PostMessageA(0x100,0x100,0x0,0x0)");
+        EXPECT_FALSE(os.backdropVisible);
+    }
+}
+
+}  // namespace
+}  // namespace velumbra

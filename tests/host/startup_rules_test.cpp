@@ -1,0 +1,73 @@
+// What a start does about a running instance, decided from the command line
+// and the window found.
+#include "rules/startup_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rules/options.h"
+
+namespace velumbra {
+namespace {
+
+const char* Name(StartupAction action) {
+    switch (action) {
+        case StartupAction::LoadBackdrop: return "LoadBackdrop";
+        case StartupAction::End: return "End";
+        case StartupAction::CloseAndEnd: return "CloseAndEnd";
+        case StartupAction::CloseReportAndEnd: return "CloseReportAndEnd";
+    }
+    return "?";
+}
+
+TEST(ChooseStartupAction, FollowsTheWholeDecisionTable) {
+    struct Row {
+        const char* commandLine;
+        bool found;
+        const char* className;
+        StartupAction action;
+    };
+    const Row rows[] = {
+        // No window with the caption: the switches do nothing.
+        {"", false, "", StartupAction::LoadBackdrop},
+        {"/r", false, "", StartupAction::LoadBackdrop},
+        {"/rs /rh", false, "", StartupAction::LoadBackdrop},
+        // Its class holds "Main": not an instance of ours.
+        {"/r", true, "ThunderRT6MainForm", StartupAction::LoadBackdrop},
+        {"", true, "Main", StartupAction::LoadBackdrop},
+        // ...but only in that capitalisation.
+        {"", true, "SomeMAINclass", StartupAction::End},
+        {"/r", true, "mainwindow", StartupAction::CloseReportAndEnd},
+        // A running instance.
+        {"", true, "VelumbraBackdrop", StartupAction::End},
+        {"/color=ff", true, "VelumbraBackdrop", StartupAction::End},
+        {"/x r", true, "VelumbraBackdrop", StartupAction::End},
+        {"/r", true, "VelumbraBackdrop", StartupAction::CloseReportAndEnd},
+        {"/remove", true, "VelumbraBackdrop", StartupAction::CloseReportAndEnd},
+        {"/color=ff /r", true, "VelumbraBackdrop", StartupAction::CloseReportAndEnd},
+        {"/rs", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        {"/rh", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        {"/rsilent", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        {"/rhide", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        {"/r /rh", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        {"a/rsb", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        {"/R /Rh", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        // New switches leave the decision as it was.
+        {"/terminals", true, "VelumbraBackdrop", StartupAction::End},
+        {"/class=Foo /monitor=all", true, "VelumbraBackdrop", StartupAction::End},
+        {"/class=a/rb", true, "VelumbraBackdrop", StartupAction::CloseReportAndEnd},
+        // A window that vanished before its class was read counts as ours.
+        {"/r", true, "", StartupAction::CloseReportAndEnd},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("\"") + row.commandLine +
+                     "\" found=" + (row.found ? "yes" : "no") + " class=" + row.className);
+        EXPECT_STREQ(Name(ChooseStartupAction(ReadOptions(MakeText(row.commandLine)), row.found,
+                                              MakeText(row.className))),
+                     Name(row.action));
+    }
+}
+
+}  // namespace
+}  // namespace velumbra

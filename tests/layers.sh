@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Checks the layers of src/ from its includes. From the bottom:
+#   base/      plain values, text, the protocol    includes base/
+#   rules/     the decisions, plain functions       includes base/, rules/
+#   platform/  the seam and its Win32 side          includes base/, rules/, platform/
+#   backdrop/  the backdrop's sequences             ...and platform/, backdrop/
+#   startup/   the start                            ...and backdrop/, startup/
+#   main.cpp   the entry                            anything
+# A file includes only its own folder and those below it, so no arrow runs
+# back up and no two folders include each other. base/ and rules/ include
+# nothing of the platform seam, and nothing but the Win32 side and main sees
+# windows.h.
+#   layers.sh SRC_DIR
+set -euo pipefail
+src=$1
+order=(base rules platform backdrop startup)
+fail=0
+level_of() {
+    local i
+    for i in "${!order[@]}"; do [ "${order[$i]}" = "$1" ] && { echo "$i"; return; }; done
+    echo 99
+}
+for file in $(cd "$src" && find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort); do
+    folder=${file%%/*}
+    [ "$folder" = "$file" ] && continue  # main.cpp
+    level=$(level_of "$folder")
+    if [ "$level" -eq 99 ]; then
+        echo "FAIL $file: in no known layer"; fail=1; continue
+    fi
+    while IFS= read -r included; do
+        target=${included%%/*}
+        target_level=$(level_of "$target")
+        if [ "$target" = "$included" ] || [ "$target_level" -eq 99 ]; then
+            continue  # a generated or resource header beside the build, e.g. "resource_ids.h"
+        fi
+        if [ "$target_level" -gt "$level" ]; then
+            echo "FAIL $file includes $included: an arrow back up"; fail=1
+        fi
+        if [ "$level" -le 1 ] && [ "$target" = platform ]; then
+            echo "FAIL $file includes $included: a pure file includes the platform seam"; fail=1
+        fi
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$src/$file")
+    if grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(windows|winuser|winbase|windef)\.h>' "$src/$file" &&
+       [[ "$file" != platform/win32_* ]]; then
+        echo "FAIL $file includes windows.h outside the Win32 side"; fail=1
+    fi
+done
+[ $fail -eq 0 ] && echo "ok   every include runs down the layers: ${order[*]}"
+exit $fail
