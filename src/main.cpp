@@ -4,7 +4,13 @@
 #include "platform/win32_platform.h"
 #include "startup/startup.h"
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    velumbra::Win32Platform platform(instance);
-    return velumbra::RunProgram(platform);
+// The process's entry, in place of a C runtime's: nothing needs one, as no
+// object is made before the program starts or lives on after it.
+extern "C" void WinMainCRTStartup() {
+    int status = 0;
+    {
+        velumbra::Win32Platform platform(GetModuleHandleA(nullptr));
+        status = velumbra::RunProgram(platform);
+    }
+    ExitProcess(static_cast<UINT>(status));
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks what velumbra.exe needs to load: a 32-bit GUI program of subsystem
-# version 4.0 that imports only from KERNEL32, USER32, GDI32 and msvcrt, and
-# never RegisterShellHookWindow (looked up at run time instead).
+# version 4.0 that imports from KERNEL32, USER32 and GDI32 alone (no C
+# runtime), and never RegisterShellHookWindow (looked up at run time instead).
 #   footprint.sh EXE OBJDUMP
 set -euo pipefail
 exe=$1
@@ -18,7 +18,7 @@ check "subsystem version 4.0" \
     "grep -Eq '^MajorSubsystemVersion[[:space:]]+4$' <<<\"\$headers\" && grep -Eq '^MinorSubsystemVersion[[:space:]]+0$' <<<\"\$headers\""
 for dll in $dlls; do
     check "imports from $dll only among the system's own" \
-        "[[ \$dll =~ ^(kernel32|user32|gdi32|msvcrt)\\.dll$ ]]"
+        "[[ \$dll =~ ^(kernel32|user32|gdi32)\\.dll$ ]]"
 done
 check "RegisterShellHookWindow not imported" "! grep -q 'RegisterShellHookWindow' <<<\"\$headers\""
 check "SHELL32 not imported" "! grep -qi 'shell32' <<<\"\$(grep 'DLL Name:' <<<\"\$headers\")\""

@@ -7,7 +7,7 @@
 namespace velumbra {
 
 struct Text {
-    const char* data = "";
+    const char* data = nullptr;  // may be null when size is 0
     std::size_t size = 0;
 };
 
