@@ -3,13 +3,14 @@
 # (the least any program can do for the same job) and a bare window, in one
 # run; prints one Markdown table, also written to build/bench-results.md,
 # and draws the reaction times as build/bench-latency.png. Asserts nothing.
-#   scripts/bench.sh [TRIALS [IDLE_SECONDS [CYCLES]]]   (default 200 60 1000)
+#   scripts/bench.sh [TRIALS [IDLE_SECONDS [PERIODS [CYCLES]]]]   (default 200 60 5 1000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 trials=${1:-200}
 idle=${2:-60}
-cycles=${3:-1000}
+periods=${3:-5}
+cycles=${4:-1000}
 
 bash scripts/install-deps.sh
 cmake --preset mingw-i686 >/dev/null
@@ -20,6 +21,6 @@ bash tests/e2e/wine-env.sh start "$state"
 trap 'bash tests/e2e/wine-env.sh stop "$state"' EXIT
 export VELUMBRA_E2E_STATE=$state
 
-bash bench/table.sh build/mingw-i686 build "$trials" "$idle" "$cycles"
+bash bench/table.sh build/mingw-i686 build "$trials" "$idle" "$periods" "$cycles"
 echo
 echo "written to $root/build/bench-results.md and $root/build/bench-latency.png"
