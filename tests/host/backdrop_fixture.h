@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,21 @@ namespace velumbra {
 
 class BackdropTest : public ::testing::Test {
 protected:
-    // Loads it with the options of this command line, then forgets the calls
-    // the load made.
-    void Load(const char* line) {
-        os.commandLine = line;
-        ASSERT_TRUE(backdrop.Load(ReadOptions(MakeText(os.CommandLine()))));
+    // A backdrop of its own, loaded with this command line, as each start
+    // has; calls holds what the load did, and nothing before it.
+    Backdrop& LoadKeepingCalls(const char* line) {
+        loaded.reset();
         os.calls.clear();
+        os.commandLine = line;
+        loaded.reset(new Backdrop(os));
+        EXPECT_TRUE(loaded->Load(ReadOptions(MakeText(os.CommandLine()))));
+        return *loaded;
+    }
+    // The same, with the calls the load made forgotten.
+    Backdrop& Load(const char* line) {
+        Backdrop& backdrop = LoadKeepingCalls(line);
+        os.calls.clear();
+        return backdrop;
     }
     // Calls that change a window.
     std::vector<std::string> Changes() const {
@@ -27,7 +37,7 @@ protected:
     }
 
     FakePlatform os;
-    Backdrop backdrop{os};
+    std::unique_ptr<Backdrop> loaded;
 };
 
 }  // namespace velumbra

@@ -2,29 +2,17 @@
 // tracking request.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "backdrop/backdrop.h"
-#include "fake_platform.h"
-#include "rules/options.h"
+#include "backdrop_fixture.h"
 
 namespace velumbra {
 namespace {
 
-class LoadTest : public ::testing::Test {
+class LoadTest : public BackdropTest {
 protected:
-    // A backdrop of its own for each load, as each start has.
-    void Load(const char* commandLine) {
-        loaded.reset();
-        os.calls.clear();
-        os.commandLine = commandLine;
-        loaded.reset(new Backdrop(os));
-        ASSERT_TRUE(loaded->Load(ReadOptions(MakeText(os.CommandLine()))));
-    }
-    FakePlatform os;
-    std::unique_ptr<Backdrop> loaded;
+    void Load(const char* commandLine) { LoadKeepingCalls(commandLine); }
 };
 
 // The option is found anywhere, in any case, and its text runs to the end of

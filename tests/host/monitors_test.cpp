@@ -3,7 +3,6 @@
 // change.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,15 +31,6 @@ protected:
         os.systemMetrics[kSmCxScreen] = 1024;
         os.systemMetrics[kSmCyScreen] = 768;
     }
-    // A backdrop of its own for each line, as each start has.
-    Backdrop& Load(const char* line) {
-        loaded.reset(new Backdrop(os));
-        os.commandLine = line;
-        loaded->Load(ReadOptions(MakeText(os.CommandLine())));
-        os.calls.clear();
-        return *loaded;
-    }
-    std::unique_ptr<Backdrop> loaded;
 };
 
 TEST_F(MonitorsTest, ShowsOnTheAreaOfItsMode) {

@@ -3,14 +3,11 @@
 // removal at the close request.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "backdrop/backdrop.h"
+#include "backdrop_fixture.h"
 #include "base/win32_numbers.h"
-#include "fake_platform.h"
-#include "rules/options.h"
 
 namespace velumbra {
 namespace {
@@ -19,25 +16,15 @@ constexpr unsigned kShell = 0xC123;
 constexpr WindowHandle kBackdrop = 0x100;
 constexpr WindowHandle kConsole = 0x20;
 
-class ShellHookTest : public ::testing::Test {
+class ShellHookTest : public BackdropTest {
 protected:
-    // A backdrop of its own for each load, as each start has.
-    Backdrop& Load(const char* line = "") {
-        loaded.reset();
-        os.commandLine = line;
-        loaded.reset(new Backdrop(os));
-        loaded->Load(ReadOptions(MakeText(os.CommandLine())));
-        return *loaded;
-    }
+    Backdrop& Load() { return LoadKeepingCalls(""); }
     // Delivers a message as the window manager would: to the window's
     // current procedure.
     MessageResult Dispatch(unsigned message, MessageParam wParam, MessageLong lParam) {
         return os.windowProcedure(kBackdrop, message, wParam, lParam);
     }
     std::size_t Posts() const { return os.CountOf("PostMessageA"); }
-
-    FakePlatform os;
-    std::unique_ptr<Backdrop> loaded;
 };
 
 TEST_F(ShellHookTest, InstallPicksTheRegistrationByMajorVersion) {

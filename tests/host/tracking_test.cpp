@@ -21,6 +21,8 @@ protected:
         os.systemMetrics[0] = 1920;
         os.systemMetrics[1] = 1080;
     }
+    // Not loaded: default options, and no hook in front.
+    Backdrop backdrop{os};
 };
 
 TEST_F(TrackingTest, ReadsTheFourInputsOnceEachAndFirst) {
@@ -106,11 +108,7 @@ TEST_F(TrackingTest, ShowsBehindAnExtraClassOnlyWithItsOption) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
         os.backdropVisible = false;
-        os.commandLine = row.line;
-        Backdrop loaded(os);
-        loaded.Load(ReadOptions(MakeText(os.CommandLine())));
-        os.calls.clear();
-        loaded.TrackForeground();
+        Load(row.line).TrackForeground();
         EXPECT_EQ(Changes(), row.shows ? (std::vector<std::string>{
                                              "SetWindowPos(0x100,0x40,0,0,0,0,0x13)",
                                              "MoveBackdrop(0,0,1920,1080)", "ShowWindow(0x100,4)"})
