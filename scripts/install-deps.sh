@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what building and testing Velumbra needs on Debian 12, when it is
 # missing: CMake, GoogleTest, MinGW-w64 (i686), Wine with wine32:i386, Xvfb,
-# Xephyr (two monitors for the tests), for the screenshots xdotool and
-# ImageMagick, and gnuplot for the benchmark's picture. As root it uses apt-get;
+# Xephyr (two monitors for the tests), xprop (a work area for them), xcompmgr
+# (translucency), for the screenshots xdotool and ImageMagick, and gnuplot
+# for the benchmark's picture. As root it uses apt-get;
 # otherwise it says what to install.
 set -euo pipefail
 
 packages=(cmake g++ clang lld libclang-rt-14-dev googletest libgtest-dev libgmock-dev
           g++-mingw-w64-i686 binutils-mingw-w64-i686 g++-mingw-w64-x86-64
-          wine wine32:i386 wine64 xvfb xauth xserver-xephyr xdotool imagemagick gnuplot-nox)
+          wine wine32:i386 wine64 xvfb xauth xserver-xephyr x11-utils xcompmgr xdotool imagemagick
+          gnuplot-nox)
 
 missing=()
 for package in "${packages[@]}"; do

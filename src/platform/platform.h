@@ -72,8 +72,8 @@ public:
     virtual void CloseHandle(KernelHandle object) = 0;
     // The argument text of this start, without the program's own path.
     virtual const char* CommandLine() = 0;
-    // Modal, titled with the program's title.
-    virtual void MessageBoxA(const char* text, unsigned style) = 0;
+    // Modal, owned by no window.
+    virtual void MessageBoxA(const char* text, const char* title, unsigned style) = 0;
 
     // The backdrop's window: a borderless popup captioned "VelumbraBlackWindow"
     // without a taskbar button. Made hidden, black, with its tick timer

@@ -179,8 +179,8 @@ void Win32Platform::CloseHandle(KernelHandle object) {
 
 const char* Win32Platform::CommandLine() { return ArgumentText(GetCommandLineA()); }
 
-void Win32Platform::MessageBoxA(const char* text, unsigned style) {
-    ::MessageBoxA(nullptr, text, kProgramTitle, style);
+void Win32Platform::MessageBoxA(const char* text, const char* title, unsigned style) {
+    ::MessageBoxA(nullptr, text, title, style);
 }
 
 bool Win32Platform::CreateBackdropWindow(BackdropEvents& events) {

@@ -43,7 +43,7 @@ public:
     void ReleaseMutex(KernelHandle mutex) override;
     void CloseHandle(KernelHandle object) override;
     const char* CommandLine() override;
-    void MessageBoxA(const char* text, unsigned style) override;
+    void MessageBoxA(const char* text, const char* title, unsigned style) override;
 
     bool CreateBackdropWindow(BackdropEvents& events) override;
     WindowHandle BackdropWindow() override;

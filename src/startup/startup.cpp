@@ -70,7 +70,7 @@ StartupAnswer Startup(Platform& os, Backdrop& backdrop) {
 int RunProgram(Platform& os) {
     Backdrop backdrop(os);
     const StartupAnswer answer = Startup(os, backdrop);
-    if (answer.report != nullptr) os.MessageBoxA(answer.report, answer.reportStyle);
+    if (answer.report != nullptr) os.MessageBoxA(answer.report, kProgramTitle, answer.reportStyle);
     return answer.run ? os.RunMessageLoop() : answer.exitStatus;
 }
 

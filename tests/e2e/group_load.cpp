@@ -15,7 +15,16 @@ int GroupLoad() {
         Velumbra velumbra;
         if (!StartedOrReported(report, velumbra, "", "window \"VelumbraBlackWindow\" exists"))
             return report.Finish();
-        report.Check("window \"VelumbraBlackWindow\" exists after the start", true);
+        char caption[64] = "";
+        GetWindowTextA(velumbra.backdrop, caption, sizeof caption);
+        DWORD owner = 0;
+        GetWindowThreadProcessId(velumbra.backdrop, &owner);
+        report.Check("window \"VelumbraBlackWindow\" exists after the start: its own, top-level",
+                     IsWindow(velumbra.backdrop) && std::string(caption) == kCaption &&
+                         owner == velumbra.program.Pid() &&
+                         GetParent(velumbra.backdrop) == nullptr &&
+                         GetAncestor(velumbra.backdrop, GA_ROOT) == velumbra.backdrop,
+                     Format("caption \"%s\", process %lu", caption, owner));
         report.Check("hidden after the load, with no console in front",
                      !velumbra.WaitVisible(true, kTick + 500));
         const std::string className = ClassNameOf(velumbra.backdrop);

@@ -58,6 +58,11 @@ int GroupMonitors() {
     report.Check("Wine sees two monitors", twoHeads,
                  Format("%u monitors", unsigned(monitors.size())));
     if (!twoHeads) return report.Finish();
+    // The screen says a taskbar's strip is not work area: every mode must
+    // still cover whole monitors.
+    const RECT work = monitors[0].rcWork;
+    report.Check("the primary monitor's work area is smaller than the monitor", work.bottom < 768,
+                 "work area " + Describe(work));
 
     StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
     StandIn onPrimary("ConsoleWindowClass", "Console on the primary", 300, 200, 400, 300);
@@ -68,11 +73,12 @@ int GroupMonitors() {
         const char* arguments;
         RECT forPrimary;  // covered with the console on the primary monitor
         RECT forSecond;   // and on the second
+        RECT forOutside;  // and outside every monitor, right of the second
     };
     const Row rows[] = {
-        {"default", "/color=ff", kPrimary, kPrimary},
-        {"\"/monitor=console\"", "/monitor=console /color=ff", kPrimary, kSecond},
-        {"\"/monitor=all\"", "/monitor=all /color=ff", kBoth, kBoth},
+        {"default", "/color=ff", kPrimary, kPrimary, kPrimary},
+        {"\"/monitor=console\"", "/monitor=console /color=ff", kPrimary, kSecond, kSecond},
+        {"\"/monitor=all\"", "/monitor=all /color=ff", kBoth, kBoth, kBoth},
     };
     for (const Row& row : rows) {
         other.Activate();
@@ -100,6 +106,29 @@ int GroupMonitors() {
                                 row.mode, second ? "second" : "primary"),
                          covers && RedExactlyOn(expected.left == 0, expected.right > 1024, &pixels),
                          pixels);
+        }
+        // A console left outside every monitor (one unplugged): the nearest
+        // monitor is the console's.
+        {
+            other.Activate();
+            velumbra.Pass();
+            velumbra.WaitVisible(false, 2000);
+            SetWindowPos(onSecond.hwnd(), nullptr, 2000, 100, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            RECT placed{};
+            GetWindowRect(onSecond.hwnd(), &placed);
+            const bool inFront = onSecond.Activate();
+            velumbra.Pass();
+            std::string seen;
+            const bool covers = placed.left >= kBoth.right && inFront &&
+                                velumbra.WaitVisible(true, 2000) &&
+                                GetWindow(onSecond.hwnd(), GW_HWNDNEXT) == velumbra.backdrop &&
+                                Covers(velumbra.backdrop, row.forOutside, &seen);
+            report.Check(Format("%s, console outside every monitor at %s: covers %s", row.mode,
+                                Describe(placed).c_str(), Describe(row.forOutside).c_str()),
+                         covers, seen);
+            SetWindowPos(onSecond.hwnd(), nullptr, 1300, 200, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
         // The console moved to the other monitor while the backdrop shows:
         // no notification comes for a move, so the tick acts on it.

@@ -14,10 +14,12 @@ namespace {
 
 using Starts = std::vector<std::unique_ptr<Program>>;
 
-Starts StartAtOnce(int count, const char* arguments) {
+// createdAt, when given, gets the tick count of each start's creation.
+Starts StartAtOnce(int count, const char* arguments, std::vector<DWORD>* createdAt = nullptr) {
     Starts starts;
     for (int i = 0; i < count; ++i) {
         starts.emplace_back(new Program);
+        if (createdAt != nullptr) createdAt->push_back(GetTickCount());
         starts.back()->Start(VelumbraPath(), arguments);
     }
     return starts;
@@ -117,11 +119,28 @@ int GroupPeers() {
     }
 
     // Ten starts at the same moment with nothing running leave exactly one
-    // instance, round after round; one "/rs" then leaves none.
+    // instance, round after round, and none of them waits for the lock's
+    // limit: each holds the lock only while it decides; one "/rs" then
+    // leaves none.
     for (int round = 1; round <= 3; ++round) {
-        Starts starts = StartAtOnce(10, "");
-        // Settled: no start is still on its way to a backdrop.
-        const bool settled = WaitFor([&] { return Settled(starts); }, 4 * kStartLimit);
+        std::vector<DWORD> createdAt;
+        Starts starts = StartAtOnce(10, "", &createdAt);
+        // Settled: no start is still on its way to a backdrop; how long
+        // after its creation each one settled, as seen from here.
+        std::vector<DWORD> settledAfter(starts.size(), 0);
+        const bool settled = WaitFor(
+            [&] {
+                bool all = true;
+                for (std::size_t i = 0; i < starts.size(); ++i) {
+                    const bool done =
+                        !starts[i]->Running() || FindBackdrop(starts[i]->Pid()) != nullptr;
+                    if (done && settledAfter[i] == 0)
+                        settledAfter[i] = GetTickCount() - createdAt[i];
+                    all = all && done;
+                }
+                return all;
+            },
+            4 * kStartLimit);
         const Outcome outcome = OutcomeOf(starts);
         const int backdrops = CountBackdrops();
         report.Check(
@@ -129,6 +148,10 @@ int GroupPeers() {
             settled && outcome.running == 1 && backdrops == 1 && outcome.endedWithZero == 9,
             Format("%d running, %d backdrops, %d ended with 0, %d otherwise", outcome.running,
                    backdrops, outcome.endedWithZero, outcome.other));
+        const DWORD slowest = *std::max_element(settledAfter.begin(), settledAfter.end());
+        report.Check(Format("round %d: no start waits for the lock's limit", round),
+                     settled && slowest < kStartupLockLimit,
+                     Format("the slowest settled %lu ms after its creation", slowest));
         int visible = 0;
         for (auto& start : starts)
             if (IsWindowVisible(FindBackdrop(start->Pid()))) ++visible;
@@ -196,8 +219,45 @@ int GroupPeers() {
         late.Close();
         holder.Kill();
     }
-    // The lock's holder died without letting go: the lock counts as taken.
+    // Once a start has loaded, nobody holds the lock: the harness opens it
+    // while the start has it (which keeps it in being after the start closes
+    // its handle), and takes it as soon as the start lets go, a moment after
+    // its backdrop appears. A lock the start still held as it ran on would
+    // never come free.
     {
+        DWORD wait = WAIT_FAILED;
+        const int attempts = Arrange([&] {
+            Velumbra velumbra;
+            velumbra.program.Start(VelumbraPath(), "");
+            HANDLE lock = nullptr;
+            WaitFor(
+                [&] {
+                    lock = OpenMutexA(SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, kStartupLockName);
+                    return lock != nullptr || FindBackdrop(velumbra.program.Pid()) != nullptr;
+                },
+                kStartLimit);
+            velumbra.backdrop = WaitBackdrop(velumbra.program.Pid(), kStartLimit);
+            const bool caught = lock != nullptr && velumbra.backdrop != nullptr;
+            if (caught) {
+                wait = WaitForSingleObject(lock, kStartLimit);
+                if (wait == WAIT_OBJECT_0 || wait == WAIT_ABANDONED) ReleaseMutex(lock);
+            }
+            if (lock != nullptr) CloseHandle(lock);
+            velumbra.Close();
+            // A start that made the lock and let it go before the harness
+            // could open it showed nothing: tried again.
+            return caught;
+        });
+        report.Check("once a start has loaded, nobody holds the lock",
+                     attempts != 0 && wait == WAIT_OBJECT_0,
+                     Format("the wait answered %lu; %d attempts", wait, attempts));
+    }
+
+    // The lock's holder died without letting go: the lock counts as taken,
+    // and is let go once the start has loaded. The harness keeps a handle
+    // of its own, so that the lock outlives its holder, abandoned.
+    {
+        HANDLE kept = CreateMutexA(nullptr, FALSE, kStartupLockName);
         Program holder;
         holder.Start(HarnessPath(), "--abandon-lock");
         DWORD code = 99;
@@ -206,10 +266,15 @@ int GroupPeers() {
         const DWORD asked = GetTickCount();
         const bool started = next.Start();
         const DWORD took = GetTickCount() - asked;
+        const DWORD after = WaitForSingleObject(kept, 0);
+        if (after == WAIT_OBJECT_0 || after == WAIT_ABANDONED) ReleaseMutex(kept);
         report.Check("lock abandoned by a peer that died: a start goes on at once",
-                     died && started && took < kStartupLockLimit - 500,
+                     kept != nullptr && died && started && took < kStartupLockLimit - 500,
                      Format("backdrop after %lu ms", took));
+        report.Check("and lets go of it once loaded", started && after == WAIT_OBJECT_0,
+                     Format("the harness's wait answered %lu", after));
         next.Close();
+        CloseHandle(kept);
     }
     return report.Finish();
 }

@@ -2,7 +2,9 @@
 # Starts or stops what the Windows-side tests run on: an Xvfb screen on a free
 # display and a Wine prefix made once per build tree; or, for the groups on
 # two monitors, an Xephyr screen with two heads on an Xvfb screen of its own,
-# with a copy of that prefix that reads the monitors through Xinerama.
+# with a copy of that prefix that reads the monitors through Xinerama, and a
+# work area smaller than the primary monitor. The screens keep what is set on
+# them (-noreset) when the last program leaves.
 #   wine-env.sh start STATE_DIR             wine-env.sh stop STATE_DIR
 #   wine-env.sh start-monitors STATE_DIR PREFIX_TO_COPY
 set -euo pipefail
@@ -25,7 +27,7 @@ start_screen() {
     fi
     # -displayfd picks a free display and writes its number once it is ready.
     rm -f "$state/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$state/display" \
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$state/display" \
         >"$state/xvfb.log" 2>&1 &
     echo $! >"$state/xvfb.pid"
     for _ in $(seq 1 100); do
@@ -54,7 +56,7 @@ start_server() {
     local name=$1
     shift
     rm -f "$state/$name.display"
-    "$@" -displayfd 3 -nolisten tcp 3>"$state/$name.display" >"$state/$name.log" 2>&1 &
+    "$@" -displayfd 3 -nolisten tcp -noreset 3>"$state/$name.display" >"$state/$name.log" 2>&1 &
     echo $! >"$state/$name.pid"
     for _ in $(seq 1 100); do
         [ -s "$state/$name.display" ] && return
@@ -72,8 +74,8 @@ stop_server() {
     fi
 }
 
-# Two heads, as Wine sees them: (0,0)-(1024,768), primary, and
-# (1024,0)-(1824,600).
+# Two heads, as Wine sees them: (0,0)-(1024,768), primary, with the work area
+# (0,0)-(1024,700), and (1024,0)-(1824,600).
 start_monitors() {
     local source_prefix=$1
     if ! { [ -f "$state/xephyr.pid" ] && kill -0 "$(cat "$state/xephyr.pid")" 2>/dev/null; }; then
@@ -82,6 +84,10 @@ start_monitors() {
         start_server host-xvfb Xvfb -screen 0 2000x1000x24
         DISPLAY=":$(cat "$state/host-xvfb.display")" \
             start_server xephyr Xephyr +xinerama -screen 1024x768 -screen 800x600
+        # A work area smaller than the primary monitor, as under a taskbar,
+        # read by Wine when its server starts on this display.
+        DISPLAY=":$(cat "$state/xephyr.display")" \
+            xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1824, 700"
     fi
     cp "$state/xephyr.display" "$state/display"
     export DISPLAY=":$(cat "$state/display")"

@@ -169,8 +169,8 @@ const char* FakePlatform::CommandLine() {
     return commandLine.c_str();
 }
 
-void FakePlatform::MessageBoxA(const char* text, unsigned style) {
-    Record(std::string("MessageBoxA(") + text + "," + Hex(style) + ")");
+void FakePlatform::MessageBoxA(const char* text, const char* title, unsigned style) {
+    Record(std::string("MessageBoxA(") + text + "," + title + "," + Hex(style) + ")");
 }
 
 bool FakePlatform::CreateBackdropWindow(BackdropEvents& backdropEvents) {

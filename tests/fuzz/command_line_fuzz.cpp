@@ -126,8 +126,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             lower.find("/rs") != std::string::npos || lower.find("/rh") != std::string::npos;
         Require(os.CountOf("FindWindowA") == (help ? 0u : 1u));
         Require(os.CountOf("SendMessageTimeoutA") == (closes ? 1u : 0u));
-        Require(os.CountOf("MessageBoxA(Previous") == (closes && !silent ? 1u : 0u));
-        Require(os.CountOf(std::string("MessageBoxA(") + velumbra::kHelpText) == (help ? 1u : 0u));
+        // Each box titled "Velumbra", with the information icon (0x40).
+        Require(os.CountOf("MessageBoxA(Previous instance removed,Velumbra,0x40)") ==
+                (closes && !silent ? 1u : 0u));
+        Require(os.CountOf(std::string("MessageBoxA(") + velumbra::kHelpText + ",Velumbra,0x40)") ==
+                (help ? 1u : 0u));
+        Require(os.CountOf("MessageBoxA") == (help || (closes && !silent) ? 1u : 0u));
         Require(os.CountOf("RunMessageLoop") == 0 && os.CountOf("CreateBackdropWindow") == 0);
     }
     {

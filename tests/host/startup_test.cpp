@@ -58,7 +58,7 @@ TEST_F(StartupTest, HelpShowsTheSwitchesAndEndsWithoutLookingForAnInstance) {
         os.commandLine = line;
         Start();
         EXPECT_EQ(os.calls, (std::vector<std::string>{
-                                "CommandLine", std::string("MessageBoxA(") + kHelpText + ",0x40)",
+                                "CommandLine", std::string("MessageBoxA(") + kHelpText + ",Velumbra,0x40)",
                                 "End(0)"}));
     }
 }
@@ -98,7 +98,7 @@ TEST_F(StartupTest, ClosesTheRunningInstanceThenReportsThenEnds) {
               (std::vector<std::string>{"CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
                                         "GetClassNameA(0x777,260)",
                                         "SendMessageTimeoutA(0x777,0x10,0x0,0x0,0x2,5000)",
-                                        "MessageBoxA(Previous instance removed,0x40)", "End(0)"}));
+                                        "MessageBoxA(Previous instance removed,Velumbra,0x40)", "End(0)"}));
     EXPECT_EQ(os.CountOf("CreateBackdropWindow"), 0u);
 }
 
@@ -190,7 +190,7 @@ TEST_F(StartupTest, HoldsTheStartupLockFromTheLookToTheEndOfEveryPath) {
          "/r",
          true,
          true,
-         {send, release, close, "MessageBoxA(Previous instance removed,0x40)", "End(0)"}},
+         {send, release, close, "MessageBoxA(Previous instance removed,Velumbra,0x40)", "End(0)"}},
         {"peer does not answer",
          true,
          "/r",
