@@ -468,18 +468,109 @@ void PassCalls(Bench& bench) {
     }
 }
 
+// Velumbra started again with a mode's switches; false, with a row that
+// says so, when it did not start.
+bool Restart(Bench& bench, const char* mode) {
+    bench.velumbra.Stop();
+    if (!bench.velumbra.Start(mode)) {
+        bench::Print({Format("velumbra %s did not start", mode), "", "", "", "", "", "", "", "no"});
+        return false;
+    }
+    Notifies(bench.velumbra);
+    return true;
+}
+
 // 7. The modes: Velumbra started again with each mode's switches, its idle
 // cost against the floor's in the same periods.
 void Modes(Bench& bench) {
-    for (const char* mode : {"/terminals", "/monitor=console"}) {
-        bench.velumbra.Stop();
-        if (!bench.velumbra.Start(mode)) {
-            bench::Print(
-                {Format("velumbra %s did not start", mode), "", "", "", "", "", "", "", "no"});
-            continue;
-        }
-        Notifies(bench.velumbra);
+    for (const char* mode :
+         {"/terminals", "/monitor=console", "/opacity=60", "/opacity=60 /fade=250"}) {
+        if (!Restart(bench, mode)) continue;
         Idle(bench, Format("console in front, backdrop shown, %s", mode), AllAre(bench, true));
+    }
+}
+
+// The alpha of a layered window, read from outside; -1 when it is not.
+int AlphaOf(HWND window) {
+    COLORREF key = 0;
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    if (!GetLayeredWindowAttributes(window, &key, &alpha, &flags) || !(flags & LWA_ALPHA))
+        return -1;
+    return alpha;
+}
+
+// Shows and hides a target on notifications; the time to shown, or to
+// hidden, is kept.
+double ShowOnce(Bench& bench, Target& target) {
+    bench.console.Activate();
+    const double start = NowMs();
+    target.ask(true, bench.console.hwnd());
+    return TimeUntil([&] { return Shown(target.window); }, 2000, start);
+}
+double HideOnce(Bench& bench, Target& target) {
+    bench.other.Activate();
+    const double start = NowMs();
+    target.ask(false, bench.other.hwnd());
+    return TimeUntil([&] { return !Shown(target.window); }, 2000, start);
+}
+
+// 8. Dim instead of black: a translucent show against the floor's, the end
+// of a fade in against its length, and a hide during a fade against the
+// floor's hide; trials interleaved with the floor's.
+void Dimming(Bench& bench) {
+    if (Restart(bench, "/opacity=60")) {
+        std::vector<double> velumbraShow, floorShow;
+        for (int i = 0; i < bench.trials; ++i) {
+            for (Target* target : {&bench.velumbra, &bench.floor}) {
+                (target == &bench.velumbra ? velumbraShow : floorShow)
+                    .push_back(ShowOnce(bench, *target));
+                HideOnce(bench, *target);
+            }
+        }
+        const Stats v = Summarise(velumbraShow), f = Summarise(floorShow);
+        bench::RatioRow(
+            Format("show on notification, /opacity=60, median (%d trials)", bench.trials),
+            bench::Ms(v.median), bench::Ms(f.median), Figure{}, Figure{}, bench::kMedianGoal);
+        bench::RatioRow("show on notification, /opacity=60, p99", bench::Ms(v.p99),
+                        bench::Ms(f.p99), Figure{}, Figure{}, bench::kTailGoal);
+    }
+    constexpr double kFadeMs = 250;
+    constexpr double kTwoFramesMs = 33;
+    if (Restart(bench, "/fade=250")) {
+        std::vector<double> pastTheFade, velumbraHide, floorHide;
+        for (int i = 0; i < bench.trials; ++i) {
+            // Shown, and fully faded in: how long after the fade's length.
+            bench.console.Activate();
+            const double start = NowMs();
+            bench.velumbra.ask(true, bench.console.hwnd());
+            const double faded = TimeUntil(
+                [&] {
+                    return Shown(bench.velumbra.window) && AlphaOf(bench.velumbra.window) == 255;
+                },
+                2000, start);
+            pastTheFade.push_back(faded < 0 ? -1 : std::max(0.0, faded - kFadeMs));
+            HideOnce(bench, bench.velumbra);
+            // Hidden while it fades in, and the floor's hide beside it.
+            for (Target* target : {&bench.velumbra, &bench.floor}) {
+                ShowOnce(bench, *target);
+                (target == &bench.velumbra ? velumbraHide : floorHide)
+                    .push_back(HideOnce(bench, *target));
+            }
+        }
+        const Stats past = Summarise(pastTheFade);
+        const Figure median = bench::Ms(past.median), p99 = bench::Ms(past.p99);
+        bench::Print(
+            {Format("/fade=250: show to fully faded in, minus 250 ms, median / p99 (%d "
+                    "trials)",
+                    bench.trials),
+             median.text + " / " + p99.text, "", "", "", "", "", "at most 33 ms (two frames)",
+             median.measured() && p99.measured() && p99.value <= kTwoFramesMs ? "yes" : "no"});
+        const Stats v = Summarise(velumbraHide), f = Summarise(floorHide);
+        bench::RatioRow("/fade=250: hide during the fade, median", bench::Ms(v.median),
+                        bench::Ms(f.median), Figure{}, Figure{}, bench::kMedianGoal);
+        bench::RatioRow("/fade=250: hide during the fade, p99", bench::Ms(v.p99), bench::Ms(f.p99),
+                        Figure{}, Figure{}, bench::kTailGoal);
     }
 }
 
@@ -526,6 +617,7 @@ int main(int argc, char** argv) {
     MemoryOverCycles(*bench);
     PassCalls(*bench);
     Modes(*bench);
+    Dimming(*bench);
     for (Target* target :
          {&bench->velumbra, &bench->floor, &bench->twin, &bench->passedOn, &bench->bare})
         target->Stop();

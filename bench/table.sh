@@ -48,6 +48,7 @@ only_system_dlls() { ! tr ' ' '\n' <<<"$imports" | sed '/^$/d' | grep -qviE '^(k
     echo "- *at most 1.05 x floor, or within the second floor's range* (idle CPU): each period's ratio is taken from that period's figures at 0.1 ms; the median of the periods' ratios is at most 1.05, or no higher than the highest ratio the second floor showed against the floor in the same periods. The ratio cells show the median with the range of the periods in brackets."
     echo "- *no change*: a tracking pass that finds the backdrop as it should be calls nothing that changes a window (no SetWindowPos, MoveBackdrop, ShowWindow or HideBackdrop); its reads are listed beside the count."
     echo "- *no growth*: the figure at the last cycle is not above the one at cycle 100."
+    echo "- *at most 33 ms (two frames)*: the p99 of the time from the show to the fade's end, less the fade's length, is at most two frames of 60 a second."
 } | tee "$table"
 
 gnuplot -e "samples='$samples'; output='$picture'; title_text='Reaction to a notification under Wine, $when, $trials trials each'" \
@@ -65,6 +66,9 @@ for row in "start with a console in front to shown, median" "second start while 
            "interval between two ticks" "CPU time over $idle s, backdrop hidden" \
            "CPU time over $idle s, console in front, backdrop shown, median" \
            "backdrop shown, /terminals" "backdrop shown, /monitor=console" \
+           "backdrop shown, /opacity=60, median" "backdrop shown, /opacity=60 /fade=250, median" \
+           "show on notification, /opacity=60, median" "show to fully faded in" \
+           "hide during the fade, median" \
            "peak resident memory" "calls in a tracking pass that changes nothing, default" \
            "changes nothing, /terminals" "changes nothing, /monitor=console" "size of the exe"; do
     grep -qF -- "$row" "$table" || problem "no row \"$row\""

@@ -2,6 +2,7 @@
 
 #include "base/protocol.h"
 #include "rules/backdrop_rules.h"
+#include "rules/dimming.h"
 #include "rules/hook_message.h"
 
 namespace velumbra {
@@ -27,7 +28,8 @@ bool IsVersion5OrLater(Platform& os) {
 
 }  // namespace
 
-Backdrop::Backdrop(Platform& os) : os_(os), previousProcedure_(PreviousProcedure{&os, 0}) {}
+Backdrop::Backdrop(Platform& os)
+    : os_(os), previousProcedure_(PreviousProcedure{&os, 0}), fade_(os) {}
 
 Backdrop::~Backdrop() { RemoveShellHook(); }
 
@@ -35,6 +37,7 @@ bool Backdrop::Load(const Options& options) {
     options_ = options;
     if (!os_.CreateBackdropWindow(*this)) return false;
     if (options_.hasColour) os_.SetBackdropColour(options_.colour);
+    MakeTranslucent();
     InstallShellHook();
     RequestTracking(os_.BackdropWindow());
     return true;
@@ -44,9 +47,24 @@ void Backdrop::OnTrackingRequest() { TrackForeground(); }
 
 void Backdrop::OnTimer(unsigned timer) {
     if (timer == kTickTimer) TrackForeground();
+    if (timer == FadeIn::kTimer) fade_.Step();
 }
 
-void Backdrop::OnClose() { RemoveShellHook(); }
+void Backdrop::OnClose() {
+    RemoveShellHook();
+    fade_.Stop();
+}
+
+// Without either switch nothing is layered, and the backdrop is as it
+// always was.
+void Backdrop::MakeTranslucent() {
+    if (options_.opacityPercent == 0 && options_.fadeMs == 0) return;
+    const std::uint8_t alpha = AlphaForOpacity(options_.opacityPercent);
+    // Clicks pass through a translucent backdrop, to the windows that show
+    // through it; an opaque one that only fades in takes them.
+    if (!os_.MakeBackdropLayered(options_.opacityPercent != 0, alpha)) return;
+    fade_.Configure(alpha, options_.fadeMs);
+}
 
 void Backdrop::OnDisplayChange() { FitToDisplay(); }
 
@@ -64,16 +82,24 @@ void Backdrop::TrackForeground() {
         case BackdropAction::NoChange:
             if (visible && options_.monitor == MonitorMode::Console) FollowConsole(foreground);
             return;
-        case BackdropAction::Hide: os_.HideBackdrop(); return;
+        case BackdropAction::Hide: Hide(); return;
         case BackdropAction::ShowBehind: ShowBehind(foreground); return;
     }
 }
 
-// Placed and sized while still hidden, so it never shows elsewhere.
+// Placed and sized while still hidden, so it never shows elsewhere, and
+// transparent first when it fades in.
 void Backdrop::ShowBehind(WindowHandle window) {
     os_.SetWindowPos(os_.BackdropWindow(), window, 0, 0, 0, 0, kPlaceBehindFlags);
     MoveTo(CoverFor(window));
+    if (fade_.Enabled()) fade_.BeforeShow();
     os_.ShowWindow(os_.BackdropWindow(), kSwShowNoActivate);
+    if (fade_.Enabled()) fade_.Start(os_.BackdropWindow());
+}
+
+void Backdrop::Hide() {
+    fade_.Stop();
+    os_.HideBackdrop();
 }
 
 void Backdrop::RequestTracking(WindowHandle backdrop) {
@@ -173,7 +199,7 @@ MessageResult Backdrop::OnHookedMessage(WindowHandle window, unsigned message, M
         case HookMessageKind::Other: break;
     }
     switch (ChooseHookAction(read, state)) {
-        case HookAction::HideBackdrop: os_.HideBackdrop(); break;
+        case HookAction::HideBackdrop: Hide(); break;
         case HookAction::RequestTracking: RequestTracking(state.window); break;
         case HookAction::PassOn: break;
     }

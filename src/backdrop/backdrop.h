@@ -3,6 +3,7 @@
 // notifications.
 #pragma once
 
+#include "backdrop/fade_in.h"
 #include "base/owner.h"
 #include "base/values.h"
 #include "base/win32_numbers.h"
@@ -57,6 +58,11 @@ private:
                                   MessageLong lParam);
     void RequestTracking(WindowHandle backdrop);
     void ShowBehind(WindowHandle window);
+    // Every hide: at once, ending a fade that is running.
+    void Hide();
+    // "/opacity=" and "/fade=": translucent, or fading in, where the system
+    // can; opaque otherwise.
+    void MakeTranslucent();
 
     // Where the backdrop goes, with the console in front: reads what the
     // mode needs, and no more.
@@ -74,6 +80,7 @@ private:
     Owner<PreviousProcedure> previousProcedure_;
     MonitorHandle coveredMonitor_ = 0;  // "/monitor=console": the monitor covered
     ClassNameReader classNames_;
+    FadeIn fade_;
 };
 
 // The window procedure the hook puts in front of the backdrop's own: hands

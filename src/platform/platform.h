@@ -70,6 +70,10 @@ public:
     virtual WaitResult WaitForSingleObject(KernelHandle object, unsigned timeoutMs) = 0;
     virtual void ReleaseMutex(KernelHandle mutex) = 0;
     virtual void CloseHandle(KernelHandle object) = 0;
+    // A timer of a window, raised as that window's OnTimer(timer).
+    virtual void SetTimer(WindowHandle window, unsigned timer, unsigned intervalMs) = 0;
+    virtual void KillTimer(WindowHandle window, unsigned timer) = 0;
+    virtual unsigned GetTickCount() = 0;
     // The argument text of this start, without the program's own path.
     virtual const char* CommandLine() = 0;
     // Modal, owned by no window.
@@ -87,6 +91,13 @@ public:
     virtual bool SetBackdropColour(std::int32_t colour) = 0;
     // In pixels: the window covers exactly what is asked.
     virtual void MoveBackdrop(int left, int top, int width, int height) = 0;
+    // Makes the window translucent (WS_EX_LAYERED, with WS_EX_TRANSPARENT
+    // when clicks are to pass through it) at alpha, before it shows. False,
+    // and nothing changed, where the system lacks SetLayeredWindowAttributes
+    // (looked up at run time): the window stays opaque.
+    virtual bool MakeBackdropLayered(bool clickThrough, std::uint8_t alpha) = 0;
+    // Once layered: its alpha, 0 transparent to 255 opaque.
+    virtual void SetBackdropAlpha(std::uint8_t alpha) = 0;
     // Runs until the backdrop's window is gone; returns the exit status.
     virtual int RunMessageLoop() = 0;
 

@@ -15,11 +15,14 @@ constexpr WORD kIconId = VELUMBRA_ICON_ID;
 constexpr int kInitialWidth = 312;
 constexpr int kInitialHeight = 210;
 
+using SetLayeredWindowAttributesFunction = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+
 }  // namespace
 
 Win32BackdropWindow::Win32BackdropWindow(HINSTANCE instance)
     : instance_(instance),
       background_(static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))),
+      setLayeredWindowAttributes_(kUserLibrary, "SetLayeredWindowAttributes"),
       class_(WindowClassPolicy{instance}) {}
 
 bool Win32BackdropWindow::Create(BackdropEvents& events) {
@@ -73,6 +76,25 @@ bool Win32BackdropWindow::SetColour(std::int32_t colour) {
 void Win32BackdropWindow::Move(int left, int top, int width, int height) {
     SetWindowPos(window_.Get(), nullptr, left, top, width, height,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+// Windows 95, 98 and NT 4.0 lack SetLayeredWindowAttributes: there the style
+// is never set, as a layered window without its attributes is not drawn.
+bool Win32BackdropWindow::MakeLayered(bool clickThrough, std::uint8_t alpha) {
+    const auto setAttributes =
+        setLayeredWindowAttributes_.Get<SetLayeredWindowAttributesFunction>();
+    if (setAttributes == nullptr) return false;
+    LONG_PTR style = GetWindowLongPtrA(window_.Get(), GWL_EXSTYLE) | WS_EX_LAYERED;
+    if (clickThrough) style |= WS_EX_TRANSPARENT;
+    SetWindowLongPtrA(window_.Get(), GWL_EXSTYLE, style);
+    setAttributes(window_.Get(), 0, alpha, LWA_ALPHA);
+    return true;
+}
+
+void Win32BackdropWindow::SetAlpha(std::uint8_t alpha) {
+    const auto setAttributes =
+        setLayeredWindowAttributes_.Get<SetLayeredWindowAttributesFunction>();
+    if (setAttributes != nullptr) setAttributes(window_.Get(), 0, alpha, LWA_ALPHA);
 }
 
 // The object comes with the window's creation and is kept in the window's

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
+#include "platform/win32_late_bound.h"
 #include "platform/win32_owners.h"
 
 namespace velumbra {
@@ -23,6 +24,8 @@ public:
     void Hide();
     bool SetColour(std::int32_t colour);
     void Move(int left, int top, int width, int height);
+    bool MakeLayered(bool clickThrough, std::uint8_t alpha);
+    void SetAlpha(std::uint8_t alpha);
 
 private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -31,6 +34,7 @@ private:
     HINSTANCE instance_;
     BackdropEvents* events_ = nullptr;
     HBRUSH background_;  // ownBrush_, or a stock or system brush nobody frees
+    LateBound setLayeredWindowAttributes_;
     // Declared so that they go in this order: the timer, the window, its
     // brush, its class.
     OwnedWindowClass class_;

@@ -10,15 +10,17 @@ namespace velumbra {
 
 class LateBound {
 public:
-    explicit LateBound(const char* name) : name_(name) {}
+    // library: one the process has loaded already (USER32 always is).
+    LateBound(const char* library, const char* name) : library_(library), name_(name) {}
 
-    // The function as Function, looked up in module once; null where the
-    // module or the function is missing.
+    // The function as Function, looked up once; null where the library or
+    // the function is missing.
     template <typename Function>
-    Function In(HMODULE module) {
+    Function Get() {
         if (!lookedUp_) {
             lookedUp_ = true;
-            if (module != nullptr) address_ = GetProcAddress(module, name_);
+            if (HMODULE module = GetModuleHandleA(library_))
+                address_ = GetProcAddress(module, name_);
         }
         // Function pointers of different types are converted through a
         // plain copy, which no compiler warns about.
@@ -29,9 +31,13 @@ public:
     }
 
 private:
+    const char* library_;
     const char* name_;
     bool lookedUp_ = false;
     FARPROC address_ = nullptr;
 };
+
+// The library of most functions looked up.
+constexpr const char kUserLibrary[] = "user32.dll";
 
 }  // namespace velumbra

@@ -38,12 +38,9 @@ static_assert(sizeof(WindowHandle) == sizeof(HWND) && sizeof(MessageParam) == si
 namespace {
 
 constexpr const char kShellLibrary[] = "shell32.dll";
-constexpr const char kUserLibrary[] = "user32.dll";
 
 HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 WindowHandle FromHwnd(HWND window) { return reinterpret_cast<WindowHandle>(window); }
-
-HMODULE User32() { return GetModuleHandleA(kUserLibrary); }
 
 using RegisterShellHookWindowFunction = BOOL(WINAPI*)(HWND);
 using RegisterShellHookFunction = BOOL(WINAPI*)(HWND, DWORD);
@@ -54,10 +51,10 @@ using GetMonitorInfoFunction = BOOL(WINAPI*)(HMONITOR, MONITORINFO*);
 
 Win32Platform::Win32Platform(HINSTANCE instance)
     : backdrop_(instance),
-      registerShellHookWindow_("RegisterShellHookWindow"),
-      registerShellHookByOrdinal_(MAKEINTRESOURCEA(kShellHookOrdinal)),
-      monitorFromWindow_("MonitorFromWindow"),
-      getMonitorInfo_("GetMonitorInfoA") {}
+      registerShellHookWindow_(kUserLibrary, "RegisterShellHookWindow"),
+      registerShellHookByOrdinal_(kShellLibrary, MAKEINTRESOURCEA(kShellHookOrdinal)),
+      monitorFromWindow_(kUserLibrary, "MonitorFromWindow"),
+      getMonitorInfo_(kUserLibrary, "GetMonitorInfoA") {}
 
 WindowHandle Win32Platform::GetForegroundWindow() { return FromHwnd(::GetForegroundWindow()); }
 
@@ -99,7 +96,7 @@ unsigned Win32Platform::RegisterWindowMessageA(const char* name) {
 }
 
 bool Win32Platform::RegisterShellHookWindow(WindowHandle window) {
-    const auto found = registerShellHookWindow_.In<RegisterShellHookWindowFunction>(User32());
+    const auto found = registerShellHookWindow_.Get<RegisterShellHookWindowFunction>();
     if (found == nullptr) return false;
     found(ToHwnd(window));
     return true;
@@ -107,7 +104,7 @@ bool Win32Platform::RegisterShellHookWindow(WindowHandle window) {
 
 bool Win32Platform::RegisterShellHookByOrdinal(WindowHandle window, unsigned flags) {
     if (!shell32_.Holds()) shell32_.Reset(LoadLibraryA(kShellLibrary));
-    const auto found = registerShellHookByOrdinal_.In<RegisterShellHookFunction>(shell32_.Get());
+    const auto found = registerShellHookByOrdinal_.Get<RegisterShellHookFunction>();
     if (found == nullptr) return false;
     found(ToHwnd(window), flags);
     return true;
@@ -138,13 +135,13 @@ void Win32Platform::GetVersionExA(OsVersionRecord& record) {
 int Win32Platform::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
 
 MonitorHandle Win32Platform::MonitorFromWindow(WindowHandle window, unsigned flags) {
-    const auto found = monitorFromWindow_.In<MonitorFromWindowFunction>(User32());
+    const auto found = monitorFromWindow_.Get<MonitorFromWindowFunction>();
     if (found == nullptr) return 0;
     return reinterpret_cast<MonitorHandle>(found(ToHwnd(window), flags));
 }
 
 bool Win32Platform::GetMonitorArea(MonitorHandle monitor, ScreenArea& area) {
-    const auto found = getMonitorInfo_.In<GetMonitorInfoFunction>(User32());
+    const auto found = getMonitorInfo_.Get<GetMonitorInfoFunction>();
     if (found == nullptr) return false;
     MONITORINFO info{};
     info.cbSize = sizeof info;
@@ -177,6 +174,16 @@ void Win32Platform::CloseHandle(KernelHandle object) {
     ::CloseHandle(reinterpret_cast<HANDLE>(object));
 }
 
+void Win32Platform::SetTimer(WindowHandle window, unsigned timer, unsigned intervalMs) {
+    ::SetTimer(ToHwnd(window), timer, intervalMs, nullptr);
+}
+
+void Win32Platform::KillTimer(WindowHandle window, unsigned timer) {
+    ::KillTimer(ToHwnd(window), timer);
+}
+
+unsigned Win32Platform::GetTickCount() { return ::GetTickCount(); }
+
 const char* Win32Platform::CommandLine() { return ArgumentText(GetCommandLineA()); }
 
 void Win32Platform::MessageBoxA(const char* text, const char* title, unsigned style) {
@@ -198,6 +205,12 @@ bool Win32Platform::SetBackdropColour(std::int32_t colour) { return backdrop_.Se
 void Win32Platform::MoveBackdrop(int left, int top, int width, int height) {
     backdrop_.Move(left, top, width, height);
 }
+
+bool Win32Platform::MakeBackdropLayered(bool clickThrough, std::uint8_t alpha) {
+    return backdrop_.MakeLayered(clickThrough, alpha);
+}
+
+void Win32Platform::SetBackdropAlpha(std::uint8_t alpha) { backdrop_.SetAlpha(alpha); }
 
 int Win32Platform::RunMessageLoop() {
     MSG message;

@@ -42,6 +42,9 @@ public:
     WaitResult WaitForSingleObject(KernelHandle object, unsigned timeoutMs) override;
     void ReleaseMutex(KernelHandle mutex) override;
     void CloseHandle(KernelHandle object) override;
+    void SetTimer(WindowHandle window, unsigned timer, unsigned intervalMs) override;
+    void KillTimer(WindowHandle window, unsigned timer) override;
+    unsigned GetTickCount() override;
     const char* CommandLine() override;
     void MessageBoxA(const char* text, const char* title, unsigned style) override;
 
@@ -51,6 +54,8 @@ public:
     void HideBackdrop() override;
     bool SetBackdropColour(std::int32_t colour) override;
     void MoveBackdrop(int left, int top, int width, int height) override;
+    bool MakeBackdropLayered(bool clickThrough, std::uint8_t alpha) override;
+    void SetBackdropAlpha(std::uint8_t alpha) override;
     int RunMessageLoop() override;
 
 private:

@@ -14,6 +14,8 @@ constexpr const char kHelpText[] =
     "/class=A,B\talso count windows of these classes as consoles\n"
     "/monitor=console\tcover the console's monitor, not the primary one\n"
     "/monitor=all\tcover every monitor\n"
+    "/opacity=N\tdim instead of black: cover N % (1 to 99); clicks pass through\n"
+    "/fade=MS\tfade in over MS milliseconds (1 to 2000)\n"
     "/color=BBGGRR\tthe colour in hexadecimal, black if none; put it last\n"
     "/?\t\tshow this list";
 

@@ -17,6 +17,10 @@ constexpr char kClassNameSeparator = ',';
 constexpr const char kMonitorOption[] = "/monitor=";
 constexpr const char kMonitorConsole[] = "console";
 constexpr const char kMonitorAll[] = "all";
+constexpr const char kOpacityOption[] = "/opacity=";
+constexpr unsigned kMostOpacityPercent = 99;
+constexpr const char kFadeOption[] = "/fade=";
+constexpr unsigned kLongestFadeMs = 2000;
 
 bool Has(Text arguments, const char* lowerCaseSwitch) {
     return ContainsIgnoringCase(arguments, MakeText(lowerCaseSwitch));
@@ -33,6 +37,23 @@ MonitorMode ReadMonitorMode(Text arguments) {
     if (EqualsIgnoringCase(value, MakeText(kMonitorConsole))) return MonitorMode::Console;
     if (EqualsIgnoringCase(value, MakeText(kMonitorAll))) return MonitorMode::All;
     return MonitorMode::Primary;
+}
+
+// The value of option as a whole number from 1 to most: digits alone, up to
+// the next blank or tab, leading zeros allowed; 0 for anything else.
+unsigned ReadWholeNumber(Text arguments, const char* option, unsigned most) {
+    Text rest;
+    if (!After(arguments, option, rest)) return 0;
+    const Text value = UpToBlank(rest);
+    if (value.size == 0) return 0;
+    unsigned number = 0;
+    for (std::size_t i = 0; i < value.size; ++i) {
+        const char c = value.data[i];
+        if (c < '0' || c > '9') return 0;
+        number = number * 10 + static_cast<unsigned>(c - '0');
+        if (number > most) return 0;
+    }
+    return number;
 }
 
 void AddClassName(Text name, ClassList& classes) {
@@ -70,6 +91,8 @@ Options ReadOptions(Text arguments) {
         options.hasColour = ParseColourText(colourText, options.colour);
     options.classes = ReadClassNames(arguments);
     options.monitor = ReadMonitorMode(arguments);
+    options.opacityPercent = ReadWholeNumber(arguments, kOpacityOption, kMostOpacityPercent);
+    options.fadeMs = ReadWholeNumber(arguments, kFadeOption, kLongestFadeMs);
     return options;
 }
 

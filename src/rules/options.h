@@ -38,13 +38,19 @@ struct Options {
     std::int32_t colour = 0;
     ClassList classes;  // every "/class=" option's names
     MonitorMode monitor = MonitorMode::Primary;
+    // "/opacity=": the percentage of the screen the backdrop covers, 1 to
+    // 99; 0: opaque.
+    unsigned opacityPercent = 0;
+    // "/fade=": how long each show fades in, 1 to 2000 ms; 0: no fade.
+    unsigned fadeMs = 0;
 };
 
 // "/color=" takes everything after it to the end of the line. A "/class="
 // list runs to the first blank or tab, its names separated by commas; empty
 // names, and names longer than any class name, are passed over. Every
-// "/class=" counts, also one inside another's list. "/monitor=" takes the
-// value up to the next blank or tab; only the first counts.
+// "/class=" counts, also one inside another's list. "/monitor=", "/opacity="
+// and "/fade=" take the value up to the next blank or tab; only the first of
+// each counts, and a value that is not one of theirs counts as none.
 Options ReadOptions(Text arguments);
 
 }  // namespace velumbra

@@ -27,6 +27,7 @@ int GroupPeers();
 int GroupLongRun();
 int GroupCloseAnyMoment();
 int GroupRelease(const std::string& version);
+int GroupDim(const std::string& screenshot);
 
 // The shell-hook behaviours, on the system family Wine is set to.
 void RunHookSet(Report& report, const char* family);

@@ -49,12 +49,13 @@ int main(int argc, char** argv) {
     if (group == "long-run") return GroupLongRun();
     if (group == "close-anytime") return GroupCloseAnyMoment();
     if (group == "release" && !argument.empty()) return GroupRelease(argument);
+    if (group == "dim") return GroupDim(argument);
     std::fprintf(
         stderr,
         "usage: velumbra_e2e GROUP (load, tracking, near-miss, timer, hook, colour, "
         "instance, help, close, families, terminals [SCREENSHOT], start-failure, monitors, "
         "display-change, floor, flood, "
         "peers, "
-        "long-run, close-anytime, release VERSION)\n");
+        "long-run, close-anytime, release VERSION, dim [SCREENSHOT])\n");
     return 2;
 }

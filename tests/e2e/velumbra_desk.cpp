@@ -1,5 +1,6 @@
 #include "velumbra_desk.h"
 
+#include <set>
 #include <vector>
 
 #include "injected_hooks.h"
@@ -160,6 +161,112 @@ bool StartupLockHeld() {
     if (result == WAIT_OBJECT_0 || result == WAIT_ABANDONED) ReleaseMutex(lock);
     CloseHandle(lock);
     return result == WAIT_TIMEOUT;
+}
+
+namespace {
+
+// Where the compositor's process id is kept, as a Unix path.
+std::string CompositorPidFile() {
+    char state[MAX_PATH] = "";
+    GetEnvironmentVariableA("VELUMBRA_E2E_STATE", state, MAX_PATH);
+    return std::string(state) + "/xcompmgr.pid";
+}
+
+bool FileExists(const std::string& unixPath) {
+    return GetFileAttributesA(DosPath(unixPath).c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+void StopCompositor() {
+    const std::string pidFile = CompositorPidFile();
+    if (!FileExists(pidFile)) return;
+    StartUnix("/bin/sh -c \"kill $(cat " + pidFile + "); rm -f " + pidFile + "\"");
+    WaitFor([&] { return !FileExists(pidFile); }, 5000);
+}
+
+}  // namespace
+
+Compositor::Compositor() {
+    StopCompositor();
+    const std::string pidFile = CompositorPidFile();
+    StartUnix("/bin/sh -c \"/usr/bin/xcompmgr >/dev/null 2>&1 & echo $! > " + pidFile + "\"");
+    running_ = WaitFor([&] { return FileExists(pidFile); }, 5000);
+    // Compositing begins with the next frames it draws.
+    Pause(500);
+}
+
+Compositor::~Compositor() { StopCompositor(); }
+
+namespace {
+
+std::set<HWND> WineConsoles() {
+    std::set<HWND> found;
+    HWND window = nullptr;
+    while ((window = FindWindowExA(nullptr, window, "WineConsoleClass", nullptr)) != nullptr)
+        found.insert(window);
+    return found;
+}
+
+}  // namespace
+
+RealConsole::RealConsole() {
+    const std::set<HWND> before = WineConsoles();
+    cmd.Start("C:\\windows\\system32\\cmd.exe", "", CREATE_NEW_CONSOLE);
+    WaitFor(
+        [&] {
+            for (HWND found : WineConsoles())
+                if (before.count(found) == 0) window = found;
+            return window != nullptr && IsWindowVisible(window);
+        },
+        10000);
+    if (window != nullptr)
+        SetWindowLongA(window, GWL_EXSTYLE,
+                       GetWindowLongA(window, GWL_EXSTYLE) | WS_EX_TRANSPARENT);
+}
+
+RealConsole::~RealConsole() {
+    cmd.Kill();
+    if (window != nullptr) WaitFor([&] { return !IsWindow(window); }, 5000);
+}
+
+bool RealConsole::Activate() {
+    if (window == nullptr) return false;
+    SetForegroundWindow(window);
+    return WaitFor([&] { return GetForegroundWindow() == window; }, 5000);
+}
+
+bool SaveScreenshot(const std::string& unixPath, const char* raiseTitle, DWORD* bytes) {
+    const std::string file = DosPath(unixPath);
+    DeleteFileA(file.c_str());
+    StartUnix(std::string("/usr/bin/xdotool search --name \"") + raiseTitle + "\" windowraise");
+    Pause(500);
+    StartUnix("/usr/bin/import -window root " + unixPath);
+    // Written once import is done with it: its size stands still.
+    DWORD last = 0;
+    int steady = 0;
+    const bool saved = WaitFor(
+        [&] {
+            Pause(100);
+            WIN32_FILE_ATTRIBUTE_DATA data{};
+            const DWORD size = GetFileAttributesExA(file.c_str(), GetFileExInfoStandard, &data)
+                                   ? data.nFileSizeLow
+                                   : 0;
+            steady = size != 0 && size == last ? steady + 1 : 0;
+            last = size;
+            return steady >= 3;
+        },
+        15000);
+    if (bytes != nullptr) *bytes = last;
+    return saved;
+}
+
+void ClickAt(int x, int y) {
+    MoveMouse(x, y);
+    INPUT input[2]{};
+    input[0].type = INPUT_MOUSE;
+    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[1] = input[0];
+    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    SendInput(2, input, sizeof input[0]);
 }
 
 void StartUnix(const std::string& commandLine) {

@@ -109,4 +109,44 @@ bool StartupLockHeld();
 // be waited for, nor its status read: callers wait for its effect.
 void StartUnix(const std::string& commandLine);
 
+// A compositing manager (xcompmgr) on the test screen while it lives: only
+// with one does X blend a translucent window with what lies under it. One
+// that a stopped group left behind is ended first.
+class Compositor {
+public:
+    Compositor();
+    ~Compositor();
+    Compositor(const Compositor&) = delete;
+    Compositor& operator=(const Compositor&) = delete;
+    bool Running() const { return running_; }
+
+private:
+    bool running_ = false;
+};
+
+// Wine's own console, opened for cmd.exe by a process of the harness's: a
+// console window nobody here wrote, of class "WineConsoleClass". It is kept
+// out of Wine's z-order re-sync with the X stacking, as the stand-ins are, so
+// that the window below it is the one the program put there (the window
+// itself, its class and its process are untouched).
+struct RealConsole {
+    Program cmd;
+    HWND window = nullptr;  // null when it never opened
+
+    RealConsole();
+    ~RealConsole();
+    RealConsole(const RealConsole&) = delete;
+    RealConsole& operator=(const RealConsole&) = delete;
+    // Brings it to the front and waits until it is the foreground window.
+    bool Activate();
+};
+
+// Saves the X screen as a PNG at unixPath, the window captioned raiseTitle
+// raised first (on the X screen Wine draws the backdrop above the window it
+// lies behind); true once the file is written whole.
+bool SaveScreenshot(const std::string& unixPath, const char* raiseTitle, DWORD* bytes);
+
+// Clicks the left mouse button at a point of the screen.
+void ClickAt(int x, int y);
+
 }  // namespace e2e

@@ -164,6 +164,20 @@ void FakePlatform::ReleaseMutex(KernelHandle mutex) { Record("ReleaseMutex(" + H
 
 void FakePlatform::CloseHandle(KernelHandle object) { Record("CloseHandle(" + Hex(object) + ")"); }
 
+void FakePlatform::SetTimer(WindowHandle window, unsigned timer, unsigned intervalMs) {
+    Record("SetTimer(" + Hex(window) + "," + std::to_string(timer) + "," +
+           std::to_string(intervalMs) + ")");
+}
+
+void FakePlatform::KillTimer(WindowHandle window, unsigned timer) {
+    Record("KillTimer(" + Hex(window) + "," + std::to_string(timer) + ")");
+}
+
+unsigned FakePlatform::GetTickCount() {
+    Record("GetTickCount");
+    return tickCount;
+}
+
 const char* FakePlatform::CommandLine() {
     Record("CommandLine");
     return commandLine.c_str();
@@ -205,6 +219,19 @@ bool FakePlatform::SetBackdropColour(std::int32_t colour) {
 void FakePlatform::MoveBackdrop(int left, int top, int width, int height) {
     Record("MoveBackdrop(" + std::to_string(left) + "," + std::to_string(top) + "," +
            std::to_string(width) + "," + std::to_string(height) + ")");
+}
+
+bool FakePlatform::MakeBackdropLayered(bool clickThrough, std::uint8_t alpha) {
+    Record("MakeBackdropLayered(" + std::string(clickThrough ? "click-through" : "opaque to clicks") +
+           "," + std::to_string(alpha) + ")" + (layeredWindows ? "" : " not found"));
+    if (!layeredWindows) return false;
+    backdropAlpha = alpha;
+    return true;
+}
+
+void FakePlatform::SetBackdropAlpha(std::uint8_t alpha) {
+    Record("SetBackdropAlpha(" + std::to_string(alpha) + ")");
+    backdropAlpha = alpha;
 }
 
 int FakePlatform::RunMessageLoop() {

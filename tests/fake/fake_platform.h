@@ -46,6 +46,9 @@ public:
     // Run inside the previous window procedure, as a close request would be.
     std::function<void(unsigned message)> duringCallWindowProc;
     int messageLoopStatus = 0;
+    unsigned tickCount = 1000;
+    bool layeredWindows = true;  // false: a system without SetLayeredWindowAttributes
+    int backdropAlpha = -1;      // -1: not layered
 
     // What the program did.
     std::vector<std::string> calls;
@@ -82,6 +85,9 @@ public:
     WaitResult WaitForSingleObject(KernelHandle object, unsigned timeoutMs) override;
     void ReleaseMutex(KernelHandle mutex) override;
     void CloseHandle(KernelHandle object) override;
+    void SetTimer(WindowHandle window, unsigned timer, unsigned intervalMs) override;
+    void KillTimer(WindowHandle window, unsigned timer) override;
+    unsigned GetTickCount() override;
     const char* CommandLine() override;
     void MessageBoxA(const char* text, const char* title, unsigned style) override;
 
@@ -91,6 +97,8 @@ public:
     void HideBackdrop() override;
     bool SetBackdropColour(std::int32_t colour) override;
     void MoveBackdrop(int left, int top, int width, int height) override;
+    bool MakeBackdropLayered(bool clickThrough, std::uint8_t alpha) override;
+    void SetBackdropAlpha(std::uint8_t alpha) override;
     int RunMessageLoop() override;
 
 private:

@@ -1,10 +1,11 @@
 // Fuzzes the whole way from the raw command line to what the program does
 // with it: the argument text, the start-up decision against a running
-// instance, "/?", the colour option, "/terminals", the "/class=" names and
-// "/monitor=". Each result is checked against the rules
+// instance, "/?", the colour option, "/terminals", the "/class=" names,
+// "/monitor=", "/opacity=" and "/fade=". Each result is checked against the rules
 // restated plainly here, not merely for crashes.
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -101,6 +102,20 @@ velumbra::MonitorMode ExpectedMonitor(const std::string& lower) {
     return velumbra::MonitorMode::Primary;
 }
 
+// The value after the first such option, to a blank or tab: digits alone,
+// read as a number from 1 to most; 0 for anything else.
+unsigned ExpectedNumber(const std::string& lower, const std::string& option, unsigned most) {
+    const std::size_t at = lower.find(option);
+    if (at == std::string::npos) return 0;
+    const std::size_t from = at + option.size();
+    std::string value = lower.substr(from, lower.find_first_of(" \t", from) - from);
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) return 0;
+    value.erase(0, std::min(value.find_first_not_of('0'), value.size()));
+    if (value.empty() || value.size() > 4) return 0;
+    const unsigned number = static_cast<unsigned>(std::stoul(value));
+    return number <= most ? number : 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -151,6 +166,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         Require(options.terminals == (lower.find("/terminals") != std::string::npos));
         Require(options.monitor == ExpectedMonitor(lower));
+        Require(options.opacityPercent == ExpectedNumber(lower, "/opacity=", 99));
+        Require(options.fadeMs == ExpectedNumber(lower, "/fade=", 2000));
+        // Layered only where one of them is given.
+        Require(os.CountOf("MakeBackdropLayered") ==
+                (options.opacityPercent != 0 || options.fadeMs != 0 ? 1u : 0u));
         std::vector<std::string> names;
         for (std::size_t i = 0; i < options.classes.count; ++i)
             names.emplace_back(options.classes.names[i].data, options.classes.names[i].size);

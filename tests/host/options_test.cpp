@@ -134,5 +134,53 @@ TEST(ReadOptions, TakesClassNamesAsWrittenUpToABlank) {
     }
 }
 
+// "/opacity=" and "/fade=": a whole number in range, up to a blank or tab,
+// the first of each; anything else is none (0).
+TEST(ReadOptions, TakesOpacityAndFadeAsWholeNumbersInRange) {
+    struct Row {
+        const char* line;
+        unsigned opacity;
+        unsigned fade;
+    };
+    const Row rows[] = {
+        {"", 0, 0},
+        {"/opacity=1", 1, 0},
+        {"/opacity=99", 99, 0},
+        {"/opacity=0", 0, 0},
+        {"/opacity=100", 0, 0},
+        {"/opacity=101", 0, 0},
+        {"/opacity=050", 50, 0},
+        {"/opacity=0000000060", 60, 0},
+        {"/opacity=99999999999999999999", 0, 0},
+        {"/opacity=", 0, 0},
+        {"/opacity= 60", 0, 0},
+        {"/opacity=6x", 0, 0},
+        {"/opacity=-5", 0, 0},
+        {"/opacity=60%", 0, 0},
+        {"/Opacity=60", 60, 0},
+        {"/opacity=60\t/x", 60, 0},
+        {"/opacity=60 /opacity=70", 60, 0},
+        {"/opacity=x /opacity=70", 0, 0},
+        {"/color=ff /opacity=60", 60, 0},
+        {"/fade=1", 0, 1},
+        {"/fade=2000", 0, 2000},
+        {"/fade=2001", 0, 0},
+        {"/fade=0", 0, 0},
+        {"/fade=0250", 0, 250},
+        {"/fade=", 0, 0},
+        {"/fade=abc", 0, 0},
+        {"/FADE=150", 0, 150},
+        {"/fade=150 /fade=300", 0, 150},
+        {"/terminals /opacity=70 /fade=150", 70, 150},
+        {"/color=ff /fade=150 /opacity=70", 70, 150},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("\"") + row.line + "\"");
+        const Options options = ReadOptions(MakeText(row.line));
+        EXPECT_EQ(options.opacityPercent, row.opacity);
+        EXPECT_EQ(options.fadeMs, row.fade);
+    }
+}
+
 }  // namespace
 }  // namespace velumbra

@@ -57,16 +57,18 @@ TEST_F(StartupTest, HelpShowsTheSwitchesAndEndsWithoutLookingForAnInstance) {
         Running();
         os.commandLine = line;
         Start();
-        EXPECT_EQ(os.calls, (std::vector<std::string>{
-                                "CommandLine", std::string("MessageBoxA(") + kHelpText + ",Velumbra,0x40)",
-                                "End(0)"}));
+        EXPECT_EQ(os.calls,
+                  (std::vector<std::string>{
+                      "CommandLine", std::string("MessageBoxA(") + kHelpText + ",Velumbra,0x40)",
+                      "End(0)"}));
     }
 }
 
 TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
     const std::string help = kHelpText;
-    for (const char* item : {"\n/r\t", "\n/rs or /rh\t", "\n/terminals\t", "\n/class=",
-                             "\n/monitor=console\t", "\n/monitor=all\t", "\n/color=", "\n/?\t"}) {
+    for (const char* item :
+         {"\n/r\t", "\n/rs or /rh\t", "\n/terminals\t", "\n/class=", "\n/monitor=console\t",
+          "\n/monitor=all\t", "\n/opacity=N\t", "\n/fade=MS\t", "\n/color=", "\n/?\t"}) {
         SCOPED_TRACE(item);
         EXPECT_NE(help.find(item), std::string::npos);
     }
@@ -95,10 +97,10 @@ TEST_F(StartupTest, ClosesTheRunningInstanceThenReportsThenEnds) {
     os.commandLine = "/R";
     Start();
     EXPECT_EQ(InstanceCalls(),
-              (std::vector<std::string>{"CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
-                                        "GetClassNameA(0x777,260)",
-                                        "SendMessageTimeoutA(0x777,0x10,0x0,0x0,0x2,5000)",
-                                        "MessageBoxA(Previous instance removed,Velumbra,0x40)", "End(0)"}));
+              (std::vector<std::string>{
+                  "CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
+                  "GetClassNameA(0x777,260)", "SendMessageTimeoutA(0x777,0x10,0x0,0x0,0x2,5000)",
+                  "MessageBoxA(Previous instance removed,Velumbra,0x40)", "End(0)"}));
     EXPECT_EQ(os.CountOf("CreateBackdropWindow"), 0u);
 }
 
