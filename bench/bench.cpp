@@ -484,7 +484,7 @@ bool Restart(Bench& bench, const char* mode) {
 // cost against the floor's in the same periods.
 void Modes(Bench& bench) {
     for (const char* mode :
-         {"/terminals", "/monitor=console", "/opacity=60", "/opacity=60 /fade=250"}) {
+         {"/terminals", "/monitor=console", "/opacity=60", "/opacity=60 /fade=250", "/class=*"}) {
         if (!Restart(bench, mode)) continue;
         Idle(bench, Format("console in front, backdrop shown, %s", mode), AllAre(bench, true));
     }
@@ -574,6 +574,39 @@ void Dimming(Bench& bench) {
     }
 }
 
+// 9. "/class=*": from the notification that another application window is
+// in front to the backdrop directly behind it, against the floor's show;
+// trials interleaved.
+void AnyWindow(Bench& bench) {
+    if (!Restart(bench, "/class=*")) return;
+    StandIn first("HarnessAppOne", "App one", 60, 60, 300, 220);
+    StandIn second("HarnessAppTwo", "App two", 460, 260, 300, 220);
+    auto behind = [&](HWND window) {
+        return Shown(bench.velumbra.window) &&
+               GetWindow(window, GW_HWNDNEXT) == bench.velumbra.window;
+    };
+    std::vector<double> follow, floorShow;
+    for (int i = 0; i < bench.trials; ++i) {
+        first.Activate();
+        Notify(bench.velumbra.window, 4, first.hwnd());
+        TimeUntil([&] { return behind(first.hwnd()); }, 2000);
+        second.Activate();
+        const double start = NowMs();
+        Notify(bench.velumbra.window, 4, second.hwnd());
+        follow.push_back(TimeUntil([&] { return behind(second.hwnd()); }, 2000, start));
+        floorShow.push_back(ShowOnce(bench, bench.floor));
+        HideOnce(bench, bench.floor);
+    }
+    const Stats v = Summarise(follow), f = Summarise(floorShow);
+    bench::RatioRow(Format("/class=*: another window in front to directly behind it, median (%d "
+                           "trials), against the floor's show",
+                           bench.trials),
+                    bench::Ms(v.median), bench::Ms(f.median), Figure{}, Figure{},
+                    bench::kMedianGoal);
+    bench::RatioRow("/class=*: another window in front to directly behind it, p99",
+                    bench::Ms(v.p99), bench::Ms(f.p99), Figure{}, Figure{}, bench::kTailGoal);
+}
+
 void WriteSeries(std::FILE* file, const char* title, const Stats& stats) {
     std::fprintf(file, "# %s\n", title);
     const std::size_t n = stats.sorted.size();
@@ -618,6 +651,7 @@ int main(int argc, char** argv) {
     PassCalls(*bench);
     Modes(*bench);
     Dimming(*bench);
+    AnyWindow(*bench);
     for (Target* target :
          {&bench->velumbra, &bench->floor, &bench->twin, &bench->passedOn, &bench->bare})
         target->Stop();

@@ -9,7 +9,8 @@ namespace bench {
 std::vector<PassCalls> CountPassCalls() {
     using namespace velumbra;
     std::vector<PassCalls> all;
-    for (const char* mode : {"", "/terminals", "/monitor=console"}) {
+    for (const char* mode :
+         {"", "/terminals", "/monitor=console", "/opacity=60 /fade=250", "/class=*"}) {
         FakePlatform os;
         os.classNames[0x20] = "ConsoleWindowClass";
         os.foreground = 0x20;

@@ -8,7 +8,7 @@
 namespace bench {
 
 struct PassCalls {
-    std::string mode;   // "default", "/terminals", "/monitor=console"
+    std::string mode;   // "default", or the switches
     std::string calls;  // the calls, in order
     std::size_t count = 0;
     std::size_t changes = 0;  // calls that change a window

@@ -13,6 +13,8 @@ namespace {
 // before version 5.
 constexpr std::uint32_t kFirstVersionWithShellHookWindow = 5;
 constexpr unsigned kPlaceBehindFlags = kSwpNoSize | kSwpNoMove | kSwpNoActivate;
+// No chain of owners is longer; a longer one is taken as ending there.
+constexpr int kLongestOwnerChain = 64;
 
 // The backdrop whose hook is in place; the hook's window procedure finds it
 // here.
@@ -77,6 +79,10 @@ void Backdrop::TrackForeground() {
     const Text className = classNames_.Read(os_, foreground);
     const bool minimised = os_.IsIconic(foreground);
     const bool visible = os_.IsBackdropVisible();
+    if (options_.classes.anyWindow) {
+        FollowForeground(foreground, className, minimised, visible);
+        return;
+    }
 
     switch (ChooseBackdropAction(className, minimised, visible, options_)) {
         case BackdropAction::NoChange:
@@ -95,11 +101,80 @@ void Backdrop::ShowBehind(WindowHandle window) {
     if (fade_.Enabled()) fade_.BeforeShow();
     os_.ShowWindow(os_.BackdropWindow(), kSwShowNoActivate);
     if (fade_.Enabled()) fade_.Start(os_.BackdropWindow());
+    behind_ = window;
 }
 
 void Backdrop::Hide() {
     fade_.Stop();
     os_.HideBackdrop();
+    behind_ = 0;
+}
+
+// A pass that finds the backdrop behind the same window makes the four
+// reads of every pass and no more.
+void Backdrop::FollowForeground(WindowHandle foreground, Text className, bool minimised,
+                                bool visible) {
+    const bool following = options_.monitor == MonitorMode::Console;
+    if (visible && foreground == behind_ && !minimised) {
+        if (following) FollowConsole(foreground);
+        return;
+    }
+    WindowHandle target = foreground;
+    WindowVerdict verdict = JudgeWindow(ReadFacts(foreground, className, minimised));
+    // A dialog and the window it belongs to stay lit together, where that
+    // window counts.
+    const WindowHandle root = RootOwner(foreground);
+    if (root != foreground) {
+        const Text rootClass = classNames_.Read(os_, root);
+        if (JudgeWindow(ReadFacts(root, rootClass, os_.IsIconic(root))) == WindowVerdict::Counts) {
+            target = root;
+            verdict = WindowVerdict::Counts;
+        }
+    }
+    switch (ChooseFollowAction(verdict, visible, target == behind_)) {
+        case FollowAction::NoChange:
+            if (visible && following) FollowConsole(target);
+            return;
+        case FollowAction::Hide: Hide(); return;
+        case FollowAction::ShowBehind: ShowBehind(target); return;
+        case FollowAction::MoveBehind: MoveBehind(target); return;
+    }
+}
+
+WindowFacts Backdrop::ReadFacts(WindowHandle window, Text className, bool minimised) {
+    WindowFacts facts;
+    facts.window = window;
+    if (window == 0) return facts;
+    facts.className = className;
+    facts.minimised = minimised;
+    facts.toolWindow = (os_.GetWindowLongA(window, kGwlExStyle) & kWsExToolWindow) != 0;
+    std::uint32_t cloaked = 0;
+    facts.cloaked = os_.DwmGetWindowAttribute(window, kDwmwaCloaked, cloaked) && cloaked != 0;
+    facts.desktop = window == os_.GetShellWindow() || window == os_.GetDesktopWindow();
+    facts.backdrop = window == os_.BackdropWindow();
+    return facts;
+}
+
+// Where GetAncestor is missing, the owners are followed one by one.
+WindowHandle Backdrop::RootOwner(WindowHandle window) {
+    if (window == 0) return 0;
+    WindowHandle root = 0;
+    if (os_.GetAncestor(window, kGaRootOwner, root)) return root != 0 ? root : window;
+    root = window;
+    for (int step = 0; step < kLongestOwnerChain; ++step) {
+        const WindowHandle owner = os_.GetWindow(root, kGwOwner);
+        if (owner == 0) break;
+        root = owner;
+    }
+    return root;
+}
+
+// In z-order only, without activation; refitted only where the console's
+// monitor is covered.
+void Backdrop::MoveBehind(WindowHandle window) {
+    os_.SetWindowPos(os_.BackdropWindow(), window, 0, 0, 0, 0, kPlaceBehindFlags);
+    behind_ = window;
+    if (options_.monitor == MonitorMode::Console) FollowConsole(window);
 }
 
 void Backdrop::RequestTracking(WindowHandle backdrop) {

@@ -9,6 +9,7 @@
 #include "base/win32_numbers.h"
 #include "platform/class_name.h"
 #include "platform/platform.h"
+#include "rules/any_window.h"
 #include "rules/cover.h"
 #include "rules/options.h"
 
@@ -60,6 +61,13 @@ private:
     void ShowBehind(WindowHandle window);
     // Every hide: at once, ending a fade that is running.
     void Hide();
+    // "/class=*": behind each window in front that counts, in z-order only.
+    void FollowForeground(WindowHandle foreground, Text className, bool minimised, bool visible);
+    WindowFacts ReadFacts(WindowHandle window, Text className, bool minimised);
+    // The end of the window's chain of owners; the window itself when it
+    // has none.
+    WindowHandle RootOwner(WindowHandle window);
+    void MoveBehind(WindowHandle window);
     // "/opacity=" and "/fade=": translucent, or fading in, where the system
     // can; opaque otherwise.
     void MakeTranslucent();
@@ -79,6 +87,7 @@ private:
     unsigned shellHookMessage_ = 0;
     Owner<PreviousProcedure> previousProcedure_;
     MonitorHandle coveredMonitor_ = 0;  // "/monitor=console": the monitor covered
+    WindowHandle behind_ = 0;           // the window a shown backdrop lies behind
     ClassNameReader classNames_;
     FadeIn fade_;
 };

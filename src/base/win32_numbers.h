@@ -21,6 +21,15 @@ constexpr unsigned kSwpNoActivate = 0x0010;
 
 constexpr int kSwShowNoActivate = 4;
 constexpr int kGwlWndProc = -4;
+constexpr int kGwlExStyle = -20;
+constexpr long kWsExToolWindow = 0x00000080;
+
+// GetAncestor: the end of the chain of owners; GetWindow: the owner.
+constexpr unsigned kGaRootOwner = 3;
+constexpr unsigned kGwOwner = 4;
+
+// DwmGetWindowAttribute: whether the window is cloaked (not drawn).
+constexpr unsigned kDwmwaCloaked = 14;
 
 // GetSystemMetrics: the primary screen, and the virtual screen (every
 // monitor together).

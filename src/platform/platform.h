@@ -58,6 +58,18 @@ public:
                                           unsigned message, MessageParam wParam,
                                           MessageLong lParam) = 0;
     virtual void GetVersionExA(OsVersionRecord& record) = 0;
+    virtual long GetWindowLongA(WindowHandle window, int index) = 0;
+    virtual WindowHandle GetWindow(WindowHandle window, unsigned command) = 0;
+    virtual WindowHandle GetDesktopWindow() = 0;
+    // The next three are looked up when first called: the systems of major
+    // version 4 lack GetShellWindow and GetAncestor, and dwmapi.dll came
+    // with Vista. GetShellWindow answers 0 where it is missing; the other
+    // two false, with nothing read.
+    virtual WindowHandle GetShellWindow() = 0;
+    virtual bool GetAncestor(WindowHandle window, unsigned flags, WindowHandle& ancestor) = 0;
+    // A DWORD attribute of the window (DwmGetWindowAttribute).
+    virtual bool DwmGetWindowAttribute(WindowHandle window, unsigned attribute,
+                                       std::uint32_t& value) = 0;
     virtual int GetSystemMetrics(int index) = 0;
     // Both monitor functions are looked up in USER32 when first called: the
     // systems of major version 4 lack them. MonitorFromWindow answers 0, and

@@ -18,7 +18,10 @@ static_assert(kHshellWindowCreated == HSHELL_WINDOWCREATED &&
 static_assert(kSwpNoSize == SWP_NOSIZE && kSwpNoMove == SWP_NOMOVE &&
                   kSwpNoActivate == SWP_NOACTIVATE,
               "placement flags");
-static_assert(kSwShowNoActivate == SW_SHOWNOACTIVATE && kGwlWndProc == GWLP_WNDPROC, "indexes");
+static_assert(kSwShowNoActivate == SW_SHOWNOACTIVATE && kGwlWndProc == GWLP_WNDPROC &&
+                  kGwlExStyle == GWL_EXSTYLE && kWsExToolWindow == WS_EX_TOOLWINDOW &&
+                  kGaRootOwner == GA_ROOTOWNER && kGwOwner == GW_OWNER,
+              "indexes");
 static_assert(kSmCxScreen == SM_CXSCREEN && kSmCyScreen == SM_CYSCREEN &&
                   kSmXVirtualScreen == SM_XVIRTUALSCREEN &&
                   kSmYVirtualScreen == SM_YVIRTUALSCREEN &&
@@ -38,6 +41,7 @@ static_assert(sizeof(WindowHandle) == sizeof(HWND) && sizeof(MessageParam) == si
 namespace {
 
 constexpr const char kShellLibrary[] = "shell32.dll";
+constexpr const char kDwmLibrary[] = "dwmapi.dll";
 
 HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 WindowHandle FromHwnd(HWND window) { return reinterpret_cast<WindowHandle>(window); }
@@ -46,6 +50,9 @@ using RegisterShellHookWindowFunction = BOOL(WINAPI*)(HWND);
 using RegisterShellHookFunction = BOOL(WINAPI*)(HWND, DWORD);
 using MonitorFromWindowFunction = HMONITOR(WINAPI*)(HWND, DWORD);
 using GetMonitorInfoFunction = BOOL(WINAPI*)(HMONITOR, MONITORINFO*);
+using GetShellWindowFunction = HWND(WINAPI*)();
+using GetAncestorFunction = HWND(WINAPI*)(HWND, UINT);
+using DwmGetWindowAttributeFunction = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
 
 }  // namespace
 
@@ -54,7 +61,10 @@ Win32Platform::Win32Platform(HINSTANCE instance)
       registerShellHookWindow_(kUserLibrary, "RegisterShellHookWindow"),
       registerShellHookByOrdinal_(kShellLibrary, MAKEINTRESOURCEA(kShellHookOrdinal)),
       monitorFromWindow_(kUserLibrary, "MonitorFromWindow"),
-      getMonitorInfo_(kUserLibrary, "GetMonitorInfoA") {}
+      getMonitorInfo_(kUserLibrary, "GetMonitorInfoA"),
+      getShellWindow_(kUserLibrary, "GetShellWindow"),
+      getAncestor_(kUserLibrary, "GetAncestor"),
+      dwmGetWindowAttribute_(kDwmLibrary, "DwmGetWindowAttribute") {}
 
 WindowHandle Win32Platform::GetForegroundWindow() { return FromHwnd(::GetForegroundWindow()); }
 
@@ -130,6 +140,39 @@ void Win32Platform::GetVersionExA(OsVersionRecord& record) {
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     ::GetVersionExA(reinterpret_cast<OSVERSIONINFOA*>(&record));
 #pragma GCC diagnostic pop
+}
+
+long Win32Platform::GetWindowLongA(WindowHandle window, int index) {
+    return ::GetWindowLongA(ToHwnd(window), index);
+}
+
+WindowHandle Win32Platform::GetWindow(WindowHandle window, unsigned command) {
+    return FromHwnd(::GetWindow(ToHwnd(window), command));
+}
+
+WindowHandle Win32Platform::GetDesktopWindow() { return FromHwnd(::GetDesktopWindow()); }
+
+WindowHandle Win32Platform::GetShellWindow() {
+    const auto found = getShellWindow_.Get<GetShellWindowFunction>();
+    return found != nullptr ? FromHwnd(found()) : 0;
+}
+
+bool Win32Platform::GetAncestor(WindowHandle window, unsigned flags, WindowHandle& ancestor) {
+    const auto found = getAncestor_.Get<GetAncestorFunction>();
+    if (found == nullptr) return false;
+    ancestor = FromHwnd(found(ToHwnd(window), flags));
+    return true;
+}
+
+bool Win32Platform::DwmGetWindowAttribute(WindowHandle window, unsigned attribute,
+                                          std::uint32_t& value) {
+    if (!dwmapi_.Holds()) dwmapi_.Reset(LoadLibraryA(kDwmLibrary));
+    const auto found = dwmGetWindowAttribute_.Get<DwmGetWindowAttributeFunction>();
+    if (found == nullptr) return false;
+    DWORD read = 0;
+    if (found(ToHwnd(window), attribute, &read, sizeof read) != S_OK) return false;
+    value = read;
+    return true;
 }
 
 int Win32Platform::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }

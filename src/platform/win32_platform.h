@@ -35,6 +35,13 @@ public:
     MessageResult CallWindowProcA(WindowProc procedure, WindowHandle window, unsigned message,
                                   MessageParam wParam, MessageLong lParam) override;
     void GetVersionExA(OsVersionRecord& record) override;
+    long GetWindowLongA(WindowHandle window, int index) override;
+    WindowHandle GetWindow(WindowHandle window, unsigned command) override;
+    WindowHandle GetDesktopWindow() override;
+    WindowHandle GetShellWindow() override;
+    bool GetAncestor(WindowHandle window, unsigned flags, WindowHandle& ancestor) override;
+    bool DwmGetWindowAttribute(WindowHandle window, unsigned attribute,
+                               std::uint32_t& value) override;
     int GetSystemMetrics(int index) override;
     MonitorHandle MonitorFromWindow(WindowHandle window, unsigned flags) override;
     bool GetMonitorArea(MonitorHandle monitor, ScreenArea& area) override;
@@ -61,10 +68,14 @@ public:
 private:
     Win32BackdropWindow backdrop_;
     OwnedLibrary shell32_;  // loaded for the export by ordinal 181 alone
+    OwnedLibrary dwmapi_;   // loaded, where there is one, for cloaked windows
     LateBound registerShellHookWindow_;
     LateBound registerShellHookByOrdinal_;
     LateBound monitorFromWindow_;
     LateBound getMonitorInfo_;
+    LateBound getShellWindow_;
+    LateBound getAncestor_;
+    LateBound dwmGetWindowAttribute_;
 };
 
 }  // namespace velumbra

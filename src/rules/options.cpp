@@ -14,6 +14,7 @@ constexpr const char kSwitchTerminals[] = "/terminals";
 constexpr const char kColourOption[] = "/color=";
 constexpr const char kClassOption[] = "/class=";
 constexpr char kClassNameSeparator = ',';
+constexpr const char kAnyWindow[] = "*";
 constexpr const char kMonitorOption[] = "/monitor=";
 constexpr const char kMonitorConsole[] = "console";
 constexpr const char kMonitorAll[] = "all";
@@ -57,6 +58,10 @@ unsigned ReadWholeNumber(Text arguments, const char* option, unsigned most) {
 }
 
 void AddClassName(Text name, ClassList& classes) {
+    if (Equals(name, MakeText(kAnyWindow))) {
+        classes.anyWindow = true;
+        return;
+    }
     if (name.size == 0 || name.size > kLongestClassName) return;
     if (classes.count < kMostClassNames) classes.names[classes.count++] = name;
 }

@@ -23,6 +23,8 @@ constexpr std::size_t kMostClassNames = 64;
 struct ClassList {
     Text names[kMostClassNames];
     std::size_t count = 0;
+    // "*" among them: every application window counts, not one class.
+    bool anyWindow = false;
 };
 
 // Switches are found anywhere on the line, in any letter case, also inside

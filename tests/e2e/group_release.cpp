@@ -62,7 +62,9 @@ int GroupRelease(const std::string& version) {
     }
     report.Check("manifest embedded: asInvoker",
                  manifest.find("level=\"asInvoker\"") != std::string::npos);
-    report.Check("manifest: DPI aware", manifest.find(">true</dpiAware>") != std::string::npos);
+    report.Check("manifest: aware of each monitor's scaling (PerMonitorV2, true/pm)",
+                 manifest.find(">PerMonitorV2, PerMonitor</dpiAwareness>") != std::string::npos &&
+                     manifest.find(">true/pm</dpiAware>") != std::string::npos);
     report.Check("manifest: supported up to Windows 10 and 11",
                  manifest.find("8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a") != std::string::npos);
 

@@ -28,12 +28,14 @@ int GroupLongRun();
 int GroupCloseAnyMoment();
 int GroupRelease(const std::string& version);
 int GroupDim(const std::string& screenshot);
+int GroupAnyWindow();
 
 // The shell-hook behaviours, on the system family Wine is set to.
 void RunHookSet(Report& report, const char* family);
 
 // Helpers run as processes of their own.
 int HelperWindow(const char* className);
+int HelperApp(const char* className, const char* caption, int x, int y, bool withDialog);
 int HelperConsole();
 int HelperFlicker();
 int HelperDecoy(const char* className);

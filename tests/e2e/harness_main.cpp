@@ -5,12 +5,15 @@
 //
 //   velumbra_e2e.exe GROUP [ARGUMENT]  runs one group of behaviours, prints a table
 //   velumbra_e2e.exe --window CLASS    a helper: one window of that class in front
+//   velumbra_e2e.exe --app CLASS CAPTION X Y [dialog]
+//                                      a helper: an application window, with a dialog it owns
 //   velumbra_e2e.exe --decoy CLASS     a helper: a window captioned like the backdrop
 //   velumbra_e2e.exe --console         a helper: a console stand-in for the demonstration
 //   velumbra_e2e.exe --flicker         a helper: a backdrop-like window that keeps vanishing
 //   velumbra_e2e.exe --hold-lock       a helper: holds the start-up lock and never lets go
 //   velumbra_e2e.exe --abandon-lock    a helper: takes the start-up lock and dies with it
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -21,6 +24,9 @@ using namespace e2e;
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--window") == 0) return HelperWindow(argv[2]);
+    if (argc >= 6 && std::strcmp(argv[1], "--app") == 0)
+        return HelperApp(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]),
+                         argc >= 7 && std::strcmp(argv[6], "dialog") == 0);
     if (argc >= 3 && std::strcmp(argv[1], "--decoy") == 0) return HelperDecoy(argv[2]);
     if (argc >= 2 && std::strcmp(argv[1], "--console") == 0) return HelperConsole();
     if (argc >= 2 && std::strcmp(argv[1], "--flicker") == 0) return HelperFlicker();
@@ -50,12 +56,13 @@ int main(int argc, char** argv) {
     if (group == "close-anytime") return GroupCloseAnyMoment();
     if (group == "release" && !argument.empty()) return GroupRelease(argument);
     if (group == "dim") return GroupDim(argument);
+    if (group == "any-window") return GroupAnyWindow();
     std::fprintf(
         stderr,
         "usage: velumbra_e2e GROUP (load, tracking, near-miss, timer, hook, colour, "
         "instance, help, close, families, terminals [SCREENSHOT], start-failure, monitors, "
         "display-change, floor, flood, "
         "peers, "
-        "long-run, close-anytime, release VERSION, dim [SCREENSHOT])\n");
+        "long-run, close-anytime, release VERSION, dim [SCREENSHOT], any-window)\n");
     return 2;
 }

@@ -20,6 +20,30 @@ int HelperWindow(const char* className) {
     return 0;
 }
 
+// An application window of its own class in front, at x, y; with a dialog
+// that it owns in front of it, when asked. Both kept out of Wine's z-order
+// re-sync, as the stand-ins are.
+int HelperApp(const char* className, const char* caption, int x, int y, bool withDialog) {
+    RegisterStandInClass(className);
+    HWND window =
+        CreateWindowExA(WS_EX_TRANSPARENT, className, caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x,
+                        y, 300, 220, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND front = window;
+    if (withDialog) {
+        const std::string dialogCaption = std::string(caption) + " dialog";
+        front = CreateWindowExA(WS_EX_TRANSPARENT, className, dialogCaption.c_str(),
+                                WS_POPUP | WS_CAPTION | WS_VISIBLE, x + 40, y + 40, 200, 120,
+                                window, nullptr, GetModuleHandleA(nullptr), nullptr);
+    }
+    SetForegroundWindow(front);
+    MSG message;
+    while (IsWindow(window) && GetMessageA(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_CLOSE) break;
+        DispatchMessageA(&message);
+    }
+    return 0;
+}
+
 // A stand-in console that looks like one, for the demonstration screenshot.
 namespace {
 

@@ -131,6 +131,49 @@ void FakePlatform::GetVersionExA(OsVersionRecord& record) {
     if (!failVersionQuery) record.majorVersion = majorVersion;
 }
 
+long FakePlatform::GetWindowLongA(WindowHandle window, int index) {
+    Record("GetWindowLongA(" + Hex(window) + "," + std::to_string(index) + ")");
+    return index == kGwlExStyle ? exStyles[window] : 0;
+}
+
+WindowHandle FakePlatform::GetWindow(WindowHandle window, unsigned command) {
+    Record("GetWindow(" + Hex(window) + "," + std::to_string(command) + ")");
+    if (command != kGwOwner) return 0;
+    auto found = owners.find(window);
+    return found == owners.end() ? 0 : found->second;
+}
+
+WindowHandle FakePlatform::GetDesktopWindow() {
+    Record("GetDesktopWindow");
+    return desktopWindow;
+}
+
+WindowHandle FakePlatform::GetShellWindow() {
+    Record("GetShellWindow");
+    return shellWindow;
+}
+
+bool FakePlatform::GetAncestor(WindowHandle window, unsigned flags, WindowHandle& ancestor) {
+    Record("GetAncestor(" + Hex(window) + "," + std::to_string(flags) + ")" +
+           (getAncestorFound ? "" : " not found"));
+    if (!getAncestorFound) return false;
+    // The root owner: the end of the chain of owners, or the window itself.
+    ancestor = window;
+    for (auto found = owners.find(ancestor); found != owners.end() && found->second != 0;
+         found = owners.find(ancestor))
+        ancestor = found->second;
+    return true;
+}
+
+bool FakePlatform::DwmGetWindowAttribute(WindowHandle window, unsigned attribute,
+                                         std::uint32_t& value) {
+    Record("DwmGetWindowAttribute(" + Hex(window) + "," + std::to_string(attribute) + ")" +
+           (dwmapiFound ? "" : " not found"));
+    if (!dwmapiFound || attribute != kDwmwaCloaked) return false;
+    value = cloaked[window] ? 1 : 0;
+    return true;
+}
+
 int FakePlatform::GetSystemMetrics(int index) {
     Record("GetSystemMetrics(" + std::to_string(index) + ")");
     return systemMetrics[index];

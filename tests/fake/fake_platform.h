@@ -49,6 +49,13 @@ public:
     unsigned tickCount = 1000;
     bool layeredWindows = true;  // false: a system without SetLayeredWindowAttributes
     int backdropAlpha = -1;      // -1: not layered
+    std::map<WindowHandle, long> exStyles;
+    std::map<WindowHandle, WindowHandle> owners;  // GW_OWNER
+    WindowHandle desktopWindow = 0x10;
+    WindowHandle shellWindow = 0x11;  // 0: GetShellWindow is missing
+    bool getAncestorFound = true;
+    bool dwmapiFound = true;
+    std::map<WindowHandle, bool> cloaked;
 
     // What the program did.
     std::vector<std::string> calls;
@@ -78,6 +85,13 @@ public:
     MessageResult CallWindowProcA(WindowProc procedure, WindowHandle window, unsigned message,
                                   MessageParam wParam, MessageLong lParam) override;
     void GetVersionExA(OsVersionRecord& record) override;
+    long GetWindowLongA(WindowHandle window, int index) override;
+    WindowHandle GetWindow(WindowHandle window, unsigned command) override;
+    WindowHandle GetDesktopWindow() override;
+    WindowHandle GetShellWindow() override;
+    bool GetAncestor(WindowHandle window, unsigned flags, WindowHandle& ancestor) override;
+    bool DwmGetWindowAttribute(WindowHandle window, unsigned attribute,
+                               std::uint32_t& value) override;
     int GetSystemMetrics(int index) override;
     MonitorHandle MonitorFromWindow(WindowHandle window, unsigned flags) override;
     bool GetMonitorArea(MonitorHandle monitor, ScreenArea& area) override;

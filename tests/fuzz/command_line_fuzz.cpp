@@ -68,7 +68,9 @@ bool ExpectedColour(const std::string& lower, std::uint32_t& value) {
 // Each "/class=" (searched again just after the previous one) starts a list
 // that runs to the first blank or tab; its names are split at commas, as
 // written, and the empty and over-long ones dropped; the first 64 are kept.
-std::vector<std::string> ExpectedClassNames(const std::string& arguments) {
+// A name "*" is none of them: it makes every window count.
+std::vector<std::string> ExpectedClassNames(const std::string& arguments,
+                                            bool* anyWindow = nullptr) {
     const std::string lower = Lower(arguments);
     std::vector<std::string> names;
     std::size_t from = 0;
@@ -84,7 +86,11 @@ std::vector<std::string> ExpectedClassNames(const std::string& arguments) {
             const std::size_t comma = list.find(',', start);
             const std::string name =
                 list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            if (!name.empty() && name.size() <= 256 && names.size() < 64) names.push_back(name);
+            if (name == "*") {
+                if (anyWindow != nullptr) *anyWindow = true;
+            } else if (!name.empty() && name.size() <= 256 && names.size() < 64) {
+                names.push_back(name);
+            }
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
@@ -174,7 +180,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::string> names;
         for (std::size_t i = 0; i < options.classes.count; ++i)
             names.emplace_back(options.classes.names[i].data, options.classes.names[i].size);
-        Require(names == ExpectedClassNames(arguments));
+        bool anyWindow = false;
+        Require(names == ExpectedClassNames(arguments, &anyWindow));
+        Require(options.classes.anyWindow == anyWindow);
     }
     return 0;
 }
