@@ -607,6 +607,58 @@ void AnyWindow(Bench& bench) {
                     bench::Ms(v.p99), bench::Ms(f.p99), Figure{}, Figure{}, bench::kTailGoal);
 }
 
+// 10. "/hotkey=": from the key press to hidden, and from the next one to
+// shown behind the console again (through the resume's pass), against the
+// floor's hide and show; then the idle cost paused and running.
+void PauseKey(Bench& bench) {
+    if (!Restart(bench, "/hotkey=ctrl+alt+b")) return;
+    auto press = [] { PressChord({VK_CONTROL, VK_MENU, 'B'}); };
+    // The bare window shows and hides in turn on a key of its own: what a key
+    // press costs any window.
+    auto pressBare = [] { PressChord({VK_CONTROL, VK_MENU, 'N'}); };
+    std::vector<double> hidden, shown, floorHide, floorShow, bareHide, bareShow;
+    for (int i = 0; i < bench.trials; ++i) {
+        ShowOnce(bench, bench.velumbra);
+        double start = NowMs();
+        press();
+        hidden.push_back(TimeUntil([&] { return !Shown(bench.velumbra.window); }, 2000, start));
+        start = NowMs();
+        press();
+        shown.push_back(TimeUntil([&] { return Shown(bench.velumbra.window); }, 2000, start));
+        floorShow.push_back(ShowOnce(bench, bench.floor));
+        floorHide.push_back(HideOnce(bench, bench.floor));
+        bench.console.Activate();
+        start = NowMs();
+        pressBare();
+        bareShow.push_back(TimeUntil([&] { return Shown(bench.bare.window); }, 2000, start));
+        start = NowMs();
+        pressBare();
+        bareHide.push_back(TimeUntil([&] { return !Shown(bench.bare.window); }, 2000, start));
+    }
+    const Stats h = Summarise(hidden), s = Summarise(shown);
+    const Stats fh = Summarise(floorHide), fs = Summarise(floorShow);
+    const Stats bh = Summarise(bareHide), bs = Summarise(bareShow);
+    bench::RatioRow(Format("/hotkey=: key press to hidden, median (%d trials), against the floor's "
+                           "hide",
+                           bench.trials),
+                    bench::Ms(h.median), bench::Ms(fh.median), Figure{}, bench::Ms(bh.median),
+                    bench::kMedianGoal);
+    bench::RatioRow("/hotkey=: key press to hidden, p99", bench::Ms(h.p99), bench::Ms(fh.p99),
+                    Figure{}, bench::Ms(bh.p99), bench::kTailGoal);
+    bench::RatioRow("/hotkey=: key press again to shown, median, against the floor's show",
+                    bench::Ms(s.median), bench::Ms(fs.median), Figure{}, bench::Ms(bs.median),
+                    bench::kMedianGoal);
+    bench::RatioRow("/hotkey=: key press again to shown, p99", bench::Ms(s.p99), bench::Ms(fs.p99),
+                    Figure{}, bench::Ms(bs.p99), bench::kTailGoal);
+    // Paused: the console in front, and the backdrop hidden all the same.
+    ShowOnce(bench, bench.velumbra);
+    press();
+    TimeUntil([&] { return !Shown(bench.velumbra.window); }, 2000);
+    Idle(bench, "console in front, paused by /hotkey=", AllAre(bench, true));
+    press();
+    Idle(bench, "console in front, backdrop shown, /hotkey=", AllAre(bench, true));
+}
+
 void WriteSeries(std::FILE* file, const char* title, const Stats& stats) {
     std::fprintf(file, "# %s\n", title);
     const std::size_t n = stats.sorted.size();
@@ -652,6 +704,7 @@ int main(int argc, char** argv) {
     Modes(*bench);
     Dimming(*bench);
     AnyWindow(*bench);
+    PauseKey(*bench);
     for (Target* target :
          {&bench->velumbra, &bench->floor, &bench->twin, &bench->passedOn, &bench->bare})
         target->Stop();

@@ -70,6 +70,8 @@ for row in "start with a console in front to shown, median" "second start while 
            "show on notification, /opacity=60, median" "show to fully faded in" \
            "hide during the fade, median" "backdrop shown, /class=*, median" \
            "/class=*: another window in front to directly behind it, median" \
+           "key press to hidden, median" "key press again to shown, median" \
+           "paused by /hotkey=, median" "backdrop shown, /hotkey=, median" \
            "peak resident memory" "calls in a tracking pass that changes nothing, default" \
            "changes nothing, /terminals" "changes nothing, /monitor=console" "size of the exe"; do
     grep -qF -- "$row" "$table" || problem "no row \"$row\""

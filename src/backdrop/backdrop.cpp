@@ -31,7 +31,7 @@ bool IsVersion5OrLater(Platform& os) {
 }  // namespace
 
 Backdrop::Backdrop(Platform& os)
-    : os_(os), previousProcedure_(PreviousProcedure{&os, 0}), fade_(os) {}
+    : os_(os), previousProcedure_(PreviousProcedure{&os, 0}), fade_(os), pauseKey_(os) {}
 
 Backdrop::~Backdrop() { RemoveShellHook(); }
 
@@ -40,6 +40,7 @@ bool Backdrop::Load(const Options& options) {
     if (!os_.CreateBackdropWindow(*this)) return false;
     if (options_.hasColour) os_.SetBackdropColour(options_.colour);
     MakeTranslucent();
+    RegisterPauseKey();
     InstallShellHook();
     RequestTracking(os_.BackdropWindow());
     return true;
@@ -55,6 +56,27 @@ void Backdrop::OnTimer(unsigned timer) {
 void Backdrop::OnClose() {
     RemoveShellHook();
     fade_.Stop();
+    pauseKey_.Release();
+}
+
+void Backdrop::OnHotKey(unsigned id) {
+    if (id != PauseKey::kId) return;
+    paused_ = !paused_;
+    if (paused_)
+        Hide();
+    else
+        TrackForeground();
+}
+
+void Backdrop::RegisterPauseKey() {
+    const HotKey& key = options_.hotKey;
+    if (!key.given) return;
+    const HotKeyProblem problem =
+        key.valid ? pauseKey_.Register(os_.BackdropWindow(), key) : HotKeyProblem::NotAKey;
+    if (problem == HotKeyProblem::None) return;
+    TextWriter text(warning_, kWarningSize);
+    WriteHotKeyWarning(text, problem, key.written);
+    hasWarning_ = true;
 }
 
 // Without either switch nothing is layered, and the backdrop is as it
@@ -73,6 +95,8 @@ void Backdrop::OnDisplayChange() { FitToDisplay(); }
 // The tracking pass ---------------------------------------------------------
 
 void Backdrop::TrackForeground() {
+    // Paused: hidden, whatever comes to the front.
+    if (paused_) return;
     // The one foreground handle serves the whole pass, even if the
     // foreground changes meanwhile.
     const WindowHandle foreground = os_.GetForegroundWindow();

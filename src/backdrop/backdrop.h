@@ -4,6 +4,7 @@
 #pragma once
 
 #include "backdrop/fade_in.h"
+#include "backdrop/pause_key.h"
 #include "base/owner.h"
 #include "base/values.h"
 #include "base/win32_numbers.h"
@@ -39,6 +40,12 @@ public:
     void OnTimer(unsigned timer) override;
     void OnClose() override;
     void OnDisplayChange() override;
+    // The pause key: pauses, or resumes with a pass at once.
+    void OnHotKey(unsigned id) override;
+
+    // What a box is to say after the load, or nullptr: the pause key that
+    // could not be had.
+    const char* Warning() const { return hasWarning_ ? warning_ : nullptr; }
 
 private:
     friend MessageResult VELUMBRA_WINAPI BackdropHookProc(WindowHandle, unsigned, MessageParam,
@@ -71,6 +78,8 @@ private:
     // "/opacity=" and "/fade=": translucent, or fading in, where the system
     // can; opaque otherwise.
     void MakeTranslucent();
+    // "/hotkey=": registered, or a warning that says why not.
+    void RegisterPauseKey();
 
     // Where the backdrop goes, with the console in front: reads what the
     // mode needs, and no more.
@@ -90,6 +99,11 @@ private:
     WindowHandle behind_ = 0;           // the window a shown backdrop lies behind
     ClassNameReader classNames_;
     FadeIn fade_;
+    PauseKey pauseKey_;
+    bool paused_ = false;  // hidden by the pause key until it is pressed again
+    static constexpr std::size_t kWarningSize = 320;
+    char warning_[kWarningSize];
+    bool hasWarning_ = false;
 };
 
 // The window procedure the hook puts in front of the backdrop's own: hands

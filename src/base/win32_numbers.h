@@ -48,6 +48,7 @@ constexpr unsigned kMonitorDefaultToNearest = 2;
 constexpr unsigned kSmtoAbortIfHung = 0x0002;
 
 constexpr unsigned kMbIconInformation = 0x40;
+constexpr unsigned kMbIconWarning = 0x30;
 
 // SHELL32's export by ordinal 181, and what registers with it.
 constexpr unsigned kShellHookOrdinal = 181;

@@ -26,6 +26,8 @@ public:
     virtual void OnClose() = 0;
     // The display's size or layout changed (WM_DISPLAYCHANGE).
     virtual void OnDisplayChange() = 0;
+    // A key registered for the window was pressed (WM_HOTKEY).
+    virtual void OnHotKey(unsigned id) = 0;
 
 protected:
     ~BackdropEvents() = default;
@@ -86,6 +88,10 @@ public:
     virtual void SetTimer(WindowHandle window, unsigned timer, unsigned intervalMs) = 0;
     virtual void KillTimer(WindowHandle window, unsigned timer) = 0;
     virtual unsigned GetTickCount() = 0;
+    // False when the key cannot be had, or the modifiers are refused.
+    virtual bool RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,
+                                unsigned virtualKey) = 0;
+    virtual void UnregisterHotKey(WindowHandle window, unsigned id) = 0;
     // The argument text of this start, without the program's own path.
     virtual const char* CommandLine() = 0;
     // Modal, owned by no window.

@@ -124,6 +124,7 @@ LRESULT Win32BackdropWindow::Handle(HWND window, UINT message, WPARAM wParam, LP
             events_->OnDisplayChange();
             return DefWindowProcA(window, message, wParam, lParam);
         case WM_TIMER: events_->OnTimer(static_cast<unsigned>(wParam)); return 0;
+        case WM_HOTKEY: events_->OnHotKey(static_cast<unsigned>(wParam)); return 0;
         case WM_CLOSE:
             events_->OnClose();
             window_.Reset();

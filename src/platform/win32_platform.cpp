@@ -29,7 +29,8 @@ static_assert(kSmCxScreen == SM_CXSCREEN && kSmCyScreen == SM_CYSCREEN &&
                   kSmCyVirtualScreen == SM_CYVIRTUALSCREEN &&
                   kMonitorDefaultToNearest == MONITOR_DEFAULTTONEAREST,
               "screens and monitors");
-static_assert(kSmtoAbortIfHung == SMTO_ABORTIFHUNG && kMbIconInformation == MB_ICONINFORMATION,
+static_assert(kSmtoAbortIfHung == SMTO_ABORTIFHUNG && kMbIconInformation == MB_ICONINFORMATION &&
+                  kMbIconWarning == MB_ICONWARNING,
               "flags");
 static_assert(sizeof(MonitorHandle) == sizeof(HMONITOR), "monitor handles");
 static_assert(sizeof(OsVersionRecord) == sizeof(OSVERSIONINFOA), "version record");
@@ -226,6 +227,15 @@ void Win32Platform::KillTimer(WindowHandle window, unsigned timer) {
 }
 
 unsigned Win32Platform::GetTickCount() { return ::GetTickCount(); }
+
+bool Win32Platform::RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,
+                                   unsigned virtualKey) {
+    return ::RegisterHotKey(ToHwnd(window), static_cast<int>(id), modifiers, virtualKey) != 0;
+}
+
+void Win32Platform::UnregisterHotKey(WindowHandle window, unsigned id) {
+    ::UnregisterHotKey(ToHwnd(window), static_cast<int>(id));
+}
 
 const char* Win32Platform::CommandLine() { return ArgumentText(GetCommandLineA()); }
 

@@ -52,6 +52,9 @@ public:
     void SetTimer(WindowHandle window, unsigned timer, unsigned intervalMs) override;
     void KillTimer(WindowHandle window, unsigned timer) override;
     unsigned GetTickCount() override;
+    bool RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,
+                        unsigned virtualKey) override;
+    void UnregisterHotKey(WindowHandle window, unsigned id) override;
     const char* CommandLine() override;
     void MessageBoxA(const char* text, const char* title, unsigned style) override;
 

@@ -17,6 +17,7 @@ constexpr const char kHelpText[] =
     "/monitor=all\tcover every monitor\n"
     "/opacity=N\tdim instead of black: cover N % (1 to 99); clicks pass through\n"
     "/fade=MS\tfade in over MS milliseconds (1 to 2000)\n"
+    "/hotkey=KEYS\tpause and resume with this key, e.g. ctrl+alt+b\n"
     "/color=BBGGRR\tthe colour in hexadecimal, black if none; put it last\n"
     "/?\t\tshow this list";
 

@@ -22,6 +22,7 @@ constexpr const char kOpacityOption[] = "/opacity=";
 constexpr unsigned kMostOpacityPercent = 99;
 constexpr const char kFadeOption[] = "/fade=";
 constexpr unsigned kLongestFadeMs = 2000;
+constexpr const char kHotKeyOption[] = "/hotkey=";
 
 bool Has(Text arguments, const char* lowerCaseSwitch) {
     return ContainsIgnoringCase(arguments, MakeText(lowerCaseSwitch));
@@ -98,6 +99,8 @@ Options ReadOptions(Text arguments) {
     options.monitor = ReadMonitorMode(arguments);
     options.opacityPercent = ReadWholeNumber(arguments, kOpacityOption, kMostOpacityPercent);
     options.fadeMs = ReadWholeNumber(arguments, kFadeOption, kLongestFadeMs);
+    Text hotKey;
+    if (After(arguments, kHotKeyOption, hotKey)) options.hotKey = ReadHotKey(UpToBlank(hotKey));
     return options;
 }
 

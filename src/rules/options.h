@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "base/text.h"
+#include "rules/hot_key.h"
 
 namespace velumbra {
 
@@ -45,14 +46,17 @@ struct Options {
     unsigned opacityPercent = 0;
     // "/fade=": how long each show fades in, 1 to 2000 ms; 0: no fade.
     unsigned fadeMs = 0;
+    // "/hotkey=": the key that pauses and resumes it.
+    HotKey hotKey;
 };
 
 // "/color=" takes everything after it to the end of the line. A "/class="
 // list runs to the first blank or tab, its names separated by commas; empty
 // names, and names longer than any class name, are passed over. Every
-// "/class=" counts, also one inside another's list. "/monitor=", "/opacity="
-// and "/fade=" take the value up to the next blank or tab; only the first of
-// each counts, and a value that is not one of theirs counts as none.
+// "/class=" counts, also one inside another's list. "/monitor=", "/opacity=",
+// "/fade=" and "/hotkey=" take the value up to the next blank or tab; only
+// the first of each counts, and a value that is not one of theirs counts as
+// none (a "/hotkey=" value is kept, for the box that says so).
 Options ReadOptions(Text arguments);
 
 }  // namespace velumbra

@@ -13,9 +13,11 @@ namespace {
 // How long a start waits for a running instance to handle its close request.
 constexpr unsigned kCloseRequestTimeoutMs = 5000;
 
-StartupAnswer Run() {
+StartupAnswer Run(const char* warning) {
     StartupAnswer answer;
     answer.run = true;
+    answer.report = warning;
+    answer.reportStyle = warning != nullptr ? kMbIconWarning : 0;
     return answer;
 }
 
@@ -48,7 +50,8 @@ StartupAnswer DecideUnderLock(Platform& os, Backdrop& backdrop, const Options& o
 
     switch (ChooseStartupAction(options, found != 0, foundClass)) {
         case StartupAction::LoadBackdrop:
-            return backdrop.Load(options) ? Run() : End(kExitStartFailed);
+            if (!backdrop.Load(options)) return End(kExitStartFailed);
+            return Run(backdrop.Warning());
         case StartupAction::End: return End(kExitOk);
         case StartupAction::CloseAndEnd:
             return End(CloseRunningInstance(os, found) ? kExitOk : kExitPeerDidNotClose);

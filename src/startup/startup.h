@@ -11,7 +11,8 @@ namespace velumbra {
 struct StartupAnswer {
     bool run = false;    // run on the message loop; else end with exitStatus
     int exitStatus = 0;  // when it ends
-    // A box to show first, or nullptr; with MessageBoxA's style.
+    // A box to show first, or nullptr; with MessageBoxA's style. While it is
+    // open, a backdrop that runs goes on tracking.
     const char* report = nullptr;
     unsigned reportStyle = 0;
 };

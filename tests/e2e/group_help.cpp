@@ -8,7 +8,7 @@ namespace {
 
 bool ListsEverySwitch(const std::string& text) {
     for (const char* item : {"/r", "/rs", "/rh", "/terminals", "/class=", "/monitor=console",
-                             "/monitor=all", "/opacity=", "/fade=", "/color=", "/?"})
+                             "/monitor=all", "/opacity=", "/fade=", "/hotkey=", "/color=", "/?"})
         if (text.find(item) == std::string::npos) return false;
     return true;
 }

@@ -29,6 +29,7 @@ int GroupCloseAnyMoment();
 int GroupRelease(const std::string& version);
 int GroupDim(const std::string& screenshot);
 int GroupAnyWindow();
+int GroupPauseKey();
 
 // The shell-hook behaviours, on the system family Wine is set to.
 void RunHookSet(Report& report, const char* family);
@@ -41,5 +42,6 @@ int HelperFlicker();
 int HelperDecoy(const char* className);
 int HelperHoldLock();
 int HelperAbandonLock();
+int HelperHoldHotKey();
 
 }  // namespace e2e

@@ -12,6 +12,7 @@
 //   velumbra_e2e.exe --flicker         a helper: a backdrop-like window that keeps vanishing
 //   velumbra_e2e.exe --hold-lock       a helper: holds the start-up lock and never lets go
 //   velumbra_e2e.exe --abandon-lock    a helper: takes the start-up lock and dies with it
+//   velumbra_e2e.exe --hold-hotkey     a helper: holds the key ctrl+alt+b
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--flicker") == 0) return HelperFlicker();
     if (argc >= 2 && std::strcmp(argv[1], "--hold-lock") == 0) return HelperHoldLock();
     if (argc >= 2 && std::strcmp(argv[1], "--abandon-lock") == 0) return HelperAbandonLock();
+    if (argc >= 2 && std::strcmp(argv[1], "--hold-hotkey") == 0) return HelperHoldHotKey();
     const std::string group = argc >= 2 ? argv[1] : "";
     const std::string argument = argc >= 3 ? argv[2] : "";
     ClearDesk();
@@ -57,12 +59,13 @@ int main(int argc, char** argv) {
     if (group == "release" && !argument.empty()) return GroupRelease(argument);
     if (group == "dim") return GroupDim(argument);
     if (group == "any-window") return GroupAnyWindow();
+    if (group == "pause-key") return GroupPauseKey();
     std::fprintf(
         stderr,
         "usage: velumbra_e2e GROUP (load, tracking, near-miss, timer, hook, colour, "
         "instance, help, close, families, terminals [SCREENSHOT], start-failure, monitors, "
         "display-change, floor, flood, "
         "peers, "
-        "long-run, close-anytime, release VERSION, dim [SCREENSHOT], any-window)\n");
+        "long-run, close-anytime, release VERSION, dim [SCREENSHOT], any-window, pause-key)\n");
     return 2;
 }

@@ -120,6 +120,14 @@ int HelperHoldLock() {
     for (;;) Sleep(1000);
 }
 
+// Holds the key ctrl+alt+b, as another program might.
+int HelperHoldHotKey() {
+    if (!RegisterHotKey(nullptr, 1, MOD_CONTROL | MOD_ALT, 'B')) return 1;
+    MSG message;
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+    return 0;
+}
+
 // Takes the lock and dies holding it: the lock is abandoned.
 int HelperAbandonLock() {
     HANDLE lock = CreateMutexA(nullptr, FALSE, kStartupLockName);

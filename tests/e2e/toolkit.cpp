@@ -184,6 +184,22 @@ COLORREF ScreenPixel(int x, int y) {
 
 UINT ShellHookMessage() { return RegisterWindowMessageA("SHELLHOOK"); }
 
+void PressChord(std::initializer_list<WORD> keys) {
+    std::vector<INPUT> input;
+    for (WORD key : keys) {
+        INPUT down{};
+        down.type = INPUT_KEYBOARD;
+        down.ki.wVk = key;
+        input.push_back(down);
+    }
+    for (std::size_t i = keys.size(); i > 0; --i) {
+        INPUT up = input[i - 1];
+        up.ki.dwFlags = KEYEVENTF_KEYUP;
+        input.push_back(up);
+    }
+    SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+}
+
 void Notify(HWND backdrop, WPARAM code, HWND about) {
     PostMessageA(backdrop, ShellHookMessage(), code, reinterpret_cast<LPARAM>(about));
 }
@@ -198,9 +214,15 @@ HWND FindMessageBox(DWORD pid) {
     return nullptr;
 }
 
+// The standard icons a box may show, in the order IconShown answers.
+static const LPCSTR kBoxIcons[] = {IDI_ASTERISK, IDI_HAND, IDI_EXCLAMATION, IDI_QUESTION};
+constexpr int kInformationIcon = 0;
+constexpr int kWarningIcon = 2;
+
 // Tells the box's icon by comparing what is on screen with each standard
-// icon drawn here the same way: the closest one is the one shown.
-static bool ShowsInformationIcon(HWND box) {
+// icon drawn here the same way: the closest one is the one shown; -1 when
+// the box shows none.
+static int IconShown(HWND box) {
     HWND icon = nullptr;
     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
          child = GetWindow(child, GW_HWNDNEXT)) {
@@ -209,7 +231,7 @@ static bool ShowsInformationIcon(HWND box) {
             break;
         }
     }
-    if (icon == nullptr) return false;
+    if (icon == nullptr) return -1;
     RECT area;
     GetWindowRect(icon, &area);
     const int size = GetSystemMetrics(SM_CXICON);
@@ -217,13 +239,12 @@ static bool ShowsInformationIcon(HWND box) {
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
     HGDIOBJ old = SelectObject(memory, bitmap);
-    const LPCSTR candidates[] = {IDI_ASTERISK, IDI_HAND, IDI_EXCLAMATION, IDI_QUESTION};
     long best = -1;
     int bestIndex = -1;
     for (int i = 0; i < 4; ++i) {
         RECT all{0, 0, size, size};
         FillRect(memory, &all, GetSysColorBrush(COLOR_3DFACE));
-        DrawIconEx(memory, 0, 0, LoadIconA(nullptr, candidates[i]), size, size, 0, nullptr,
+        DrawIconEx(memory, 0, 0, LoadIconA(nullptr, kBoxIcons[i]), size, size, 0, nullptr,
                    DI_NORMAL);
         long differences = 0;
         for (int y = 0; y < size; ++y)
@@ -239,7 +260,7 @@ static bool ShowsInformationIcon(HWND box) {
     DeleteObject(bitmap);
     DeleteDC(memory);
     ReleaseDC(nullptr, screen);
-    return bestIndex == 0;
+    return bestIndex;
 }
 
 MessageBoxSeen ReadMessageBox(HWND box) {
@@ -264,7 +285,15 @@ MessageBoxSeen ReadMessageBox(HWND box) {
         },
         3000);
     // Read off the screen once the box has painted it.
-    seen.informationIcon = WaitFor([&] { return ShowsInformationIcon(box); }, 3000);
+    int icon = -1;
+    WaitFor(
+        [&] {
+            return (icon = IconShown(box)) >= 0 &&
+                   (icon == kInformationIcon || icon == kWarningIcon);
+        },
+        3000);
+    seen.informationIcon = icon == kInformationIcon;
+    seen.warningIcon = icon == kWarningIcon;
     return seen;
 }
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,10 @@ bool Covers(HWND window, const RECT& area, std::string* seen = nullptr);
 std::string Describe(const RECT& area);
 COLORREF ScreenPixel(int x, int y);
 
+// Presses the keys down in order, then lets them go in reverse, as the
+// keyboard sends a chord such as Ctrl+Alt+B.
+void PressChord(std::initializer_list<WORD> keys);
+
 // Posts the shell's notification to the backdrop as the shell does.
 void Notify(HWND backdrop, WPARAM code, HWND about);
 UINT ShellHookMessage();
@@ -91,6 +96,7 @@ struct MessageBoxSeen {
     std::string title;
     std::string text;
     bool informationIcon = false;
+    bool warningIcon = false;
 };
 HWND FindMessageBox(DWORD pid);
 MessageBoxSeen ReadMessageBox(HWND box);

@@ -221,6 +221,17 @@ unsigned FakePlatform::GetTickCount() {
     return tickCount;
 }
 
+bool FakePlatform::RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,
+                                  unsigned virtualKey) {
+    Record("RegisterHotKey(" + Hex(window) + "," + std::to_string(id) + "," + Hex(modifiers) +
+           "," + Hex(virtualKey) + ")");
+    return !hotKeyTaken && !(noRepeatRefused && (modifiers & 0x4000) != 0);
+}
+
+void FakePlatform::UnregisterHotKey(WindowHandle window, unsigned id) {
+    Record("UnregisterHotKey(" + Hex(window) + "," + std::to_string(id) + ")");
+}
+
 const char* FakePlatform::CommandLine() {
     Record("CommandLine");
     return commandLine.c_str();

@@ -56,6 +56,8 @@ public:
     bool getAncestorFound = true;
     bool dwmapiFound = true;
     std::map<WindowHandle, bool> cloaked;
+    bool hotKeyTaken = false;      // another program holds every key
+    bool noRepeatRefused = false;  // a system before Windows 7
 
     // What the program did.
     std::vector<std::string> calls;
@@ -102,6 +104,9 @@ public:
     void SetTimer(WindowHandle window, unsigned timer, unsigned intervalMs) override;
     void KillTimer(WindowHandle window, unsigned timer) override;
     unsigned GetTickCount() override;
+    bool RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,
+                        unsigned virtualKey) override;
+    void UnregisterHotKey(WindowHandle window, unsigned id) override;
     const char* CommandLine() override;
     void MessageBoxA(const char* text, const char* title, unsigned style) override;
 

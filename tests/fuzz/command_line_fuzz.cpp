@@ -1,11 +1,11 @@
 // Fuzzes the whole way from the raw command line to what the program does
 // with it: the argument text, the start-up decision against a running
 // instance, "/?", the colour option, "/terminals", the "/class=" names,
-// "/monitor=", "/opacity=" and "/fade=". Each result is checked against the rules
+// "/monitor=", "/opacity=", "/fade=" and "/hotkey=". Each result is checked against the rules
 // restated plainly here, not merely for crashes.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -122,6 +122,45 @@ unsigned ExpectedNumber(const std::string& lower, const std::string& option, uns
     return number <= most ? number : 0;
 }
 
+// "/hotkey=": the value after the first one, to a blank or tab, split at
+// "+": distinct modifiers from ctrl, alt, shift and win, at least one, then
+// a letter, a digit or f1 to f12. The modifiers' flags and the virtual key,
+// or false.
+bool ExpectedHotKey(const std::string& value, unsigned& modifiers, unsigned& key) {
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t plus = value.find('+', start);
+        parts.push_back(
+            Lower(value.substr(start, plus == std::string::npos ? plus : plus - start)));
+        if (plus == std::string::npos) break;
+        start = plus + 1;
+    }
+    if (parts.size() < 2) return false;
+    modifiers = 0;
+    for (std::size_t i = 0; i + 1 < parts.size(); ++i) {
+        const unsigned flag = parts[i] == "alt"     ? 1u
+                              : parts[i] == "ctrl"  ? 2u
+                              : parts[i] == "shift" ? 4u
+                              : parts[i] == "win"   ? 8u
+                                                    : 0u;
+        if (flag == 0 || (modifiers & flag) != 0) return false;
+        modifiers |= flag;
+    }
+    const std::string& last = parts.back();
+    if (last.size() == 1 &&
+        ((last[0] >= 'a' && last[0] <= 'z') || (last[0] >= '0' && last[0] <= '9'))) {
+        key = static_cast<unsigned char>(last[0] >= 'a' ? last[0] - 'a' + 'A' : last[0]);
+        return true;
+    }
+    for (unsigned n = 1; n <= 12; ++n)
+        if (last == "f" + std::to_string(n)) {
+            key = 0x70 + n - 1;
+            return true;
+        }
+    return false;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -174,6 +213,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(options.monitor == ExpectedMonitor(lower));
         Require(options.opacityPercent == ExpectedNumber(lower, "/opacity=", 99));
         Require(options.fadeMs == ExpectedNumber(lower, "/fade=", 2000));
+        {
+            const std::size_t at = lower.find("/hotkey=");
+            Require(options.hotKey.given == (at != std::string::npos));
+            if (at != std::string::npos) {
+                const std::size_t from = at + 8;
+                const std::string keys =
+                    arguments.substr(from, arguments.find_first_of(" \t", from) - from);
+                Require(std::string(options.hotKey.written.data, options.hotKey.written.size) ==
+                        keys);
+                unsigned modifiers = 0, key = 0;
+                const bool valid = ExpectedHotKey(keys, modifiers, key);
+                Require(options.hotKey.valid == valid);
+                if (valid)
+                    Require(options.hotKey.modifiers == modifiers &&
+                            options.hotKey.virtualKey == key);
+                // Registered when it names a key, else a box says so.
+                Require(os.CountOf("RegisterHotKey") == (valid ? 1u : 0u));
+                Require((backdrop.Warning() != nullptr) == !valid);
+            }
+        }
         // Layered only where one of them is given.
         Require(os.CountOf("MakeBackdropLayered") ==
                 (options.opacityPercent != 0 || options.fadeMs != 0 ? 1u : 0u));

@@ -1,0 +1,77 @@
+#include "rules/hot_key.h"
+
+namespace velumbra {
+
+namespace {
+
+constexpr char kJoin = '+';
+constexpr unsigned kVirtualKeyF1 = 0x70;
+constexpr unsigned kFunctionKeys = 12;
+
+struct Modifier {
+    const char* name;
+    unsigned flag;
+};
+constexpr Modifier kModifiers[] = {
+    {"ctrl", kModControl}, {"alt", kModAlt}, {"shift", kModShift}, {"win", kModWin}};
+
+unsigned ModifierNamed(Text name) {
+    for (const Modifier& modifier : kModifiers)
+        if (EqualsIgnoringCase(name, MakeText(modifier.name))) return modifier.flag;
+    return 0;
+}
+
+// The virtual key of a letter, a digit or F1 to F12; 0 for anything else.
+unsigned KeyNamed(Text name) {
+    if (name.size == 1) {
+        const char c = name.data[0];
+        if (c >= 'a' && c <= 'z') return static_cast<unsigned>(c - 'a' + 'A');
+        if ((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')) return static_cast<unsigned>(c);
+        return 0;
+    }
+    if (name.size < 2 || name.size > 3 || (name.data[0] != 'f' && name.data[0] != 'F')) return 0;
+    unsigned number = 0;
+    for (std::size_t i = 1; i < name.size; ++i) {
+        if (name.data[i] < '0' || name.data[i] > '9') return 0;
+        number = number * 10 + static_cast<unsigned>(name.data[i] - '0');
+    }
+    if (name.data[1] == '0' || number < 1 || number > kFunctionKeys) return 0;
+    return kVirtualKeyF1 + number - 1;
+}
+
+}  // namespace
+
+HotKey ReadHotKey(Text value) {
+    HotKey key;
+    key.given = true;
+    key.written = value;
+    Text rest = value;
+    for (;;) {
+        std::size_t size = 0;
+        while (size < rest.size && rest.data[size] != kJoin) ++size;
+        const Text part{rest.data, size};
+        if (size == rest.size) {
+            // The last part: the key, after at least one modifier.
+            key.virtualKey = KeyNamed(part);
+            key.valid = key.virtualKey != 0 && key.modifiers != 0;
+            return key;
+        }
+        const unsigned modifier = ModifierNamed(part);
+        if (modifier == 0 || (key.modifiers & modifier) != 0) return key;
+        key.modifiers |= modifier;
+        rest = From(rest, size + 1);
+    }
+}
+
+void WriteHotKeyWarning(TextWriter& text, HotKeyProblem problem, Text written) {
+    text.Add("The key \"/hotkey=").Add(written).Add("\" ");
+    if (problem == HotKeyProblem::Taken)
+        text.Add("is held by another program already.");
+    else
+        text.Add("is not one Velumbra can take: give ctrl, alt, shift or win, one or more, "
+                 "then one key, a letter, a digit or F1 to F12, joined by +, as in "
+                 "/hotkey=ctrl+alt+b.");
+    text.Add("\n\nVelumbra runs on without a key.");
+}
+
+}  // namespace velumbra

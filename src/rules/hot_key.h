@@ -1,0 +1,39 @@
+// "/hotkey=": the key that pauses and resumes the backdrop, and what a box
+// says when it cannot be had.
+#pragma once
+
+#include "base/text.h"
+
+namespace velumbra {
+
+// RegisterHotKey's modifiers.
+constexpr unsigned kModAlt = 0x0001;
+constexpr unsigned kModControl = 0x0002;
+constexpr unsigned kModShift = 0x0004;
+constexpr unsigned kModWin = 0x0008;
+// Holding the key down does not repeat it; Windows 7 and later take it.
+constexpr unsigned kModNoRepeat = 0x4000;
+
+struct HotKey {
+    bool given = false;  // "/hotkey=" is on the line
+    bool valid = false;  // ...and names a key
+    unsigned modifiers = 0;
+    unsigned virtualKey = 0;
+    Text written;  // the value as written, for the box
+};
+
+// One or more of ctrl, alt, shift and win, each once, in any order and
+// letter case, joined by "+", then "+" and one key: a letter, a digit, or
+// F1 to F12.
+HotKey ReadHotKey(Text value);
+
+enum class HotKeyProblem {
+    None,
+    NotAKey,  // the value names no such key
+    Taken,    // another program holds the key already
+};
+
+// What the box says: the value as written, and which of the two it is.
+void WriteHotKeyWarning(TextWriter& text, HotKeyProblem problem, Text written);
+
+}  // namespace velumbra

@@ -1,0 +1,142 @@
+// "/hotkey=": the key pauses the backdrop, hidden whatever comes to the
+// front, and resumes it; a key another program holds, or no key at all, is
+// said in a box while the backdrop goes on tracking; the key is given back
+// when Velumbra closes.
+#include <cstdio>
+
+#include "groups.h"
+#include "velumbra_desk.h"
+
+namespace e2e {
+
+namespace {
+
+constexpr const char kKey[] = "/hotkey=ctrl+alt+b";
+
+void PressTheKey() { PressChord({VK_CONTROL, VK_MENU, 'B'}); }
+
+bool ShownBehind(Desk& desk, Velumbra& velumbra) {
+    desk.console.Activate();
+    velumbra.Pass();
+    return velumbra.WaitVisible(true, 2000) &&
+           BehindAndCovering(desk.console.hwnd(), velumbra.backdrop);
+}
+
+// A box of the start, read once it shows; dismissed after.
+struct Box {
+    HWND window = nullptr;
+    MessageBoxSeen seen;
+    explicit Box(const Program& program) {
+        WaitFor([&] { return (window = FindMessageBox(program.Pid())) != nullptr; }, kStartLimit);
+        if (window != nullptr) seen = ReadMessageBox(window);
+    }
+    ~Box() {
+        if (window != nullptr) PostMessageA(window, WM_COMMAND, IDOK, 0);
+    }
+    Box(const Box&) = delete;
+    Box& operator=(const Box&) = delete;
+};
+
+// Wine hands the activation to nobody for a moment when a box appears: the
+// console is brought to the front again until it stays there.
+bool FollowsWhileTheBoxIsOpen(Desk& desk, Velumbra& velumbra) {
+    return Arrange([&] { return desk.console.Activate(); }) != 0 && TracksCorrectly(desk, velumbra);
+}
+
+// Once its load is done: the window answers a message only from its message
+// loop, or a box's.
+bool Loaded(const Velumbra& velumbra) {
+    DWORD_PTR result = 0;
+    return velumbra.backdrop != nullptr &&
+           SendMessageTimeoutA(velumbra.backdrop, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kStartLimit,
+                               &result) != 0;
+}
+
+}  // namespace
+
+int GroupPauseKey() {
+    Report report("pause key");
+    Desk desk;
+    {
+        Velumbra velumbra;
+        if (StartedOrReported(report, velumbra, kKey)) {
+            const bool shown = Loaded(velumbra) && ShownBehind(desk, velumbra);
+            PressTheKey();
+            report.Check("pressed: hidden at once", shown && velumbra.WaitVisible(false, 1000));
+            // The console stays in front, a notification about it comes, and
+            // two ticks go by.
+            Notify(velumbra.backdrop, 4, desk.console.hwnd());
+            velumbra.Pass();
+            const bool cameBack = velumbra.WaitVisible(true, 2 * kTick + 300);
+            report.Check("paused: hidden across two ticks and a notification about the console",
+                         shown && !cameBack && GetForegroundWindow() == desk.console.hwnd());
+            PressTheKey();
+            report.Check("pressed again: shown directly behind the console at once",
+                         shown && velumbra.WaitVisible(true, 1000) &&
+                             BehindAndCovering(desk.console.hwnd(), velumbra.backdrop));
+        }
+        velumbra.Close();
+    }
+    {
+        Velumbra velumbra;
+        if (StartedOrReported(report, velumbra, "", "without the switch: velumbra starts")) {
+            const bool shown = Loaded(velumbra) && ShownBehind(desk, velumbra);
+            PressTheKey();
+            report.Check("without the switch: the key changes nothing",
+                         shown && !velumbra.WaitVisible(false, 1500));
+        }
+        velumbra.Close();
+    }
+    {
+        // Another program holds the key: a box names it, and the backdrop
+        // goes on following the console while the box is open.
+        Program holder;
+        holder.Start(HarnessPath(), "--hold-hotkey");
+        Pause(500);
+        const bool holds = holder.Running();
+        desk.other.Activate();
+        Velumbra velumbra;
+        const bool started = holds && velumbra.Start(kKey);
+        const Box box(velumbra.program);
+        report.Check("a key another program holds: a box titled \"Velumbra\" names it",
+                     holds && started && box.window != nullptr && box.seen.title == "Velumbra" &&
+                         box.seen.text.find("\"/hotkey=ctrl+alt+b\"") != std::string::npos &&
+                         box.seen.text.find("held by another program") != std::string::npos,
+                     "\"" + box.seen.text + "\"");
+        report.Check("a key another program holds: the box has the warning icon",
+                     box.seen.warningIcon);
+        const bool follows = started && FollowsWhileTheBoxIsOpen(desk, velumbra);
+        report.Check("while the box is open the backdrop follows the console", follows);
+        holder.Kill();
+        velumbra.Close();
+    }
+    {
+        Velumbra velumbra;
+        const bool started = velumbra.Start("/hotkey=ctrl+q+x");
+        const Box box(velumbra.program);
+        report.Check(
+            "no such key: the box names the value and says so, and it runs on",
+            started && box.seen.text.find("\"/hotkey=ctrl+q+x\" is not one") != std::string::npos &&
+                box.seen.warningIcon && FollowsWhileTheBoxIsOpen(desk, velumbra),
+            "\"" + box.seen.text + "\"");
+        velumbra.Close();
+    }
+    {
+        // Given back at the close: another process can have it after "/rs".
+        Velumbra velumbra;
+        const bool started = velumbra.Start(kKey) && Loaded(velumbra);
+        const bool heldMeanwhile = !RegisterHotKey(nullptr, 7, MOD_CONTROL | MOD_ALT, 'B');
+        Program remove;
+        remove.Start(VelumbraPath(), "/rs");
+        DWORD code = 99;
+        const bool removed =
+            remove.WaitExit(kCloseRequestLimit + 3000, &code) && velumbra.program.WaitExit(3000);
+        const bool free = removed && RegisterHotKey(nullptr, 7, MOD_CONTROL | MOD_ALT, 'B');
+        if (free) UnregisterHotKey(nullptr, 7);
+        report.Check("after \"/rs\" another process can have the key",
+                     started && heldMeanwhile && free && code == 0);
+    }
+    return report.Finish();
+}
+
+}  // namespace e2e

@@ -1,0 +1,128 @@
+// "/hotkey=": reading the key, and what the box says when it cannot be had.
+#include "rules/hot_key.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "rules/options.h"
+
+namespace velumbra {
+namespace {
+
+// The key as "modifiers/virtual key" in hex, or "none".
+std::string Describe(const HotKey& key) {
+    if (!key.valid) return "none";
+    char text[32];
+    std::snprintf(text, sizeof text, "%x/%x", key.modifiers, key.virtualKey);
+    return text;
+}
+
+TEST(ReadHotKey, TakesModifiersThenOneKey) {
+    struct Row {
+        const char* value;
+        const char* key;
+    };
+    const Row rows[] = {
+        // Each modifier, orders, letter case.
+        {"ctrl+b", "2/42"},
+        {"alt+b", "1/42"},
+        {"shift+b", "4/42"},
+        {"win+b", "8/42"},
+        {"ctrl+alt+b", "3/42"},
+        {"alt+ctrl+b", "3/42"},
+        {"Win+Shift+F9", "c/78"},
+        {"CTRL+ALT+SHIFT+WIN+Z", "f/5a"},
+        {"cTrL+B", "2/42"},
+        // Every kind of key.
+        {"ctrl+a", "2/41"},
+        {"ctrl+z", "2/5a"},
+        {"ctrl+0", "2/30"},
+        {"ctrl+9", "2/39"},
+        {"ctrl+f1", "2/70"},
+        {"ctrl+F12", "2/7b"},
+        // Refusals.
+        {"b", "none"},
+        {"ctrl+alt", "none"},
+        {"ctrl+a+b", "none"},
+        {"ctrl+foo", "none"},
+        {"hyper+b", "none"},
+        {"control+b", "none"},
+        {"", "none"},
+        {"ctrl+", "none"},
+        {"+b", "none"},
+        {"ctrl++b", "none"},
+        {"ctrl+ctrl+b", "none"},
+        {"ctrl+f0", "none"},
+        {"ctrl+f13", "none"},
+        {"ctrl+f01", "none"},
+        {"ctrl+f", "2/46"},
+        {"ctrl+#", "none"},
+        {"ctrl+ab", "none"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("\"") + row.value + "\"");
+        const HotKey key = ReadHotKey(MakeText(row.value));
+        EXPECT_TRUE(key.given);
+        EXPECT_EQ(Describe(key), row.key);
+        EXPECT_EQ(std::string(key.written.data, key.written.size), row.value);
+    }
+}
+
+// The value runs to the first blank or tab; the first "/hotkey=" counts.
+TEST(ReadOptions, TakesTheFirstHotKeyUpToABlank) {
+    struct Row {
+        const char* line;
+        bool given;
+        const char* written;
+        const char* key;
+    };
+    const Row rows[] = {{"", false, "", "none"},
+                        {"/hotkey=ctrl+alt+b", true, "ctrl+alt+b", "3/42"},
+                        {"/HOTKEY=Ctrl+B /r", true, "Ctrl+B", "2/42"},
+                        {"/hotkey=ctrl+b\t/x", true, "ctrl+b", "2/42"},
+                        {"/hotkey=ctrl+b /hotkey=alt+c", true, "ctrl+b", "2/42"},
+                        {"/hotkey=x /hotkey=alt+c", true, "x", "none"},
+                        {"/hotkey= ctrl+b", true, "", "none"},
+                        {"/color=ff /hotkey=win+f1", true, "win+f1", "8/70"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        const Options options = ReadOptions(MakeText(row.line));
+        EXPECT_EQ(options.hotKey.given, row.given);
+        EXPECT_EQ(std::string(options.hotKey.written.data, options.hotKey.written.size),
+                  row.written);
+        EXPECT_EQ(Describe(options.hotKey), row.key);
+    }
+}
+
+TEST(WriteHotKeyWarning, NamesTheValueAsWrittenAndWhyItCannotBeHad) {
+    struct Row {
+        HotKeyProblem problem;
+        const char* value;
+        const char* says;
+    };
+    const Row rows[] = {
+        {HotKeyProblem::NotAKey, "ctrl+q+x", "is not one Velumbra can take"},
+        {HotKeyProblem::NotAKey, "", "is not one Velumbra can take"},
+        {HotKeyProblem::Taken, "Ctrl+Alt+B", "is held by another program already"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.value);
+        char buffer[320];
+        TextWriter text(buffer, sizeof buffer);
+        WriteHotKeyWarning(text, row.problem, MakeText(row.value));
+        const std::string said = text.c_str();
+        EXPECT_EQ(said.find(std::string("\"/hotkey=") + row.value + "\""), 8u);
+        EXPECT_NE(said.find(row.says), std::string::npos);
+        EXPECT_NE(said.find("Velumbra runs on without a key."), std::string::npos);
+    }
+    // A value too long for the box is cut off, never run past the buffer.
+    char small[24];
+    TextWriter text(small, sizeof small);
+    WriteHotKeyWarning(text, HotKeyProblem::Taken, MakeText("ctrl+alt+shift+win+f12"));
+    EXPECT_EQ(std::string(text.c_str()), "The key \"/hotkey=ctrl+a");
+}
+
+}  // namespace
+}  // namespace velumbra

@@ -1,0 +1,138 @@
+// The pause key: registered for the backdrop's window, a box when it cannot
+// be had, pause and resume, and given back at the close.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "backdrop/pause_key.h"
+#include "backdrop_fixture.h"
+#include "base/win32_numbers.h"
+#include "startup/startup.h"
+
+namespace velumbra {
+namespace {
+
+class PauseKeyTest : public BackdropTest {
+protected:
+    static constexpr WindowHandle kConsole = 0x20;
+    static constexpr WindowHandle kOther = 0x30;
+    PauseKeyTest() {
+        os.classNames[kConsole] = "ConsoleWindowClass";
+        os.classNames[kOther] = "Notepad";
+        os.systemMetrics[kSmCxScreen] = 1024;
+        os.systemMetrics[kSmCyScreen] = 768;
+    }
+    void Press() { loaded->OnHotKey(PauseKey::kId); }
+};
+
+TEST_F(PauseKeyTest, RegistersTheKeyWithNoRepeatWhereTheSystemTakesIt) {
+    struct Row {
+        const char* line;
+        bool noRepeatRefused;
+        std::vector<std::string> calls;
+    };
+    const Row rows[] = {
+        {"/hotkey=ctrl+alt+b", false, {"RegisterHotKey(0x100,1,0x4003,0x42)"}},
+        {"/hotkey=Win+Shift+F9", false, {"RegisterHotKey(0x100,1,0x400c,0x78)"}},
+        {"/hotkey=ctrl+alt+b",
+         true,
+         {"RegisterHotKey(0x100,1,0x4003,0x42)", "RegisterHotKey(0x100,1,0x3,0x42)"}},
+        {"", false, {}},
+        {"/hotkey=ctrl+ctrl+b", false, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.line) + (row.noRepeatRefused ? ", before Windows 7" : ""));
+        os.noRepeatRefused = row.noRepeatRefused;
+        Backdrop& backdrop = LoadKeepingCalls(row.line);
+        EXPECT_EQ(os.CallsStartingWith({"RegisterHotKey"}), row.calls);
+        EXPECT_EQ(backdrop.Warning() != nullptr, std::string(row.line) == "/hotkey=ctrl+ctrl+b");
+    }
+}
+
+// The key hides it at once and keeps it hidden through ticks, requests and
+// notifications; pressed again, one pass shows it behind the console.
+TEST_F(PauseKeyTest, PausesAtOnceAndResumesWithOnePass) {
+    Load("/hotkey=ctrl+alt+b");
+    os.foreground = kConsole;
+    loaded->TrackForeground();
+    ASSERT_TRUE(os.backdropVisible);
+    os.calls.clear();
+    Press();
+    EXPECT_EQ(os.calls, std::vector<std::string>{"HideBackdrop"});
+
+    os.calls.clear();
+    loaded->OnTimer(kTickTimer);
+    loaded->OnTimer(kTickTimer);
+    loaded->OnTrackingRequest();
+    os.windowProcedure(0x100, 0xC123, 4, static_cast<MessageLong>(kConsole));
+    loaded->OnTrackingRequest();  // the request that notification posted
+    EXPECT_TRUE(Changes().empty());
+    EXPECT_EQ(os.CountOf("GetForegroundWindow"), 0u);
+    EXPECT_FALSE(os.backdropVisible);
+
+    os.calls.clear();
+    Press();
+    EXPECT_EQ(os.CountOf("GetForegroundWindow"), 1u);
+    EXPECT_EQ(Changes(),
+              (std::vector<std::string>{"SetWindowPos(0x100,0x20,0,0,0,0,0x13)",
+                                        "MoveBackdrop(0,0,1024,768)", "ShowWindow(0x100,4)"}));
+}
+
+TEST_F(PauseKeyTest, AnotherIdIsNotThePauseKey) {
+    Load("/hotkey=ctrl+alt+b");
+    loaded->OnHotKey(PauseKey::kId + 1);
+    EXPECT_TRUE(os.calls.empty());
+}
+
+TEST_F(PauseKeyTest, GivesTheKeyBackAtTheClose) {
+    Load("/hotkey=ctrl+alt+b");
+    loaded->OnClose();
+    EXPECT_EQ(os.CountOf("UnregisterHotKey(0x100,1)"), 1u);
+    loaded.reset();
+    EXPECT_EQ(os.CountOf("UnregisterHotKey"), 1u);
+    // Never registered: nothing to give back.
+    Load("/hotkey=ctrl+alt+b /x");
+    os.hotKeyTaken = true;
+    Load("/hotkey=alt+c");
+    loaded->OnClose();
+    EXPECT_EQ(os.CountOf("UnregisterHotKey"), 0u);
+}
+
+// A key that is no key, or one another program holds: a box with the
+// warning icon after the lock is let go, and then the program runs on.
+TEST_F(PauseKeyTest, SaysSoInABoxAfterTheLockIsLetGoAndRunsOn) {
+    struct Row {
+        const char* line;
+        bool taken;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"/hotkey=ctrl+q+x", false, "The key \"/hotkey=ctrl+q+x\" is not one Velumbra can take"},
+        {"/hotkey=ctrl+alt+b", true, "The key \"/hotkey=ctrl+alt+b\" is held by another program"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        FakePlatform program;
+        program.commandLine = row.line;
+        program.hotKeyTaken = row.taken;
+        EXPECT_EQ(RunProgram(program), 0);
+        const std::vector<std::string> order =
+            program.CallsStartingWith({"CreateBackdropWindow", "ReleaseMutex", "CloseHandle",
+                                       "MessageBoxA", "RunMessageLoop"});
+        ASSERT_EQ(order.size(), 5u);
+        EXPECT_EQ(order[0], "CreateBackdropWindow");
+        EXPECT_EQ(order[1], "ReleaseMutex(0x44)");
+        EXPECT_EQ(order[2], "CloseHandle(0x44)");
+        EXPECT_EQ(order[3].rfind(std::string("MessageBoxA(") + row.says, 0), 0u) << order[3];
+        EXPECT_EQ(order[3].substr(order[3].size() - 15), ",Velumbra,0x30)");
+        EXPECT_EQ(order[4], "RunMessageLoop");
+    }
+    FakePlatform quiet;
+    quiet.commandLine = "/hotkey=ctrl+alt+b";
+    RunProgram(quiet);
+    EXPECT_EQ(quiet.CountOf("MessageBoxA"), 0u);
+}
+
+}  // namespace
+}  // namespace velumbra
