@@ -61,12 +61,6 @@ Text From(Text text, std::size_t position) {
     return Text{text.data + position, text.size - position};
 }
 
-Text UpToBlank(Text text) {
-    std::size_t size = 0;
-    while (size < text.size && !IsBlank(text.data[size])) ++size;
-    return Text{text.data, size};
-}
-
 TextWriter::TextWriter(char* buffer, std::size_t capacity) : buffer_(buffer), capacity_(capacity) {
     if (capacity_ > 0) buffer_[0] = '\0';
 }

@@ -43,9 +43,6 @@ Text From(Text text, std::size_t position);
 
 inline bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
-// The characters from the start up to the first blank or tab.
-Text UpToBlank(Text text);
-
 // Writes texts one after another into a buffer of the caller's, always
 // zero-terminated; what does not fit is cut off.
 class TextWriter {

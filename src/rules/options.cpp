@@ -32,10 +32,27 @@ bool After(Text arguments, const char* option, Text& rest) {
     return FindAfterIgnoringCase(arguments, MakeText(option), rest);
 }
 
+constexpr char kQuote = '"';
+
+// An option's value, from just after its "=". One that begins with a double
+// quote runs to the next one (or the end of the line) and may hold blanks;
+// any other ends at a double quote, and, unless it runs to the end of the
+// line, at a blank or tab. The quotes are never part of it.
+Text ValueOf(Text rest, bool toEndOfLine = false) {
+    std::size_t from = 0;
+    const bool quoted = rest.size > 0 && rest.data[0] == kQuote;
+    if (quoted) from = 1;
+    std::size_t end = from;
+    while (end < rest.size && rest.data[end] != kQuote &&
+           (quoted || toEndOfLine || !IsBlank(rest.data[end])))
+        ++end;
+    return Text{rest.data + from, end - from};
+}
+
 MonitorMode ReadMonitorMode(Text arguments) {
     Text rest;
     if (!After(arguments, kMonitorOption, rest)) return MonitorMode::Primary;
-    const Text value = UpToBlank(rest);
+    const Text value = ValueOf(rest);
     if (EqualsIgnoringCase(value, MakeText(kMonitorConsole))) return MonitorMode::Console;
     if (EqualsIgnoringCase(value, MakeText(kMonitorAll))) return MonitorMode::All;
     return MonitorMode::Primary;
@@ -46,7 +63,7 @@ MonitorMode ReadMonitorMode(Text arguments) {
 unsigned ReadWholeNumber(Text arguments, const char* option, unsigned most) {
     Text rest;
     if (!After(arguments, option, rest)) return 0;
-    const Text value = UpToBlank(rest);
+    const Text value = ValueOf(rest);
     if (value.size == 0) return 0;
     unsigned number = 0;
     for (std::size_t i = 0; i < value.size; ++i) {
@@ -80,7 +97,7 @@ void AddClassNames(Text list, ClassList& classes) {
 ClassList ReadClassNames(Text arguments) {
     ClassList classes;
     Text rest = arguments;
-    while (After(rest, kClassOption, rest)) AddClassNames(UpToBlank(rest), classes);
+    while (After(rest, kClassOption, rest)) AddClassNames(ValueOf(rest), classes);
     return classes;
 }
 
@@ -94,13 +111,13 @@ Options ReadOptions(Text arguments) {
     options.terminals = Has(arguments, kSwitchTerminals);
     Text colourText;
     if (After(arguments, kColourOption, colourText))
-        options.hasColour = ParseColourText(colourText, options.colour);
+        options.hasColour = ParseColourText(ValueOf(colourText, true), options.colour);
     options.classes = ReadClassNames(arguments);
     options.monitor = ReadMonitorMode(arguments);
     options.opacityPercent = ReadWholeNumber(arguments, kOpacityOption, kMostOpacityPercent);
     options.fadeMs = ReadWholeNumber(arguments, kFadeOption, kLongestFadeMs);
     Text hotKey;
-    if (After(arguments, kHotKeyOption, hotKey)) options.hotKey = ReadHotKey(UpToBlank(hotKey));
+    if (After(arguments, kHotKeyOption, hotKey)) options.hotKey = ReadHotKey(ValueOf(hotKey));
     return options;
 }
 

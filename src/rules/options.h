@@ -56,7 +56,10 @@ struct Options {
 // "/class=" counts, also one inside another's list. "/monitor=", "/opacity=",
 // "/fade=" and "/hotkey=" take the value up to the next blank or tab; only
 // the first of each counts, and a value that is not one of theirs counts as
-// none (a "/hotkey=" value is kept, for the box that says so).
+// none (a "/hotkey=" value is kept, for the box that says so). A double
+// quote ends every value, "/color=" too, and is never part of one; a value
+// that begins with one runs to the next and may hold blanks
+// (/class="Window Class").
 Options ReadOptions(Text arguments);
 
 }  // namespace velumbra

@@ -34,6 +34,9 @@ int GroupColour() {
         {"/color=8000000d", GetSysColor(COLOR_HIGHLIGHT)},
         {"/color=ff /terminals", black},
         {"/terminals /color=ff", RGB(255, 0, 0)},
+        // Quoted, as a batch file or a shortcut writes it.
+        {"\"/color=ff0000\"", RGB(0, 0, 255)},
+        {"/terminals /color=\"ff0000\"", RGB(0, 0, 255)},
     };
     for (const Row& row : rows) {
         Velumbra velumbra;

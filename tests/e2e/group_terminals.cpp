@@ -106,6 +106,24 @@ int GroupTerminals(const std::string& screenshot) {
             velumbra.Close();
         }
     }
+    {
+        // A class name with a blank, quoted.
+        Velumbra velumbra;
+        if (StartedOrReported(report, velumbra, "/class=\"Window Class\"",
+                              "/class=\"Window Class\": velumbra starts")) {
+            StandIn named("Window Class", "Window Class", 300, 200, 400, 300);
+            const bool front = named.Activate();
+            report.Check("/class=\"Window Class\": a class with a blank counts as a console",
+                         front && TracksCorrectly(velumbra, named, other));
+            StandIn shorter("Window", "Window", 300, 200, 400, 300);
+            const bool shorterFront = shorter.Activate();
+            velumbra.Pass();
+            report.Check("/class=\"Window Class\": \"Window\" does not",
+                         shorterFront && !velumbra.WaitVisible(true, kTick + 500));
+            other.Activate();
+            velumbra.Close();
+        }
+    }
     WithRealConsole(report, other, screenshot);
     return report.Finish();
 }

@@ -42,18 +42,32 @@ std::string ExpectedArguments(const std::string& raw) {
     return raw.substr(at);
 }
 
+// The value from just after an option's "=": a value that begins with a
+// double quote runs to the next one, or the end; any other ends at a double
+// quote, and at a blank or tab unless it runs to the end of the line.
+std::string ValueAfter(const std::string& text, std::size_t from, bool toEndOfLine) {
+    if (from < text.size() && text[from] == '"') {
+        const std::size_t close = text.find('"', from + 1);
+        return text.substr(from + 1,
+                           close == std::string::npos ? std::string::npos : close - from - 1);
+    }
+    const std::size_t end = text.find_first_of(toEndOfLine ? "\"" : " \t\"", from);
+    return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
 std::string Lower(std::string text) {
     for (char& c : text)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return text;
 }
 
-// "/color=" + one or more hex digits, then only blanks; at most eight digits
-// once leading zeros are dropped.
+// "/color=" + one or more hex digits, then only blanks, to the end of the
+// line or a double quote (or the quoted value); at most eight digits once
+// leading zeros are dropped.
 bool ExpectedColour(const std::string& lower, std::uint32_t& value) {
     const std::size_t option = lower.find("/color=");
     if (option == std::string::npos) return false;
-    std::string text = lower.substr(option + 7);
+    std::string text = ValueAfter(lower, option + 7, true);
     while (!text.empty() && IsBlank(text.back())) text.pop_back();
     if (text.empty() || text.find_first_not_of("0123456789abcdef") != std::string::npos)
         return false;
@@ -78,9 +92,7 @@ std::vector<std::string> ExpectedClassNames(const std::string& arguments,
         const std::size_t option = lower.find("/class=", from);
         if (option == std::string::npos) return names;
         from = option + 7;
-        const std::size_t end = arguments.find_first_of(" \t", from);
-        const std::string list =
-            arguments.substr(from, end == std::string::npos ? std::string::npos : end - from);
+        const std::string list = ValueAfter(arguments, from, false);
         std::size_t start = 0;
         for (;;) {
             const std::size_t comma = list.find(',', start);
@@ -101,8 +113,7 @@ std::vector<std::string> ExpectedClassNames(const std::string& arguments,
 velumbra::MonitorMode ExpectedMonitor(const std::string& lower) {
     const std::size_t option = lower.find("/monitor=");
     if (option == std::string::npos) return velumbra::MonitorMode::Primary;
-    const std::string value =
-        lower.substr(option + 9, lower.find_first_of(" \t", option + 9) - (option + 9));
+    const std::string value = ValueAfter(lower, option + 9, false);
     if (value == "console") return velumbra::MonitorMode::Console;
     if (value == "all") return velumbra::MonitorMode::All;
     return velumbra::MonitorMode::Primary;
@@ -114,7 +125,7 @@ unsigned ExpectedNumber(const std::string& lower, const std::string& option, uns
     const std::size_t at = lower.find(option);
     if (at == std::string::npos) return 0;
     const std::size_t from = at + option.size();
-    std::string value = lower.substr(from, lower.find_first_of(" \t", from) - from);
+    std::string value = ValueAfter(lower, from, false);
     if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) return 0;
     value.erase(0, std::min(value.find_first_not_of('0'), value.size()));
     if (value.empty() || value.size() > 4) return 0;
@@ -218,8 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(options.hotKey.given == (at != std::string::npos));
             if (at != std::string::npos) {
                 const std::size_t from = at + 8;
-                const std::string keys =
-                    arguments.substr(from, arguments.find_first_of(" \t", from) - from);
+                const std::string keys = ValueAfter(arguments, from, false);
                 Require(std::string(options.hotKey.written.data, options.hotKey.written.size) ==
                         keys);
                 unsigned modifiers = 0, key = 0;

@@ -182,5 +182,59 @@ TEST(ReadOptions, TakesOpacityAndFadeAsWholeNumbersInRange) {
     }
 }
 
+// A double quote ends a value as a blank does and is never part of it,
+// "/color=" too; a value that begins with one runs to the next and may hold
+// blanks. Switches are found as ever.
+TEST(ReadOptions, ReadsQuotedValues) {
+    struct Row {
+        const char* line;
+        const char* colour;
+        const char* classes;
+        MonitorMode monitor;
+        unsigned opacity;
+    };
+    const auto P = MonitorMode::Primary;
+    const Row rows[] = {
+        // The colour: two quotes, one, quotes around the whole switch, in
+        // the middle, empty.
+        {"/color=\"ff0000\"", "0xff0000", "", P, 0},
+        {"\"/color=ff0000\"", "0xff0000", "", P, 0},
+        {"/terminals \"/color=ff0000\"", "0xff0000", "", P, 0},
+        {"/color=\"ff0000", "0xff0000", "", P, 0},
+        {"/color=ff0000\"", "0xff0000", "", P, 0},
+        {"/color=ff\"00", "0xff", "", P, 0},
+        {"/color=\"ff0000\" /x", "0xff0000", "", P, 0},
+        {"/color=\"\"", "-", "", P, 0},
+        {"/color=\" ff\"", "-", "", P, 0},
+        {"/color=\"ff 00\"", "-", "", P, 0},
+        // Class names with blanks, quoted; a quote ends an unquoted one.
+        {"/class=\"Window Class\"", "-", "Window Class", P, 0},
+        {"/class=\"A B,C D\" /class=E", "-", "A B|C D|E", P, 0},
+        {"\"/class=Window Class\"", "-", "Window", P, 0},
+        {"/class=Foo\"Bar", "-", "Foo", P, 0},
+        {"/class=\"Foo", "-", "Foo", P, 0},
+        {"/class=\"\"", "-", "", P, 0},
+        {"/class=\"", "-", "", P, 0},
+        // The other values.
+        {"/monitor=\"console\"", "-", "", MonitorMode::Console, 0},
+        {"\"/monitor=all\"", "-", "", MonitorMode::All, 0},
+        {"/opacity=\"60\"", "-", "", P, 60},
+        {"\"/opacity=60\" \"/color=ff\"", "0xff", "", P, 60},
+        {"/opacity=6\"0", "-", "", P, 6},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        const Options options = ReadOptions(MakeText(row.line));
+        EXPECT_EQ(Colour(options), row.colour);
+        EXPECT_EQ(ClassNames(options), row.classes);
+        EXPECT_STREQ(Name(options.monitor), Name(row.monitor));
+        EXPECT_EQ(options.opacityPercent, row.opacity);
+    }
+    const Options key = ReadOptions(MakeText("/hotkey=\"ctrl+alt+b\" \"/rs\""));
+    EXPECT_TRUE(key.hotKey.valid);
+    EXPECT_EQ(std::string(key.hotKey.written.data, key.hotKey.written.size), "ctrl+alt+b");
+    EXPECT_TRUE(key.close && key.silent);
+}
+
 }  // namespace
 }  // namespace velumbra
