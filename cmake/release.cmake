@@ -1,14 +1,16 @@
 cmake_minimum_required(VERSION 3.25)
 
-# Writes velumbra-VERSION-win32.zip: the exe, the README as Windows text and
-# the licence, then prints the archive's SHA-256.
+# Writes velumbra-VERSION-win32.zip: the exe, the users' README and the
+# licence as Windows text, and beside it the archive's SHA-256 as sha256sum
+# writes it. The same exe gives the same bytes.
 #   cmake -DEXE=... -DSOURCE=... -DVERSION=... -DOUT=... -P release.cmake
-set(stage ${OUT}/velumbra-${VERSION}-win32)
-set(archive ${OUT}/velumbra-${VERSION}-win32.zip)
+set(name velumbra-${VERSION}-win32)
+set(stage ${OUT}/${name})
+set(archive ${OUT}/${name}.zip)
 file(REMOVE_RECURSE ${stage})
 file(MAKE_DIRECTORY ${stage})
 file(COPY_FILE ${EXE} ${stage}/velumbra.exe)
-foreach(pair "README.md:README.txt" "LICENSE:LICENSE.txt")
+foreach(pair "release/README.txt:README.txt" "LICENSE:LICENSE.txt")
   string(REPLACE ":" ";" pair "${pair}")
   list(GET pair 0 from)
   list(GET pair 1 to)
@@ -18,11 +20,13 @@ foreach(pair "README.md:README.txt" "LICENSE:LICENSE.txt")
   file(WRITE ${stage}/${to} "${text}")
 endforeach()
 file(REMOVE ${archive})
-# A fixed time stamp keeps the archive the same for the same contents.
+# The same contents give the same bytes: libarchive, behind "cmake -E tar",
+# writes each file's access and creation times into the archive.
+find_program(python NAMES python3 REQUIRED)
 execute_process(
-  COMMAND ${CMAKE_COMMAND} -E tar cf ${archive} --format=zip "--mtime=2026-01-01 00:00:00"
+  COMMAND ${python} ${CMAKE_CURRENT_LIST_DIR}/write_zip.py ${archive} ${stage}
           velumbra.exe README.txt LICENSE.txt
-  WORKING_DIRECTORY ${stage} RESULT_VARIABLE failed)
+  RESULT_VARIABLE failed)
 if(failed)
   message(FATAL_ERROR "could not write ${archive}")
 endif()
@@ -34,5 +38,6 @@ if(NOT listing STREQUAL "LICENSE.txt;README.txt;velumbra.exe")
   message(FATAL_ERROR "unexpected archive contents: ${listing}")
 endif()
 file(SHA256 ${archive} digest)
+file(WRITE ${archive}.sha256 "${digest}  ${name}.zip\n")
 message("${archive}")
-message("SHA-256 ${digest}")
+message("${archive}.sha256: ${digest}")

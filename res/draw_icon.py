@@ -1,19 +1,26 @@
 #!/usr/bin/env python3
-"""Draws res/velumbra.ico: a console prompt on a black screen, 32x32 and 16x16.
+"""Draws res/velumbra.ico: a console prompt on a black screen.
+
+Images of 16, 32 and 48 pixels, the sizes Explorer and the taskbar use from
+Windows 95 to 11, with 16 colours each: the icon has six colours and hard
+edges, so nothing is lost, and every Windows reads them. And one of 256
+pixels, PNG-compressed, for the large views of Windows Vista and later.
 
 A mid-grey rim keeps the black square readable on dark taskbars as well as on
 light ones. Run from the project root: python3 res/draw_icon.py
 """
 import struct
 import sys
+import zlib
 
-RIM = (0x9A, 0xA0, 0xA6, 255)
-SCREEN = (0, 0, 0, 255)
-FRAME = (0xD0, 0xD0, 0xD0, 255)
-TITLE = (0x3A, 0x7B, 0xD5, 255)
-BODY = (0x1E, 0x1E, 0x1E, 255)
-PROMPT = (0x3C, 0xDC, 0x64, 255)
-CLEAR = (0, 0, 0, 0)
+RIM = (0x9A, 0xA0, 0xA6)
+SCREEN = (0, 0, 0)
+FRAME = (0xD0, 0xD0, 0xD0)
+TITLE = (0x3A, 0x7B, 0xD5)
+BODY = (0x1E, 0x1E, 0x1E)
+PROMPT = (0x3C, 0xDC, 0x64)
+CLEAR = None
+PALETTE = [SCREEN, RIM, FRAME, TITLE, BODY, PROMPT]
 
 
 def canvas(size):
@@ -26,7 +33,7 @@ def fill(img, x0, y0, x1, y1, colour):
             img[y][x] = colour
 
 
-def rounded_square(img, size, radius):
+def rounded_square(img, size, radius, rim):
     last = size - 1
     for y in range(size):
         for x in range(size):
@@ -35,68 +42,103 @@ def rounded_square(img, size, radius):
             d2 = dx * dx + dy * dy
             if d2 > radius * radius:
                 continue
-            rim = (x in (0, last) or y in (0, last)) or d2 > (radius - 1) ** 2
-            img[y][x] = RIM if rim else SCREEN
+            edge = (x < rim or y < rim or x > last - rim or y > last - rim
+                    or d2 > (radius - rim) ** 2)
+            img[y][x] = RIM if edge else SCREEN
 
 
-def chevron(img, x, y, height):
+def chevron(img, x, y, height, width):
     half = height // 2
     for i in range(height):
         step = i if i <= half else height - 1 - i
-        img[y + i][x + step] = PROMPT
-        img[y + i][x + step + 1] = PROMPT
+        for w in range(width):
+            img[y + i][x + step + w] = PROMPT
 
 
-def icon32():
-    img = canvas(32)
-    rounded_square(img, 32, 4)
-    fill(img, 5, 7, 26, 24, FRAME)
-    fill(img, 6, 8, 25, 10, TITLE)
-    fill(img, 6, 11, 25, 23, BODY)
-    chevron(img, 8, 13, 7)
-    fill(img, 14, 19, 20, 20, PROMPT)
+def console(size):
+    """The design of 32 pixels, scaled: a console window with a prompt."""
+    k = size / 32.0
+
+    def at(v):
+        return int(round(v * k))
+
+    img = canvas(size)
+    rounded_square(img, size, at(4), max(1, at(1)))
+    fill(img, at(5), at(7), at(27) - 1, at(25) - 1, FRAME)
+    fill(img, at(6), at(8), at(26) - 1, at(11) - 1, TITLE)
+    fill(img, at(6), at(11), at(26) - 1, at(24) - 1, BODY)
+    chevron(img, at(8), at(13), at(7), max(2, at(2)))
+    fill(img, at(14), at(19), at(21) - 1, at(21) - 1, PROMPT)
     return img
 
 
-def icon16():
+def prompt16():
     img = canvas(16)
-    rounded_square(img, 16, 2)
-    chevron(img, 3, 4, 7)
+    rounded_square(img, 16, 2, 1)
+    chevron(img, 3, 4, 7, 2)
     fill(img, 8, 10, 12, 11, PROMPT)
     return img
 
 
 def bmp_entry(img):
+    """A 4-bit image with its palette and the AND mask of its clear pixels."""
     size = len(img)
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 4, 0, 0, 0, 0, 16, 0)
+    palette = b"".join(bytes((b, g, r, 0)) for r, g, b in PALETTE)
+    palette += b"\0" * (64 - len(palette))
+    stride = ((size * 4 + 31) // 32) * 4
     pixels = bytearray()
     for row in reversed(img):
-        for r, g, b, a in row:
-            pixels += bytes((b, g, r, a))
+        line = bytearray(stride)
+        for x, colour in enumerate(row):
+            index = PALETTE.index(colour) if colour is not CLEAR else 0
+            line[x // 2] |= index << (4 if x % 2 == 0 else 0)
+        pixels += line
     mask_stride = ((size + 31) // 32) * 4
     mask = bytearray()
     for row in reversed(img):
         bits = bytearray(mask_stride)
-        for x, (_, _, _, a) in enumerate(row):
-            if a == 0:
+        for x, colour in enumerate(row):
+            if colour is CLEAR:
                 bits[x // 8] |= 0x80 >> (x % 8)
         mask += bits
-    return header + bytes(pixels) + bytes(mask)
+    return header + palette + bytes(pixels) + bytes(mask), 4
+
+
+def png_entry(img):
+    """An RGBA PNG, as Windows Vista and later read a 256-pixel image."""
+    size = len(img)
+    raw = bytearray()
+    for row in img:
+        raw.append(0)
+        for colour in row:
+            raw += bytes((0, 0, 0, 0)) if colour is CLEAR else bytes(colour) + b"\xff"
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
+
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+    return data, 32
 
 
 def write_ico(path, images):
-    entries = [bmp_entry(img) for img in images]
+    entries = [png_entry(img) if len(img) == 256 else bmp_entry(img) for img in images]
     out = bytearray(struct.pack("<HHH", 0, 1, len(images)))
     offset = 6 + 16 * len(images)
-    for img, data in zip(images, entries):
-        size = len(img)
-        out += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 32, len(data), offset)
+    for img, (data, bits) in zip(images, entries):
+        size = len(img) % 256  # 0 stands for 256
+        colours = 16 if bits == 4 else 0
+        out += struct.pack("<BBBBHHII", size, size, colours, 0, 1, bits, len(data), offset)
         offset += len(data)
-    for data in entries:
+    for data, _ in entries:
         out += data
     with open(path, "wb") as f:
         f.write(out)
 
 
 if __name__ == "__main__":
-    write_ico(sys.argv[1] if len(sys.argv) > 1 else "res/velumbra.ico", [icon32(), icon16()])
+    write_ico(sys.argv[1] if len(sys.argv) > 1 else "res/velumbra.ico",
+              [console(32), prompt16(), console(48), console(256)])

@@ -1,24 +1,34 @@
-// What "/?" shows, one switch a line.
+// What "/?" shows: each switch on a line of its own with its meaning after
+// a dash, for a message box's proportional font (no columns), and no line
+// longer than a box shows unbroken under Wine (about 48 characters).
 #pragma once
+
+#include "version.h"
 
 namespace velumbra {
 
 constexpr const char kHelpText[] =
-    "Velumbra paints the screen behind the console window in front.\n"
+    "Velumbra " VELUMBRA_VERSION_TEXT " paints the screen behind\n"
+    "the console window in front.\n"
     "\n"
-    "velumbra\t\tstart; nothing happens when it already runs\n"
-    "/r\t\tclose the running Velumbra and say so\n"
-    "/rs or /rh\tclose the running Velumbra silently\n"
-    "/terminals\talso count Windows Terminal, mintty, ConEmu, WezTerm,\n"
-    "\t\tPuTTY, Tera Term and Wine's console as consoles\n"
-    "/class=A,B\talso count windows of these classes as consoles;\n"
-    "\t\t* counts every application window\n"
-    "/monitor=console\tcover the console's monitor, not the primary one\n"
-    "/monitor=all\tcover every monitor\n"
-    "/opacity=N\tdim instead of black: cover N % (1 to 99); clicks pass through\n"
-    "/fade=MS\tfade in over MS milliseconds (1 to 2000)\n"
-    "/hotkey=KEYS\tpause and resume with this key, e.g. ctrl+alt+b\n"
-    "/color=BBGGRR\tthe colour in hexadecimal, black if none; put it last\n"
-    "/?\t\tshow this list";
+    "velumbra - start it; once only\n"
+    "/r - close the running Velumbra and say so\n"
+    "/rs or /rh - close it silently\n"
+    "  With none running, /r, /rs and /rh start it.\n"
+    "/terminals - also count today's terminals:\n"
+    "  Windows Terminal, mintty, ConEmu, WezTerm,\n"
+    "  PuTTY, Tera Term, Wine's console\n"
+    "/class=A,B - also count these window classes;\n"
+    "  /class=* counts every application window\n"
+    "/monitor=console - cover the console's monitor\n"
+    "/monitor=all - cover every monitor\n"
+    "/opacity=N - dim instead: cover N % (1 to 99)\n"
+    "/fade=MS - fade in over MS ms (1 to 2000)\n"
+    "/hotkey=KEYS - pause and resume with a key,\n"
+    "  as /hotkey=ctrl+alt+b\n"
+    "/color=BBGGRR - the colour in hexadecimal,\n"
+    "  blue, green, red: /color=402010 is dark blue;\n"
+    "  put it last\n"
+    "/? - show this list";
 
 }  // namespace velumbra

@@ -20,7 +20,7 @@ std::string VersionString(const std::vector<char>& data, const char* name) {
 
 }  // namespace
 
-int GroupRelease(const std::string& version) {
+int GroupRelease(const std::string& version, const std::string& copyright) {
     Report report("release resources");
     const std::string exe = VelumbraPath();
     DWORD ignored = 0;
@@ -33,18 +33,14 @@ int GroupRelease(const std::string& version) {
         const char* name;
         std::string expected;
     };
-    const Row rows[] = {{"ProductName", "Velumbra"},
-                        {"FileVersion", version},
-                        {"ProductVersion", version},
-                        {"OriginalFilename", "velumbra.exe"}};
+    const Row rows[] = {{"ProductName", "Velumbra"},   {"FileDescription", "Velumbra"},
+                        {"LegalCopyright", copyright}, {"FileVersion", version},
+                        {"ProductVersion", version},   {"OriginalFilename", "velumbra.exe"}};
     for (const Row& row : rows) {
         const std::string seen = read ? VersionString(data, row.name) : "";
         report.Check(Format("%s is \"%s\"", row.name, row.expected.c_str()), seen == row.expected,
                      "read \"" + seen + "\"");
     }
-    const std::string description = read ? VersionString(data, "FileDescription") : "";
-    report.Check("FileDescription is one line",
-                 !description.empty() && description.find('\n') == std::string::npos, description);
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT length = 0;
     const bool hasFixed =
@@ -71,6 +67,8 @@ int GroupRelease(const std::string& version) {
     // The first icon group: the one Explorer shows for the exe.
     bool has16 = false;
     bool has32 = false;
+    bool has48 = false;
+    bool has256 = false;
     if (HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), RT_GROUP_ICON)) {
         const BYTE* group = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
         const WORD count = *reinterpret_cast<const WORD*>(group + 4);
@@ -78,9 +76,12 @@ int GroupRelease(const std::string& version) {
             const BYTE width = group[6 + i * 14];
             has16 = has16 || width == 16;
             has32 = has32 || width == 32;
+            has48 = has48 || width == 48;
+            has256 = has256 || width == 0;  // 0 stands for 256
         }
     }
-    report.Check("icon group 1 has 16 x 16 and 32 x 32 images", has16 && has32);
+    report.Check("icon group 1 has images of 16, 32, 48 and 256 pixels",
+                 has16 && has32 && has48 && has256);
     FreeLibrary(module);
     return report.Finish();
 }

@@ -26,7 +26,7 @@ int GroupFlood();
 int GroupPeers();
 int GroupLongRun();
 int GroupCloseAnyMoment();
-int GroupRelease(const std::string& version);
+int GroupRelease(const std::string& version, const std::string& copyright);
 int GroupDim(const std::string& screenshot);
 int GroupAnyWindow();
 int GroupPauseKey();
@@ -37,7 +37,6 @@ void RunHookSet(Report& report, const char* family);
 // Helpers run as processes of their own.
 int HelperWindow(const char* className);
 int HelperApp(const char* className, const char* caption, int x, int y, bool withDialog);
-int HelperConsole();
 int HelperFlicker();
 int HelperDecoy(const char* className);
 int HelperHoldLock();

@@ -8,7 +8,6 @@
 //   velumbra_e2e.exe --app CLASS CAPTION X Y [dialog]
 //                                      a helper: an application window, with a dialog it owns
 //   velumbra_e2e.exe --decoy CLASS     a helper: a window captioned like the backdrop
-//   velumbra_e2e.exe --console         a helper: a console stand-in for the demonstration
 //   velumbra_e2e.exe --flicker         a helper: a backdrop-like window that keeps vanishing
 //   velumbra_e2e.exe --hold-lock       a helper: holds the start-up lock and never lets go
 //   velumbra_e2e.exe --abandon-lock    a helper: takes the start-up lock and dies with it
@@ -29,7 +28,6 @@ int main(int argc, char** argv) {
         return HelperApp(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]),
                          argc >= 7 && std::strcmp(argv[6], "dialog") == 0);
     if (argc >= 3 && std::strcmp(argv[1], "--decoy") == 0) return HelperDecoy(argv[2]);
-    if (argc >= 2 && std::strcmp(argv[1], "--console") == 0) return HelperConsole();
     if (argc >= 2 && std::strcmp(argv[1], "--flicker") == 0) return HelperFlicker();
     if (argc >= 2 && std::strcmp(argv[1], "--hold-lock") == 0) return HelperHoldLock();
     if (argc >= 2 && std::strcmp(argv[1], "--abandon-lock") == 0) return HelperAbandonLock();
@@ -56,7 +54,7 @@ int main(int argc, char** argv) {
     if (group == "peers") return GroupPeers();
     if (group == "long-run") return GroupLongRun();
     if (group == "close-anytime") return GroupCloseAnyMoment();
-    if (group == "release" && !argument.empty()) return GroupRelease(argument);
+    if (group == "release" && argc >= 4) return GroupRelease(argument, argv[3]);
     if (group == "dim") return GroupDim(argument);
     if (group == "any-window") return GroupAnyWindow();
     if (group == "pause-key") return GroupPauseKey();
@@ -66,6 +64,7 @@ int main(int argc, char** argv) {
         "instance, help, close, families, terminals [SCREENSHOT], start-failure, monitors, "
         "display-change, floor, flood, "
         "peers, "
-        "long-run, close-anytime, release VERSION, dim [SCREENSHOT], any-window, pause-key)\n");
+        "long-run, close-anytime, release VERSION COPYRIGHT, dim [SCREENSHOT], any-window, "
+        "pause-key)\n");
     return 2;
 }

@@ -44,52 +44,6 @@ int HelperApp(const char* className, const char* caption, int x, int y, bool wit
     return 0;
 }
 
-// A stand-in console that looks like one, for the demonstration screenshot.
-namespace {
-
-LRESULT CALLBACK DemoConsoleProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PAINT) {
-        PAINTSTRUCT paint;
-        HDC dc = BeginPaint(window, &paint);
-        RECT area;
-        GetClientRect(window, &area);
-        FillRect(dc, &area, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-        SetBkColor(dc, RGB(0, 0, 0));
-        SetTextColor(dc, RGB(192, 192, 192));
-        SelectObject(dc, GetStockObject(ANSI_FIXED_FONT));
-        const char* lines[] = {
-            "Microsoft Windows [Version 10.0]", "", "C:\\> velumbra", "C:\\> dir /w",
-            " Volume in drive C has no label.", "", "C:\\> _"};
-        int y = 4;
-        for (const char* line : lines) {
-            TextOutA(dc, 4, y, line, static_cast<int>(std::strlen(line)));
-            y += 16;
-        }
-        EndPaint(window, &paint);
-        return 0;
-    }
-    if (message == WM_DESTROY) PostQuitMessage(0);
-    return DefWindowProcA(window, message, wParam, lParam);
-}
-
-}  // namespace
-
-int HelperConsole() {
-    WNDCLASSA windowClass{};
-    windowClass.lpfnWndProc = DemoConsoleProc;
-    windowClass.hInstance = GetModuleHandleA(nullptr);
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = "ConsoleWindowClass";
-    RegisterClassA(&windowClass);
-    HWND window = CreateWindowExA(WS_EX_TRANSPARENT, "ConsoleWindowClass", "Command Prompt",
-                                  WS_OVERLAPPEDWINDOW | WS_VISIBLE, 212, 184, 600, 400, nullptr,
-                                  nullptr, GetModuleHandleA(nullptr), nullptr);
-    SetForegroundWindow(window);
-    MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
-    return 0;
-}
-
 // A window captioned like the backdrop that is made and destroyed over and
 // over, answering messages in between.
 int HelperFlicker() {

@@ -67,11 +67,25 @@ TEST_F(StartupTest, HelpShowsTheSwitchesAndEndsWithoutLookingForAnInstance) {
 TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
     const std::string help = kHelpText;
     for (const char* item :
-         {"\n/r\t", "\n/rs or /rh\t", "\n/terminals\t", "\n/class=", "\n/monitor=console\t",
-          "\n/monitor=all\t", "\n/opacity=N\t", "\n/fade=MS\t", "\n/color=", "\n/?\t"}) {
+         {"\nvelumbra - ", "\n/r - ", "\n/rs or /rh - ", "\n/terminals - ", "\n/class=A,B - ",
+          "\n/monitor=console - ", "\n/monitor=all - ", "\n/opacity=N - ", "\n/fade=MS - ",
+          "\n/hotkey=KEYS - ", "\n/color=BBGGRR - ", "\n/? - "}) {
         SCOPED_TRACE(item);
         EXPECT_NE(help.find(item), std::string::npos);
     }
+    // No columns, and lines a box shows whole; the version, and what the
+    // three close switches do with none running.
+    EXPECT_EQ(help.find('\t'), std::string::npos);
+    std::size_t start = 0;
+    for (std::size_t end = help.find('\n'); start < help.size();
+         start = end + 1, end = help.find('\n', start)) {
+        const std::string line = help.substr(start, end == std::string::npos ? end : end - start);
+        SCOPED_TRACE(line);
+        EXPECT_LE(line.size(), 48u);
+        if (end == std::string::npos) break;
+    }
+    EXPECT_EQ(help.rfind(std::string("Velumbra ") + VELUMBRA_VERSION_TEXT + " ", 0), 0u);
+    EXPECT_NE(help.find("With none running, /r, /rs and /rh start it."), std::string::npos);
 }
 
 TEST_F(StartupTest, ReportsFailureToLoadWithoutShowingAnything) {
