@@ -1,5 +1,6 @@
 #include "backdrop/backdrop.h"
 
+#include "backdrop/window_to_follow.h"
 #include "base/protocol.h"
 #include "rules/backdrop_rules.h"
 #include "rules/dimming.h"
@@ -13,8 +14,6 @@ namespace {
 // before version 5.
 constexpr std::uint32_t kFirstVersionWithShellHookWindow = 5;
 constexpr unsigned kPlaceBehindFlags = kSwpNoSize | kSwpNoMove | kSwpNoActivate;
-// No chain of owners is longer; a longer one is taken as ending there.
-constexpr int kLongestOwnerChain = 64;
 
 // The backdrop whose hook is in place; the hook's window procedure finds it
 // here.
@@ -143,19 +142,10 @@ void Backdrop::FollowForeground(WindowHandle foreground, Text className, bool mi
         if (following) FollowConsole(foreground);
         return;
     }
-    WindowHandle target = foreground;
-    WindowVerdict verdict = JudgeWindow(ReadFacts(foreground, className, minimised));
-    // A dialog and the window it belongs to stay lit together, where that
-    // window counts.
-    const WindowHandle root = RootOwner(foreground);
-    if (root != foreground) {
-        const Text rootClass = classNames_.Read(os_, root);
-        if (JudgeWindow(ReadFacts(root, rootClass, os_.IsIconic(root))) == WindowVerdict::Counts) {
-            target = root;
-            verdict = WindowVerdict::Counts;
-        }
-    }
-    switch (ChooseFollowAction(verdict, visible, target == behind_)) {
+    const WindowToFollow found =
+        FindWindowToFollow(os_, classNames_, foreground, className, minimised);
+    const WindowHandle target = found.window;
+    switch (ChooseFollowAction(found.verdict, visible, target == behind_)) {
         case FollowAction::NoChange:
             if (visible && following) FollowConsole(target);
             return;
@@ -163,34 +153,6 @@ void Backdrop::FollowForeground(WindowHandle foreground, Text className, bool mi
         case FollowAction::ShowBehind: ShowBehind(target); return;
         case FollowAction::MoveBehind: MoveBehind(target); return;
     }
-}
-
-WindowFacts Backdrop::ReadFacts(WindowHandle window, Text className, bool minimised) {
-    WindowFacts facts;
-    facts.window = window;
-    if (window == 0) return facts;
-    facts.className = className;
-    facts.minimised = minimised;
-    facts.toolWindow = (os_.GetWindowLongA(window, kGwlExStyle) & kWsExToolWindow) != 0;
-    std::uint32_t cloaked = 0;
-    facts.cloaked = os_.DwmGetWindowAttribute(window, kDwmwaCloaked, cloaked) && cloaked != 0;
-    facts.desktop = window == os_.GetShellWindow() || window == os_.GetDesktopWindow();
-    facts.backdrop = window == os_.BackdropWindow();
-    return facts;
-}
-
-// Where GetAncestor is missing, the owners are followed one by one.
-WindowHandle Backdrop::RootOwner(WindowHandle window) {
-    if (window == 0) return 0;
-    WindowHandle root = 0;
-    if (os_.GetAncestor(window, kGaRootOwner, root)) return root != 0 ? root : window;
-    root = window;
-    for (int step = 0; step < kLongestOwnerChain; ++step) {
-        const WindowHandle owner = os_.GetWindow(root, kGwOwner);
-        if (owner == 0) break;
-        root = owner;
-    }
-    return root;
 }
 
 // In z-order only, without activation; refitted only where the console's

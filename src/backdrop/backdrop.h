@@ -10,7 +10,6 @@
 #include "base/win32_numbers.h"
 #include "platform/class_name.h"
 #include "platform/platform.h"
-#include "rules/any_window.h"
 #include "rules/cover.h"
 #include "rules/options.h"
 
@@ -70,10 +69,6 @@ private:
     void Hide();
     // "/class=*": behind each window in front that counts, in z-order only.
     void FollowForeground(WindowHandle foreground, Text className, bool minimised, bool visible);
-    WindowFacts ReadFacts(WindowHandle window, Text className, bool minimised);
-    // The end of the window's chain of owners; the window itself when it
-    // has none.
-    WindowHandle RootOwner(WindowHandle window);
     void MoveBehind(WindowHandle window);
     // "/opacity=" and "/fade=": translucent, or fading in, where the system
     // can; opaque otherwise.
