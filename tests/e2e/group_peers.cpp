@@ -266,7 +266,8 @@ int GroupPeers() {
         const DWORD asked = GetTickCount();
         const bool started = next.Start();
         const DWORD took = GetTickCount() - asked;
-        const DWORD after = WaitForSingleObject(kept, 0);
+        // Let go of a moment after the backdrop appears, at the end of the load.
+        const DWORD after = WaitForSingleObject(kept, kStartLimit);
         if (after == WAIT_OBJECT_0 || after == WAIT_ABANDONED) ReleaseMutex(kept);
         report.Check("lock abandoned by a peer that died: a start goes on at once",
                      kept != nullptr && died && started && took < kStartupLockLimit - 500,
