@@ -37,10 +37,33 @@ struct Box {
     Box& operator=(const Box&) = delete;
 };
 
-// Wine hands the activation to nobody for a moment when a box appears: the
-// console is brought to the front again until it stays there.
+// Somewhere below window in z-order: Wine re-syncs its order with the X
+// stacking for the box's window, which may then come between the two.
+bool Below(HWND window, HWND backdrop) {
+    for (HWND next = GetWindow(window, GW_HWNDNEXT); next != nullptr;
+         next = GetWindow(next, GW_HWNDNEXT))
+        if (next == backdrop) return true;
+    return false;
+}
+
+// Wine hands the activation on by itself for a while after a box appears:
+// a trial in which a window did not stay in front is made again.
 bool FollowsWhileTheBoxIsOpen(Desk& desk, Velumbra& velumbra) {
-    return Arrange([&] { return desk.console.Activate(); }) != 0 && TracksCorrectly(desk, velumbra);
+    bool follows = false;
+    const int attempts = Arrange([&] {
+        if (!desk.console.Activate()) return false;
+        velumbra.Pass();
+        const bool shown = velumbra.WaitVisible(true, 3000) &&
+                           Below(desk.console.hwnd(), velumbra.backdrop) &&
+                           CoversScreen(velumbra.backdrop);
+        if (GetForegroundWindow() != desk.console.hwnd() || !desk.other.Activate()) return false;
+        velumbra.Pass();
+        const bool hidden = velumbra.WaitVisible(false, 3000);
+        if (GetForegroundWindow() != desk.other.hwnd()) return false;
+        follows = shown && hidden;
+        return true;
+    });
+    return attempts != 0 && follows;
 }
 
 // Once its load is done: the window answers a message only from its message
@@ -115,10 +138,12 @@ int GroupPauseKey() {
         const bool started = velumbra.Start("/hotkey=ctrl+q+x");
         const Box box(velumbra.program);
         report.Check(
-            "no such key: the box names the value and says so, and it runs on",
-            started && box.seen.text.find("\"/hotkey=ctrl+q+x\" is not one") != std::string::npos &&
-                box.seen.warningIcon && FollowsWhileTheBoxIsOpen(desk, velumbra),
+            "no such key: the box names the value as written and says so",
+            started && box.seen.text.find("\"/hotkey=ctrl+q+x\" is not one") != std::string::npos,
             "\"" + box.seen.text + "\"");
+        report.Check("no such key: the box has the warning icon", box.seen.warningIcon);
+        report.Check("no such key: it runs on, following the console while the box is open",
+                     started && FollowsWhileTheBoxIsOpen(desk, velumbra));
         velumbra.Close();
     }
     {

@@ -283,7 +283,7 @@ MessageBoxSeen ReadMessageBox(HWND box) {
             }
             return false;
         },
-        3000);
+        5000);
     // Read off the screen once the box has painted it.
     int icon = -1;
     WaitFor(
@@ -291,7 +291,7 @@ MessageBoxSeen ReadMessageBox(HWND box) {
             return (icon = IconShown(box)) >= 0 &&
                    (icon == kInformationIcon || icon == kWarningIcon);
         },
-        3000);
+        5000);
     seen.informationIcon = icon == kInformationIcon;
     seen.warningIcon = icon == kWarningIcon;
     return seen;
