@@ -481,23 +481,17 @@ bool Restart(Bench& bench, const char* mode) {
 }
 
 // 7. The modes: Velumbra started again with each mode's switches, its idle
-// cost against the floor's in the same periods.
+// cost against the floor's in the same periods; first with none, so that a
+// mode is seen against a Velumbra as newly started as it.
 void Modes(Bench& bench) {
-    for (const char* mode :
-         {"/terminals", "/monitor=console", "/opacity=60", "/opacity=60 /fade=250", "/class=*"}) {
+    for (const char* mode : {"", "/terminals", "/monitor=console", "/opacity=60",
+                             "/opacity=60 /fade=250", "/class=*"}) {
         if (!Restart(bench, mode)) continue;
-        Idle(bench, Format("console in front, backdrop shown, %s", mode), AllAre(bench, true));
+        Idle(bench,
+             *mode ? Format("console in front, backdrop shown, %s", mode)
+                   : std::string("console in front, backdrop shown, started again with no switch"),
+             AllAre(bench, true));
     }
-}
-
-// The alpha of a layered window, read from outside; -1 when it is not.
-int AlphaOf(HWND window) {
-    COLORREF key = 0;
-    BYTE alpha = 0;
-    DWORD flags = 0;
-    if (!GetLayeredWindowAttributes(window, &key, &alpha, &flags) || !(flags & LWA_ALPHA))
-        return -1;
-    return alpha;
 }
 
 // Shows and hides a target on notifications; the time to shown, or to
@@ -546,7 +540,8 @@ void Dimming(Bench& bench) {
             bench.velumbra.ask(true, bench.console.hwnd());
             const double faded = TimeUntil(
                 [&] {
-                    return Shown(bench.velumbra.window) && AlphaOf(bench.velumbra.window) == 255;
+                    return Shown(bench.velumbra.window) &&
+                           LayeredAlpha(bench.velumbra.window) == 255;
                 },
                 2000, start);
             pastTheFade.push_back(faded < 0 ? -1 : std::max(0.0, faded - kFadeMs));

@@ -35,16 +35,6 @@ bool Near(COLORREF a, COLORREF b) {
            std::abs(GetBValue(a) - GetBValue(b)) <= kTolerance;
 }
 
-// The alpha read from outside; -1 when the window is not layered.
-int AlphaOf(HWND window) {
-    COLORREF key = 0;
-    BYTE alpha = 0;
-    DWORD flags = 0;
-    if (!GetLayeredWindowAttributes(window, &key, &alpha, &flags) || !(flags & LWA_ALPHA))
-        return -1;
-    return alpha;
-}
-
 LONG ExStyle(HWND window) { return GetWindowLongA(window, GWL_EXSTYLE); }
 
 struct DimDesk {
@@ -74,7 +64,7 @@ std::vector<int> WatchFade(DimDesk& desk, Velumbra& velumbra, int target, DWORD 
     if (!velumbra.WaitVisible(true, 2000)) return seen;
     const DWORD start = GetTickCount();
     for (;;) {
-        const int alpha = AlphaOf(velumbra.backdrop);
+        const int alpha = LayeredAlpha(velumbra.backdrop);
         if (seen.empty() || seen.back() != alpha) seen.push_back(alpha);
         if (alpha == target || GetTickCount() - start > limitMs) return seen;
     }
@@ -124,7 +114,7 @@ int GroupDim(const std::string& screenshot) {
                                             3000);
             report.Check("default: not layered, and reads exactly its colour over a window",
                          exact && !(ExStyle(velumbra.backdrop) & WS_EX_LAYERED) &&
-                             AlphaOf(velumbra.backdrop) == -1,
+                             LayeredAlpha(velumbra.backdrop) == -1,
                          Format("%06lx on screen", seen));
             // A click over it lands on it: the window under stays where it
             // is, and the backdrop, activated by the click, hides.
@@ -154,12 +144,12 @@ int GroupDim(const std::string& screenshot) {
                 [&] {
                     style = ExStyle(velumbra.backdrop);
                     return (style & WS_EX_LAYERED) && (style & WS_EX_TRANSPARENT) &&
-                           AlphaOf(velumbra.backdrop) == kAlpha60;
+                           LayeredAlpha(velumbra.backdrop) == kAlpha60;
                 },
                 3000);
             report.Check("\"/opacity=60\": layered, clicks pass through, alpha 153, while hidden",
                          layered && !velumbra.Visible(),
-                         Format("style %08lx, alpha %d", style, AlphaOf(velumbra.backdrop)));
+                         Format("style %08lx, alpha %d", style, LayeredAlpha(velumbra.backdrop)));
             const bool shown = ShowBehindConsole(desk, velumbra);
             const COLORREF expected = Blend(kBlue, kWhite, kAlpha60);
             COLORREF seen = CLR_INVALID;
@@ -213,16 +203,16 @@ int GroupDim(const std::string& screenshot) {
             const bool fading = velumbra.WaitVisible(true, 2000) &&
                                 WaitFor(
                                     [&] {
-                                        const int a = AlphaOf(velumbra.backdrop);
+                                        const int a = LayeredAlpha(velumbra.backdrop);
                                         return a > 0 && a < 200;
                                     },
                                     1500);
             desk.desk.other.Activate();
             Notify(velumbra.backdrop, 4, desk.desk.other.hwnd());
             const bool hidden = velumbra.WaitVisible(false, 400);
-            const int atHide = AlphaOf(velumbra.backdrop);
+            const int atHide = LayeredAlpha(velumbra.backdrop);
             const bool stopped =
-                !WaitFor([&] { return AlphaOf(velumbra.backdrop) != atHide; }, 500);
+                !WaitFor([&] { return LayeredAlpha(velumbra.backdrop) != atHide; }, 500);
             report.Check("\"/fade=2000\": a hide during the fade is at once, and ends the fade",
                          fading && hidden && stopped, Format("alpha %d at the hide", atHide));
         }

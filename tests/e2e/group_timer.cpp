@@ -69,7 +69,7 @@ int GroupTimer() {
     }
     const auto pressed = passAtOnce([&] {
         if (!MakeForeground(velumbra.backdrop)) return false;
-        PressKey('A');
+        PressChord({'A'});
         return true;
     });
     report.Check("key pressed while the backdrop is active: pass at once", pressed.first,

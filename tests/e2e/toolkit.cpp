@@ -182,6 +182,15 @@ COLORREF ScreenPixel(int x, int y) {
     return colour;
 }
 
+int LayeredAlpha(HWND window) {
+    COLORREF key = 0;
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    if (!GetLayeredWindowAttributes(window, &key, &alpha, &flags) || !(flags & LWA_ALPHA))
+        return -1;
+    return alpha;
+}
+
 UINT ShellHookMessage() { return RegisterWindowMessageA("SHELLHOOK"); }
 
 void PressChord(std::initializer_list<WORD> keys) {

@@ -81,6 +81,8 @@ bool CoversScreen(HWND window);
 bool Covers(HWND window, const RECT& area, std::string* seen = nullptr);
 std::string Describe(const RECT& area);
 COLORREF ScreenPixel(int x, int y);
+// The alpha of a layered window, read from outside; -1 when it is not one.
+int LayeredAlpha(HWND window);
 
 // Presses the keys down in order, then lets them go in reverse, as the
 // keyboard sends a chord such as Ctrl+Alt+B.

@@ -63,7 +63,6 @@ long BeforeNextTick(DWORD tick);
 int Arrange(const std::function<bool()>& attempt);
 
 void MoveMouse(int x, int y);
-void PressKey(WORD key);
 bool MakeForeground(HWND window);
 
 // Sees the program's own painting, which a screen read alone cannot (a new
