@@ -65,6 +65,7 @@ for row in "start with a console in front to shown, median" "second start while 
            "hide on notification, median" "hide on notification, p99" \
            "interval between two ticks" "CPU time over $idle s, backdrop hidden" \
            "CPU time over $idle s, console in front, backdrop shown, median" \
+           "backdrop shown, started again with no switch" \
            "backdrop shown, /terminals" "backdrop shown, /monitor=console" \
            "backdrop shown, /opacity=60, median" "backdrop shown, /opacity=60 /fade=250, median" \
            "show on notification, /opacity=60, median" "show to fully faded in" \
