@@ -531,6 +531,7 @@ void Dimming(Bench& bench) {
     }
     constexpr double kFadeMs = 250;
     constexpr double kTwoFramesMs = 33;
+    constexpr double kIntoTheFadeMs = 100;
     if (Restart(bench, "/fade=250")) {
         std::vector<double> pastTheFade, velumbraHide, floorHide;
         for (int i = 0; i < bench.trials; ++i) {
@@ -546,11 +547,19 @@ void Dimming(Bench& bench) {
                 2000, start);
             pastTheFade.push_back(faded < 0 ? -1 : std::max(0.0, faded - kFadeMs));
             HideOnce(bench, bench.velumbra);
-            // Hidden while it fades in, and the floor's hide beside it.
+            // Hidden in the middle of its fade, and the floor's hide beside
+            // it after the same wait; a hide that came before the fade ran
+            // or after it ended is not counted.
             for (Target* target : {&bench.velumbra, &bench.floor}) {
                 ShowOnce(bench, *target);
-                (target == &bench.velumbra ? velumbraHide : floorHide)
-                    .push_back(HideOnce(bench, *target));
+                TimeUntil([] { return false; }, kIntoTheFadeMs);
+                if (target == &bench.floor) {
+                    floorHide.push_back(HideOnce(bench, *target));
+                    continue;
+                }
+                const int alpha = LayeredAlpha(target->window);
+                const double hide = HideOnce(bench, *target);
+                velumbraHide.push_back(alpha > 0 && alpha < 255 ? hide : -1);
             }
         }
         const Stats past = Summarise(pastTheFade);
@@ -562,10 +571,13 @@ void Dimming(Bench& bench) {
              median.text + " / " + p99.text, "", "", "", "", "", "at most 33 ms (two frames)",
              median.measured() && p99.measured() && p99.value <= kTwoFramesMs ? "yes" : "no"});
         const Stats v = Summarise(velumbraHide), f = Summarise(floorHide);
-        bench::RatioRow("/fade=250: hide during the fade, median", bench::Ms(v.median),
-                        bench::Ms(f.median), Figure{}, Figure{}, bench::kMedianGoal);
-        bench::RatioRow("/fade=250: hide during the fade, p99", bench::Ms(v.p99), bench::Ms(f.p99),
-                        Figure{}, Figure{}, bench::kTailGoal);
+        bench::RatioRow(Format("/fade=250: hide %.0f ms into the fade, median (%d of %d trials "
+                               "in the middle of the fade)",
+                               kIntoTheFadeMs, bench.trials - v.lost, bench.trials),
+                        bench::Ms(v.median), bench::Ms(f.median), Figure{}, Figure{},
+                        bench::kMedianGoal);
+        bench::RatioRow("/fade=250: hide in the middle of the fade, p99", bench::Ms(v.p99),
+                        bench::Ms(f.p99), Figure{}, Figure{}, bench::kTailGoal);
     }
 }
 

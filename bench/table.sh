@@ -69,7 +69,7 @@ for row in "start with a console in front to shown, median" "second start while 
            "backdrop shown, /terminals" "backdrop shown, /monitor=console" \
            "backdrop shown, /opacity=60, median" "backdrop shown, /opacity=60 /fade=250, median" \
            "show on notification, /opacity=60, median" "show to fully faded in" \
-           "hide during the fade, median" "backdrop shown, /class=*, median" \
+           "ms into the fade, median" "backdrop shown, /class=*, median" \
            "/class=*: another window in front to directly behind it, median" \
            "key press to hidden, median" "key press again to shown, median" \
            "paused by /hotkey=, median" "backdrop shown, /hotkey=, median" \
