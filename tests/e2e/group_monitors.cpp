@@ -86,18 +86,29 @@ int GroupMonitors() {
         if (!StartedOrReported(report, velumbra, row.arguments,
                                std::string(row.mode) + ": velumbra starts"))
             continue;
+        // The console in front and the backdrop shown directly behind it,
+        // from hidden; tried again where Wine or a loaded machine hands the
+        // activation elsewhere on the way.
+        auto showBehind = [&](StandIn& console, std::string& seen) {
+            const int attempts = Arrange([&] {
+                other.Activate();
+                velumbra.Pass();
+                velumbra.WaitVisible(false, 2000);
+                if (!console.Activate()) return false;
+                velumbra.Pass();
+                return velumbra.WaitVisible(true, 2000) &&
+                       GetWindow(console.hwnd(), GW_HWNDNEXT) == velumbra.backdrop;
+            });
+            if (attempts == 0)
+                seen = Format("not shown directly behind the console in %d attempts", kAttempts);
+            return attempts > 0;
+        };
         for (StandIn* console : {&onPrimary, &onSecond}) {
             const bool second = console == &onSecond;
             const RECT& expected = second ? row.forSecond : row.forPrimary;
-            other.Activate();
-            velumbra.Pass();
-            velumbra.WaitVisible(false, 2000);
-            const bool inFront = console->Activate();
-            velumbra.Pass();
             std::string seen;
-            const bool covers = inFront && velumbra.WaitVisible(true, 2000) &&
-                                GetWindow(console->hwnd(), GW_HWNDNEXT) == velumbra.backdrop &&
-                                Covers(velumbra.backdrop, expected, &seen);
+            const bool covers =
+                showBehind(*console, seen) && Covers(velumbra.backdrop, expected, &seen);
             report.Check(Format("%s, console on the %s monitor: covers %s", row.mode,
                                 second ? "second" : "primary", Describe(expected).c_str()),
                          covers, seen);
@@ -117,16 +128,30 @@ int GroupMonitors() {
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             RECT placed{};
             GetWindowRect(onSecond.hwnd(), &placed);
-            const bool inFront = onSecond.Activate();
-            velumbra.Pass();
             std::string seen;
-            const bool covers = placed.left >= kBoth.right && inFront &&
-                                velumbra.WaitVisible(true, 2000) &&
-                                GetWindow(onSecond.hwnd(), GW_HWNDNEXT) == velumbra.backdrop &&
+            const bool covers = placed.left >= kBoth.right && showBehind(onSecond, seen) &&
                                 Covers(velumbra.backdrop, row.forOutside, &seen);
             report.Check(Format("%s, console outside every monitor at %s: covers %s", row.mode,
                                 Describe(placed).c_str(), Describe(row.forOutside).c_str()),
                          covers, seen);
+            // The ticks that follow find the same nearest monitor, and leave
+            // the backdrop where it is; a watch in which Wine handed the
+            // activation elsewhere is made again.
+            bool stays = false;
+            for (int attempt = 0; covers && attempt < kAttempts; ++attempt) {
+                const bool changed = WaitFor(
+                    [&] {
+                        return GetForegroundWindow() != onSecond.hwnd() || !velumbra.Visible() ||
+                               !Covers(velumbra.backdrop, row.forOutside, &seen);
+                    },
+                    2 * kTick + 500);
+                stays = !changed;
+                if (stays || GetForegroundWindow() == onSecond.hwnd()) break;
+                if (!showBehind(onSecond, seen)) break;
+            }
+            report.Check(
+                Format("%s, console outside every monitor: stays so over two ticks", row.mode),
+                stays, seen);
             SetWindowPos(onSecond.hwnd(), nullptr, 1300, 200, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         }
