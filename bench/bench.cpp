@@ -454,7 +454,7 @@ void PassCalls(Bench& bench) {
         {"GetForegroundWindow", [] { GetForegroundWindow(); }},
         {"GetClassNameA", [&] { GetClassNameA(console, name, sizeof name); }},
         {"IsIconic", [&] { IsIconic(console); }},
-        {"IsWindowVisible (IsBackdropVisible)", [&] { IsWindowVisible(backdrop); }},
+        {"IsWindowVisible (IsVisible)", [&] { IsWindowVisible(backdrop); }},
         {"MonitorFromWindow (/monitor=console only)",
          [&] { MonitorFromWindow(console, MONITOR_DEFAULTTONEAREST); }},
     };

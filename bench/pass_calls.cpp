@@ -17,7 +17,7 @@ std::vector<PassCalls> CountPassCalls() {
         os.monitorOf[0x20] = 0x501;
         os.monitorAreas[0x501] = ScreenArea{0, 0, 1024, 768};
         os.commandLine = mode;
-        Backdrop backdrop(os);
+        Backdrop backdrop(os.platform());
         backdrop.Load(ReadOptions(MakeText(os.CommandLine())));
         backdrop.TrackForeground();  // shows it: a console in front
         os.calls.clear();
@@ -28,8 +28,7 @@ std::vector<PassCalls> CountPassCalls() {
             pass.calls += (pass.calls.empty() ? "" : ", ") + call;
         pass.count = os.calls.size();
         pass.changes =
-            os.CallsStartingWith({"SetWindowPos", "MoveBackdrop", "ShowWindow", "HideBackdrop"})
-                .size();
+            os.CallsStartingWith({"PlaceBehind", "Fit", "ShowWithoutActivation", "Hide"}).size();
         all.push_back(pass);
     }
     return all;

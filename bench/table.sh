@@ -46,7 +46,7 @@ only_system_dlls() { ! tr ' ' '\n' <<<"$imports" | sed '/^$/d' | grep -qviE '^(k
     echo
     echo "- *at most N x floor*: Velumbra's figure over the floor's, both as the table prints them, is at most N; a ratio equal to N meets it. Every ratio is taken from the figures printed beside it."
     echo "- *at most 1.05 x floor, or within the second floor's range* (idle CPU): each period's ratio is taken from that period's figures at 0.1 ms; the median of the periods' ratios is at most 1.05, or no higher than the highest ratio the second floor showed against the floor in the same periods. The ratio cells show the median with the range of the periods in brackets."
-    echo "- *no change*: a tracking pass that finds the backdrop as it should be calls nothing that changes a window (no SetWindowPos, MoveBackdrop, ShowWindow or HideBackdrop); its reads are listed beside the count."
+    echo "- *no change*: a tracking pass that finds the backdrop as it should be calls nothing that changes a window (no PlaceBehind, Fit, ShowWithoutActivation or Hide); its reads are listed beside the count."
     echo "- *no growth*: the figure at the last cycle is not above the one at cycle 100."
     echo "- *at most 33 ms (two frames)*: the p99 of the time from the show to the fade's end, less the fade's length, is at most two frames of 60 a second."
 } | tee "$table"

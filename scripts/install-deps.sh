@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs what building and testing Velumbra needs on Debian 12, when it is
-# missing: CMake, Python (for the release archive), GoogleTest, MinGW-w64
-# (i686), Wine with wine32:i386, Xvfb, Xephyr (two monitors for the tests),
-# xprop (a work area for them), xcompmgr (translucency), for the screenshots
-# xdotool and ImageMagick, and gnuplot for the benchmark's picture. As root
-# it uses apt-get; otherwise it says what to install.
+# missing: CMake, Python (for the release archive), clang-format (the
+# layout check), GoogleTest, MinGW-w64 (i686), Wine with wine32:i386, Xvfb,
+# Xephyr (two monitors for the tests), xprop (a work area for them),
+# xcompmgr (translucency), for the screenshots xdotool and ImageMagick, and
+# gnuplot for the benchmark's picture. As root it uses apt-get; otherwise it
+# says what to install.
 set -euo pipefail
 
-packages=(cmake g++ python3 clang lld libclang-rt-14-dev googletest libgtest-dev libgmock-dev
+packages=(cmake g++ python3 clang clang-format lld libclang-rt-14-dev googletest libgtest-dev
+          libgmock-dev
           g++-mingw-w64-i686 binutils-mingw-w64-i686 g++-mingw-w64-x86-64
           wine wine32:i386 wine64 xvfb xauth xserver-xephyr x11-utils xcompmgr xdotool imagemagick
           gnuplot-nox)

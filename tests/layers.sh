@@ -2,18 +2,18 @@
 # Checks the layers of src/ from its includes. From the bottom:
 #   base/      plain values, text, the protocol    includes base/
 #   rules/     the decisions, plain functions       includes base/, rules/
-#   platform/  the seam and its Win32 side          includes base/, rules/, platform/
-#   backdrop/  the backdrop's sequences             ...and platform/, backdrop/
-#   startup/   the start                            ...and backdrop/, startup/
-#   main.cpp   the entry                            anything
+#   platform/  the seam to Windows                  ...and platform/
+#   backdrop/  the backdrop's sequences             ...and backdrop/
+#   startup/   the start                            ...and startup/
+#   win32/     the Win32 side of the seam, main     anything
 # A file includes only its own folder and those below it, so no arrow runs
 # back up and no two folders include each other. base/ and rules/ include
-# nothing of the platform seam, and nothing but the Win32 side and main sees
-# windows.h.
+# nothing of the platform seam, nothing but src/ holds a source file, and
+# nothing but win32/ sees windows.h.
 #   layers.sh SRC_DIR
 set -euo pipefail
 src=$1
-order=(base rules platform backdrop startup)
+order=(base rules platform backdrop startup win32)
 fail=0
 level_of() {
     local i
@@ -22,9 +22,8 @@ level_of() {
 }
 for file in $(cd "$src" && find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' | sort); do
     folder=${file%%/*}
-    [ "$folder" = "$file" ] && continue  # main.cpp
     level=$(level_of "$folder")
-    if [ "$level" -eq 99 ]; then
+    if [ "$folder" = "$file" ] || [ "$level" -eq 99 ]; then
         echo "FAIL $file: in no known layer"; fail=1; continue
     fi
     while IFS= read -r included; do
@@ -41,8 +40,8 @@ for file in $(cd "$src" && find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' 
         fi
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$src/$file")
     if grep -Eq '^[[:space:]]*#[[:space:]]*include[[:space:]]*<(windows|winuser|winbase|windef)\.h>' "$src/$file" &&
-       [[ "$file" != platform/win32_* ]]; then
-        echo "FAIL $file includes windows.h outside the Win32 side"; fail=1
+       [ "$folder" != win32 ]; then
+        echo "FAIL $file includes windows.h outside win32/"; fail=1
     fi
 done
 [ $fail -eq 0 ] && echo "ok   every include runs down the layers: ${order[*]}"

@@ -7,7 +7,6 @@
 #include "backdrop/pause_key.h"
 #include "base/owner.h"
 #include "base/values.h"
-#include "base/win32_numbers.h"
 #include "platform/class_name.h"
 #include "platform/platform.h"
 #include "rules/cover.h"
@@ -17,9 +16,7 @@ namespace velumbra {
 
 class Backdrop final : public BackdropEvents {
 public:
-    explicit Backdrop(Platform& os);
-    // Puts the window's own procedure back, if the hook is still in front.
-    ~Backdrop();
+    explicit Backdrop(Platform os);
     Backdrop(const Backdrop&) = delete;
     Backdrop& operator=(const Backdrop&) = delete;
 
@@ -37,62 +34,61 @@ public:
 
     void OnTrackingRequest() override;
     void OnTimer(unsigned timer) override;
+    // Takes the hook away first, so that nothing more reaches the program.
     void OnClose() override;
     void OnDisplayChange() override;
     // The pause key: pauses, or resumes with a pass at once.
     void OnHotKey(unsigned id) override;
+    void OnShellNotification(MessageParam code, WindowHandle about) override;
+    void OnMouseMove() override;
 
     // What a box is to say after the load, or nullptr: the pause key that
     // could not be had.
     const char* Warning() const { return hasWarning_ ? warning_ : nullptr; }
 
 private:
-    friend MessageResult VELUMBRA_WINAPI BackdropHookProc(WindowHandle, unsigned, MessageParam,
-                                                          MessageLong);
-
-    // The window procedure the hook stands in front of, put back on release.
-    struct PreviousProcedure {
-        using Handle = WindowProc;
+    // The hook in front of a window's own procedure, taken away when freed.
+    struct ShellHook {
+        using Handle = OwnWindow*;
         static constexpr Handle kNone = nullptr;
-        Platform* os = nullptr;
-        WindowHandle window = 0;
-        void Release(WindowProc previous) { os->SetWindowLongProc(window, kGwlWndProc, previous); }
+        static void Free(OwnWindow* hooked) { hooked->UnhookShellNotifications(); }
     };
 
+    // The shell hook (shell_hook.cpp).
     void InstallShellHook();
-    void RemoveShellHook();
-    MessageResult OnHookedMessage(WindowHandle window, unsigned message, MessageParam wParam,
-                                  MessageLong lParam);
-    void RequestTracking(WindowHandle backdrop);
+    void RemoveShellHook() { shellHook_.Reset(); }
+
+    // The tracking pass (tracking.cpp).
     void ShowBehind(WindowHandle window);
     // Every hide: at once, ending a fade that is running.
     void Hide();
-    // "/class=*": behind each window in front that counts, in z-order only.
-    void FollowForeground(WindowHandle foreground, Text className, bool minimised, bool visible);
+    // "/class=*": behind another window that counts, in z-order only.
     void MoveBehind(WindowHandle window);
+
     // "/opacity=" and "/fade=": translucent, or fading in, where the system
     // can; opaque otherwise.
     void MakeTranslucent();
     // "/hotkey=": registered, or a warning that says why not.
     void RegisterPauseKey();
 
-    // Where the backdrop goes, with the console in front: reads what the
-    // mode needs, and no more.
-    ScreenArea CoverFor(WindowHandle console);
+    // What it covers (covering.cpp): reads what the mode needs, and no more.
+    ScreenArea CoverFor(WindowHandle window);
     ScreenArea CoverForMonitor(MonitorHandle monitor);
     ScreenArea CoverOrPrimary(CoverReading& reading);
-    // "/monitor=console": moves a shown backdrop to the console's monitor
-    // when the console is on another one than the one covered.
-    void FollowConsole(WindowHandle console);
-    void MoveTo(const ScreenArea& area);
+    // "/monitor=console": moves a shown backdrop to the monitor of the window
+    // it lies behind, when that is another one than the one covered.
+    void FollowToMonitorOf(WindowHandle window);
 
-    Platform& os_;
+    Platform os_;
     Options options_;
-    unsigned shellHookMessage_ = 0;
-    Owner<PreviousProcedure> previousProcedure_;
+    WindowHandle self_ = 0;  // the backdrop's own window, once made
+    Owner<ShellHook> shellHook_;
     MonitorHandle coveredMonitor_ = 0;  // "/monitor=console": the monitor covered
     WindowHandle behind_ = 0;           // the window a shown backdrop lies behind
-    ClassNameReader classNames_;
+    // The class names of the window in front and of its root owner: two
+    // readers, as a pass holds both at once.
+    ClassNameReader frontClass_;
+    ClassNameReader ownerClass_;
     FadeIn fade_;
     PauseKey pauseKey_;
     bool paused_ = false;  // hidden by the pause key until it is pressed again
@@ -100,10 +96,5 @@ private:
     char warning_[kWarningSize];
     bool hasWarning_ = false;
 };
-
-// The window procedure the hook puts in front of the backdrop's own: hands
-// every message to the hooked backdrop.
-MessageResult VELUMBRA_WINAPI BackdropHookProc(WindowHandle window, unsigned message,
-                                               MessageParam wParam, MessageLong lParam);
 
 }  // namespace velumbra

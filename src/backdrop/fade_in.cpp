@@ -11,28 +11,27 @@ constexpr unsigned kStepMs = 16;
 
 }  // namespace
 
-FadeIn::FadeIn(Platform& os) : os_(os), timer_(WindowTimer{&os, 0}) {}
+FadeIn::FadeIn(OwnWindow& window, ProgramRun& run) : window_(window), run_(run) {}
 
 void FadeIn::Configure(std::uint8_t target, unsigned durationMs) {
     target_ = target;
     durationMs_ = durationMs;
 }
 
-void FadeIn::BeforeShow() { os_.SetBackdropAlpha(0); }
+void FadeIn::BeforeShow() { window_.SetAlpha(0); }
 
-void FadeIn::Start(WindowHandle window) {
+void FadeIn::Start() {
     timer_.Reset();
-    startedAt_ = os_.GetTickCount();
-    os_.SetTimer(window, kTimer, kStepMs);
-    timer_.SetPolicy(WindowTimer{&os_, window});
-    timer_.Reset(kTimer);
+    startedAt_ = run_.TickCount();
+    window_.StartTimer(kTimer, kStepMs);
+    timer_ = Owner<WindowTimer>(kTimer, WindowTimer{&window_});
 }
 
 void FadeIn::Step() {
     if (!timer_.Holds()) return;
     // Unsigned, so that the tick count's wrap does no harm.
-    const unsigned elapsed = os_.GetTickCount() - startedAt_;
-    os_.SetBackdropAlpha(FadeAlpha(target_, elapsed, durationMs_));
+    const unsigned elapsed = run_.TickCount() - startedAt_;
+    window_.SetAlpha(FadeAlpha(target_, elapsed, durationMs_));
     if (elapsed >= durationMs_) timer_.Reset();
 }
 

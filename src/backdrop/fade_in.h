@@ -6,7 +6,8 @@
 #include <cstdint>
 
 #include "base/owner.h"
-#include "platform/platform.h"
+#include "platform/own_window.h"
+#include "platform/program_run.h"
 
 namespace velumbra {
 
@@ -15,7 +16,7 @@ public:
     // The backdrop's timer for its steps.
     static constexpr unsigned kTimer = 2;
 
-    explicit FadeIn(Platform& os);
+    FadeIn(OwnWindow& window, ProgramRun& run);
 
     // Fades to target over durationMs; a duration of 0 never fades.
     void Configure(std::uint8_t target, unsigned durationMs);
@@ -23,8 +24,8 @@ public:
 
     // Before the window shows: transparent.
     void BeforeShow();
-    // Once it shows: the steps begin.
-    void Start(WindowHandle window);
+    // Once it shows: the steps begin, timed from now.
+    void Start();
     // On the timer: the next step; the last one reaches the target exactly
     // and stops the timer.
     void Step();
@@ -35,12 +36,12 @@ private:
     struct WindowTimer {
         using Handle = unsigned;
         static constexpr Handle kNone = 0;
-        Platform* os = nullptr;
-        WindowHandle window = 0;
-        void Release(unsigned timer) { os->KillTimer(window, timer); }
+        OwnWindow* window = nullptr;
+        void Free(unsigned timer) const { window->StopTimer(timer); }
     };
 
-    Platform& os_;
+    OwnWindow& window_;
+    ProgramRun& run_;
     std::uint8_t target_ = 0;
     unsigned durationMs_ = 0;
     unsigned startedAt_ = 0;

@@ -2,15 +2,14 @@
 
 namespace velumbra {
 
-PauseKey::PauseKey(Platform& os) : os_(os), registration_(Registration{&os, 0}) {}
+PauseKey::PauseKey(ProgramRun& run) : run_(run) {}
 
 HotKeyProblem PauseKey::Register(WindowHandle window, const HotKey& key) {
     registration_.Reset();
-    if (!os_.RegisterHotKey(window, kId, key.modifiers | kModNoRepeat, key.virtualKey) &&
-        !os_.RegisterHotKey(window, kId, key.modifiers, key.virtualKey))
+    if (!run_.RegisterHotKey(window, kId, key.modifiers | kModNoRepeat, key.virtualKey) &&
+        !run_.RegisterHotKey(window, kId, key.modifiers, key.virtualKey))
         return HotKeyProblem::Taken;
-    registration_.SetPolicy(Registration{&os_, window});
-    registration_.Reset(kId);
+    registration_ = Owner<Registration>(kId, Registration{&run_, window});
     return HotKeyProblem::None;
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/owner.h"
-#include "platform/platform.h"
+#include "platform/program_run.h"
 #include "rules/hot_key.h"
 
 namespace velumbra {
@@ -13,7 +13,7 @@ public:
     // The id its WM_HOTKEY carries.
     static constexpr unsigned kId = 1;
 
-    explicit PauseKey(Platform& os);
+    explicit PauseKey(ProgramRun& run);
 
     // With MOD_NOREPEAT where the system takes that flag, else without it;
     // Taken when another program holds the key.
@@ -24,12 +24,12 @@ private:
     struct Registration {
         using Handle = unsigned;
         static constexpr Handle kNone = 0;
-        Platform* os = nullptr;
+        ProgramRun* run = nullptr;
         WindowHandle window = 0;
-        void Release(unsigned id) { os->UnregisterHotKey(window, id); }
+        void Free(unsigned id) const { run->UnregisterHotKey(window, id); }
     };
 
-    Platform& os_;
+    ProgramRun& run_;
     Owner<Registration> registration_;
 };
 

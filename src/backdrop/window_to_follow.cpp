@@ -1,7 +1,5 @@
 #include "backdrop/window_to_follow.h"
 
-#include "base/win32_numbers.h"
-
 namespace velumbra {
 
 namespace {
@@ -9,29 +7,30 @@ namespace {
 // No chain of owners is longer; a longer one is taken as ending there.
 constexpr int kLongestOwnerChain = 64;
 
-WindowFacts ReadFacts(Platform& os, WindowHandle window, Text className, bool minimised) {
+// What the rule needs; what only "/class=*" asks about is read only then.
+WindowFacts ReadFacts(OtherWindows& windows, WindowHandle backdrop, const Options& options,
+                      WindowHandle window, Text className, bool minimised) {
     WindowFacts facts;
     facts.window = window;
-    if (window == 0) return facts;
     facts.className = className;
     facts.minimised = minimised;
-    facts.toolWindow = (os.GetWindowLongA(window, kGwlExStyle) & kWsExToolWindow) != 0;
-    std::uint32_t cloaked = 0;
-    facts.cloaked = os.DwmGetWindowAttribute(window, kDwmwaCloaked, cloaked) && cloaked != 0;
-    facts.desktop = window == os.GetShellWindow() || window == os.GetDesktopWindow();
-    facts.backdrop = window == os.BackdropWindow();
+    if (window == 0 || !options.classes.anyWindow) return facts;
+    facts.toolWindow = windows.IsToolWindow(window);
+    facts.cloaked = windows.IsCloaked(window);
+    facts.desktop = windows.IsDesktop(window);
+    facts.backdrop = window == backdrop;
     return facts;
 }
 
 // The end of the window's chain of owners; the window itself when it has
 // none. Where GetAncestor is missing, the owners are followed one by one.
-WindowHandle RootOwner(Platform& os, WindowHandle window) {
+WindowHandle RootOwner(OtherWindows& windows, WindowHandle window) {
     if (window == 0) return 0;
     WindowHandle root = 0;
-    if (os.GetAncestor(window, kGaRootOwner, root)) return root != 0 ? root : window;
+    if (windows.RootOwner(window, root)) return root != 0 ? root : window;
     root = window;
     for (int step = 0; step < kLongestOwnerChain; ++step) {
-        const WindowHandle owner = os.GetWindow(root, kGwOwner);
+        const WindowHandle owner = windows.Owner(root);
         if (owner == 0) break;
         root = owner;
     }
@@ -40,15 +39,20 @@ WindowHandle RootOwner(Platform& os, WindowHandle window) {
 
 }  // namespace
 
-WindowToFollow FindWindowToFollow(Platform& os, ClassNameReader& names, WindowHandle foreground,
-                                  Text className, bool minimised) {
+WindowToFollow FindWindowToFollow(OtherWindows& windows, WindowHandle backdrop,
+                                  const Options& options, WindowHandle foreground, Text className,
+                                  bool minimised, ClassNameReader& ownerClass) {
     WindowToFollow found;
     found.window = foreground;
-    found.verdict = JudgeWindow(ReadFacts(os, foreground, className, minimised));
-    const WindowHandle root = RootOwner(os, foreground);
+    found.verdict = JudgeWindow(
+        options, ReadFacts(windows, backdrop, options, foreground, className, minimised));
+    if (!options.classes.anyWindow) return found;
+    const WindowHandle root = RootOwner(windows, foreground);
     if (root == foreground) return found;
-    const Text rootClass = names.Read(os, root);
-    if (JudgeWindow(ReadFacts(os, root, rootClass, os.IsIconic(root))) == WindowVerdict::Counts) {
+    const Text rootClass = ownerClass.Read(windows, root);
+    const WindowFacts rootFacts =
+        ReadFacts(windows, backdrop, options, root, rootClass, windows.IsMinimised(root));
+    if (JudgeWindow(options, rootFacts) == WindowVerdict::Counts) {
         found.window = root;
         found.verdict = WindowVerdict::Counts;
     }

@@ -1,11 +1,13 @@
-// "/class=*": what a pass reads of the window in front, and of its root
-// owner, to find the window the backdrop is to lie behind.
+// What a pass reads of the window in front, and under "/class=*" of its
+// root owner, to find the window the backdrop is to lie behind: the one
+// place that asks the rule of what counts.
 #pragma once
 
 #include "base/text.h"
 #include "platform/class_name.h"
-#include "platform/platform.h"
-#include "rules/any_window.h"
+#include "platform/other_windows.h"
+#include "rules/options.h"
+#include "rules/window_verdict.h"
 
 namespace velumbra {
 
@@ -14,11 +16,13 @@ struct WindowToFollow {
     WindowVerdict verdict = WindowVerdict::Hides;
 };
 
-// The root owner, where the window in front has one that counts, so that a
-// dialog and the window it belongs to stay lit together; else the window in
-// front, as it is. Its class name and whether it is minimised were read by
-// the pass already; the class names read here go to names.
-WindowToFollow FindWindowToFollow(Platform& os, ClassNameReader& names, WindowHandle foreground,
-                                  Text className, bool minimised);
+// The window in front as the rule judges it; under "/class=*" its root owner
+// instead, where the window in front has one that counts, so that a dialog
+// and the window it belongs to stay lit together. The class name of the
+// window in front and whether it is minimised were read by the pass
+// already; the root owner's class is read with ownerClass.
+WindowToFollow FindWindowToFollow(OtherWindows& windows, WindowHandle backdrop,
+                                  const Options& options, WindowHandle foreground, Text className,
+                                  bool minimised, ClassNameReader& ownerClass);
 
 }  // namespace velumbra

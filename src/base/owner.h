@@ -1,43 +1,59 @@
-// The one owner of a handle: releases it once, when it is replaced or when
-// the owner goes, and cannot be copied. What a handle is and how it is let
-// go are a policy's, as in wil's unique_any; a policy may carry what the
-// release needs (the window a timer belongs to, the platform that closes).
+// The one owner of a handle: takes the handle and what frees it in one step,
+// frees it once, when it is reset or goes, and can be moved but not copied,
+// as wil's unique_any. What a handle is and how it is freed are a policy's;
+// a policy may carry what the freeing needs (the window a timer belongs to,
+// the seam that closes).
 //   struct Policy {
 //       using Handle = ...;
 //       static constexpr Handle kNone = ...;
-//       void Release(Handle handle);  // may be static
+//       void Free(Handle handle) const;  // may be static
 //   };
 #pragma once
 
 namespace velumbra {
 
 template <typename Policy>
-class Owner : private Policy {
+class Owner {
 public:
     using Handle = typename Policy::Handle;
 
+    // Holds nothing.
     Owner() = default;
-    explicit Owner(const Policy& policy) : Policy(policy) {}
+    // Holds handle, freed as policy says; kNone holds nothing.
+    Owner(Handle handle, const Policy& policy) : policy_(policy), handle_(handle) {}
+    explicit Owner(Handle handle) : handle_(handle) {}
     ~Owner() { Reset(); }
+
     Owner(const Owner&) = delete;
     Owner& operator=(const Owner&) = delete;
+    Owner(Owner&& other) noexcept : policy_(other.policy_), handle_(other.Release()) {}
+    Owner& operator=(Owner&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            policy_ = other.policy_;
+            handle_ = other.Release();
+        }
+        return *this;
+    }
 
     Handle Get() const { return handle_; }
     bool Holds() const { return handle_ != Policy::kNone; }
 
-    // Lets go of what it held, then holds handle.
-    void Reset(Handle handle = Policy::kNone) {
-        const Handle old = handle_;
-        handle_ = handle;
-        if (old != Policy::kNone) Policy::Release(old);
+    // Frees what it holds, and holds nothing.
+    void Reset() {
+        const Handle held = Release();
+        if (held != Policy::kNone) policy_.Free(held);
     }
-    // Gives the handle up unreleased: the system has let go of it already.
-    void Forget() { handle_ = Policy::kNone; }
-
-    const Policy& policy() const { return *this; }
-    void SetPolicy(const Policy& policy) { static_cast<Policy&>(*this) = policy; }
+    // Gives the handle up unfreed (the system let go of it already, or
+    // another owner takes it), and holds nothing.
+    Handle Release() {
+        const Handle held = handle_;
+        handle_ = Policy::kNone;
+        return held;
+    }
 
 private:
+    Policy policy_{};
     Handle handle_ = Policy::kNone;
 };
 

@@ -1,7 +1,6 @@
-// Plain value types shared by the program and the window-manager seam.
-// They match the Win32 types in size and calling convention, so the program's
-// window procedure can be handed to the window manager as it is, without
-// windows.h being seen outside the Win32 implementation and main.
+// Plain value types shared by the program and the seam to Windows, each the
+// size of its Win32 counterpart, without windows.h being seen outside the
+// Win32 side.
 #pragma once
 
 #include <cstdint>
@@ -10,9 +9,8 @@ namespace velumbra {
 
 // A window handle as a number; 0 means none.
 using WindowHandle = std::uintptr_t;
-using MessageParam = std::uintptr_t;  // WPARAM
-using MessageLong = std::intptr_t;    // LPARAM
-using MessageResult = std::intptr_t;  // LRESULT
+// A message's first parameter (WPARAM), as a shell notification's code.
+using MessageParam = std::uintptr_t;
 // A monitor's handle (HMONITOR); 0 means none.
 using MonitorHandle = std::uintptr_t;
 // A kernel object's handle (HANDLE); 0 means none.
@@ -34,26 +32,7 @@ enum class WaitResult {
     Failed,
 };
 
-#if defined(_WIN32) && !defined(_WIN64)
-#define VELUMBRA_WINAPI __attribute__((stdcall))
-#else
-#define VELUMBRA_WINAPI
-#endif
-
-// A window procedure, or the reference to one that the window manager hands
-// out when a procedure is replaced (only ever passed back to it).
-using WindowProc = MessageResult(VELUMBRA_WINAPI*)(WindowHandle window, unsigned message,
-                                                   MessageParam wParam, MessageLong lParam);
-
-// The system's 148-byte version record, in its own layout.
-struct OsVersionRecord {
-    std::uint32_t size;
-    std::uint32_t majorVersion;
-    std::uint32_t minorVersion;
-    std::uint32_t buildNumber;
-    std::uint32_t platformId;
-    char servicePack[128];
-};
-static_assert(sizeof(OsVersionRecord) == 148, "the version record is 148 bytes");
+// The icon of a message box.
+enum class BoxIcon { Information, Warning };
 
 }  // namespace velumbra

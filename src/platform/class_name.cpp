@@ -2,8 +2,8 @@
 
 namespace velumbra {
 
-Text ClassNameReader::Read(Platform& os, WindowHandle window) {
-    int copied = os.GetClassNameA(window, buffer_, kBufferSize);
+Text ClassNameReader::Read(OtherWindows& windows, WindowHandle window) {
+    int copied = windows.ClassName(window, buffer_, kBufferSize);
     // Never trust a count beyond the buffer.
     if (copied <= 0) return Text{};
     if (copied > kBufferSize) copied = kBufferSize;

@@ -1,21 +1,25 @@
 #include "rules/hook_message.h"
 
 #include "base/win32_numbers.h"
-#include "rules/backdrop_rules.h"
 
 namespace velumbra {
 
-HookMessage ClassifyHookMessage(unsigned message, MessageParam wParam, MessageLong lParam,
-                                unsigned shellHookMessage) {
+namespace {
+
+constexpr std::int32_t kFirstVersionWithShellHookWindow = 5;
+
+}  // namespace
+
+bool HasShellHookWindow(std::int32_t majorVersion) {
+    return majorVersion >= kFirstVersionWithShellHookWindow;
+}
+
+HookMessage ClassifyShellNotification(MessageParam code, WindowHandle about) {
     HookMessage read;
-    if (message == kWmMouseMove) {
-        read.kind = HookMessageKind::MouseMove;
-    } else if (message == shellHookMessage) {
-        const MessageParam code = wParam & kShellCodeMask;
-        if (code == kHshellWindowCreated || code == kHshellWindowActivated) {
-            read.kind = HookMessageKind::WindowCreatedOrActivated;
-            read.about = static_cast<WindowHandle>(lParam);
-        }
+    const MessageParam shellCode = code & kShellCodeMask;
+    if (shellCode == kHshellWindowCreated || shellCode == kHshellWindowActivated) {
+        read.kind = HookMessageKind::WindowCreatedOrActivated;
+        read.about = about;
     }
     return read;
 }
@@ -23,15 +27,15 @@ HookMessage ClassifyHookMessage(unsigned message, MessageParam wParam, MessageLo
 HookAction ChooseHookAction(const HookMessage& message, const BackdropState& backdrop) {
     switch (message.kind) {
         case HookMessageKind::MouseMove:
-            return MouseHidesBackdrop(backdrop.visible, backdrop.foreground, backdrop.window)
+            return backdrop.visible && backdrop.foreground == backdrop.window
                        ? HookAction::HideBackdrop
-                       : HookAction::PassOn;
+                       : HookAction::Nothing;
         case HookMessageKind::WindowCreatedOrActivated:
             return message.about != backdrop.window ? HookAction::RequestTracking
-                                                    : HookAction::PassOn;
+                                                    : HookAction::Nothing;
         case HookMessageKind::Other: break;
     }
-    return HookAction::PassOn;
+    return HookAction::Nothing;
 }
 
 }  // namespace velumbra

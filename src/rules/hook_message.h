@@ -1,14 +1,21 @@
-// What a message to the backdrop means for its hook, and what the hook does
-// about it.
+// What the backdrop's hook does with a shell notification or a mouse
+// movement over the backdrop.
 #pragma once
+
+#include <cstdint>
 
 #include "base/values.h"
 
 namespace velumbra {
 
+// RegisterShellHookWindow came with version 5; before it SHELL32's export
+// by ordinal 181 registers. The major version is read as a signed number,
+// and a failed query reads 0.
+bool HasShellHookWindow(std::int32_t majorVersion);
+
 enum class HookMessageKind {
-    Other,                     // passed on, nothing else
-    MouseMove,                 // WM_MOUSEMOVE
+    Other,                     // nothing to do
+    MouseMove,                 // the mouse moved over the backdrop
     WindowCreatedOrActivated,  // a shell notification of code 1 or 4 (low 8 bits)
 };
 
@@ -17,9 +24,8 @@ struct HookMessage {
     WindowHandle about = 0;  // the window a notification is about
 };
 
-// Read once per message: WM_MOUSEMOVE first, then the shell's notifications.
-HookMessage ClassifyHookMessage(unsigned message, MessageParam wParam, MessageLong lParam,
-                                unsigned shellHookMessage);
+// A shell notification's code, read once.
+HookMessage ClassifyShellNotification(MessageParam code, WindowHandle about);
 
 // What the hook reads of the backdrop, only where a message needs it.
 struct BackdropState {
@@ -28,11 +34,11 @@ struct BackdropState {
     bool visible = false;         // mouse movement only
 };
 
-enum class HookAction { PassOn, HideBackdrop, RequestTracking };
+enum class HookAction { Nothing, HideBackdrop, RequestTracking };
 
 // A notification about another window than the backdrop asks for a tracking
-// pass; a mouse movement hides it by the mouse rule. Every message is then
-// passed on.
+// pass. The mouse rule: a mouse movement over the backdrop hides it while it
+// is visible and is itself the foreground window (the user clicked it).
 HookAction ChooseHookAction(const HookMessage& message, const BackdropState& backdrop);
 
 }  // namespace velumbra

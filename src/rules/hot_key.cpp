@@ -68,9 +68,10 @@ void WriteHotKeyWarning(TextWriter& text, HotKeyProblem problem, Text written) {
     if (problem == HotKeyProblem::Taken)
         text.Add("is held by another program already.");
     else
-        text.Add("is not one Velumbra can take: give ctrl, alt, shift or win, one or more, "
-                 "then one key, a letter, a digit or F1 to F12, joined by +, as in "
-                 "/hotkey=ctrl+alt+b.");
+        text.Add(
+            "is not one Velumbra can take: give ctrl, alt, shift or win, one or more, "
+            "then one key, a letter, a digit or F1 to F12, joined by +, as in "
+            "/hotkey=ctrl+alt+b.");
     text.Add("\n\nVelumbra runs on without a key.");
 }
 

@@ -11,20 +11,20 @@ namespace velumbra {
 struct StartupAnswer {
     bool run = false;    // run on the message loop; else end with exitStatus
     int exitStatus = 0;  // when it ends
-    // A box to show first, or nullptr; with MessageBoxA's style. While it is
-    // open, a backdrop that runs goes on tracking.
+    // A box to show first, or nullptr, with its icon. While it is open, a
+    // backdrop that runs goes on tracking.
     const char* report = nullptr;
-    unsigned reportStyle = 0;
+    BoxIcon reportIcon = BoxIcon::Information;
 };
 
 // With "/?" the switches are shown and nothing else happens. Otherwise,
 // under the start-up lock: a running instance is left alone or closed as the
 // switches say, and this start ends; with none running the backdrop is loaded
 // and the program runs. The lock is let go before any box is shown.
-StartupAnswer Startup(Platform& os, Backdrop& backdrop);
+StartupAnswer Startup(Platform os, Backdrop& backdrop);
 
 // The whole program on a platform: the start, its box, the message loop.
 // Returns the exit status.
-int RunProgram(Platform& os);
+int RunProgram(Platform os);
 
 }  // namespace velumbra

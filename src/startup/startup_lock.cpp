@@ -15,11 +15,10 @@ bool LockTaken(WaitResult result) {
 
 }  // namespace
 
-StartupLock::StartupLock(Platform& os) : mutex_(OpenMutex{&os}), held_(HeldMutex{&os}) {
-    mutex_.Reset(os.CreateMutexA(kStartupLockName));
-    if (!mutex_.Holds()) return;
-    if (LockTaken(os.WaitForSingleObject(mutex_.Get(), kStartupLockTimeoutMs)))
-        held_.Reset(mutex_.Get());
+StartupLock::StartupLock(ProgramRun& run) : lock_(run.OpenLock(kStartupLockName), OpenLock{&run}) {
+    if (!lock_.Holds()) return;
+    if (LockTaken(run.WaitForLock(lock_.Get(), kStartupLockTimeoutMs)))
+        held_ = Owner<HeldLock>(lock_.Get(), HeldLock{&run});
 }
 
 }  // namespace velumbra

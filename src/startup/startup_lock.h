@@ -5,33 +5,33 @@
 #pragma once
 
 #include "base/owner.h"
-#include "platform/platform.h"
+#include "platform/program_run.h"
 
 namespace velumbra {
 
 class StartupLock {
 public:
     // Waits for the lock, up to its limit.
-    explicit StartupLock(Platform& os);
+    explicit StartupLock(ProgramRun& run);
 
 private:
-    struct OpenMutex {
+    struct OpenLock {
         using Handle = KernelHandle;
         static constexpr Handle kNone = 0;
-        Platform* os;
-        void Release(KernelHandle mutex) { os->CloseHandle(mutex); }
+        ProgramRun* run = nullptr;
+        void Free(KernelHandle lock) const { run->CloseLock(lock); }
     };
-    struct HeldMutex {
+    struct HeldLock {
         using Handle = KernelHandle;
         static constexpr Handle kNone = 0;
-        Platform* os;
-        void Release(KernelHandle mutex) { os->ReleaseMutex(mutex); }
+        ProgramRun* run = nullptr;
+        void Free(KernelHandle lock) const { run->LetGoOfLock(lock); }
     };
 
     // Declared in this order, so that the lock is let go before its handle
     // is closed.
-    Owner<OpenMutex> mutex_;
-    Owner<HeldMutex> held_;
+    Owner<OpenLock> lock_;
+    Owner<HeldLock> held_;
 };
 
 }  // namespace velumbra

@@ -1,9 +1,8 @@
 #include "fake_platform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
-
-#include "base/win32_numbers.h"
 
 namespace velumbra {
 
@@ -13,11 +12,10 @@ std::string Hex(std::uint64_t value) {
     return text;
 }
 
-MessageResult VELUMBRA_WINAPI FakeWindowProc(WindowHandle, unsigned, MessageParam, MessageLong) {
-    return 0;
+std::string AreaText(const ScreenArea& area) {
+    return std::to_string(area.left) + "," + std::to_string(area.top) + "," +
+           std::to_string(area.width) + "," + std::to_string(area.height);
 }
-
-FakePlatform::FakePlatform() : windowProcedure(&FakeWindowProc) {}
 
 std::vector<std::string> FakePlatform::CallsStartingWith(
     const std::vector<std::string>& prefixes) const {
@@ -35,13 +33,108 @@ std::size_t FakePlatform::CountOf(const std::string& prefix) const {
     return CallsStartingWith({prefix}).size();
 }
 
-WindowHandle FakePlatform::GetForegroundWindow() {
-    Record("GetForegroundWindow");
+void FakePlatform::DeliverShellNotification(MessageParam code, WindowHandle about) {
+    if (!hooked || events == nullptr) return;
+    Record("ShellNotification(" + Hex(code) + "," + Hex(about) + ")");
+    events->OnShellNotification(code, about);
+}
+
+void FakePlatform::DeliverMouseMove() {
+    if (!hooked || events == nullptr) return;
+    Record("MouseMove");
+    events->OnMouseMove();
+}
+
+// OwnWindow --------------------------------------------------------------------
+
+bool FakePlatform::Create(BackdropEvents& backdropEvents) {
+    Record("Create");
+    if (!createSucceeds) return false;
+    events = &backdropEvents;
+    return true;
+}
+
+WindowHandle FakePlatform::Handle() { return backdropWindow; }
+
+bool FakePlatform::IsVisible() {
+    Record("IsVisible");
+    return backdropVisible;
+}
+
+void FakePlatform::PlaceBehind(WindowHandle window) { Record("PlaceBehind(" + Hex(window) + ")"); }
+
+void FakePlatform::ShowWithoutActivation() {
+    Record("ShowWithoutActivation");
+    backdropVisible = true;
+}
+
+void FakePlatform::Hide() {
+    Record("Hide");
+    backdropVisible = false;
+}
+
+void FakePlatform::Fit(const ScreenArea& area) { Record("Fit(" + AreaText(area) + ")"); }
+
+bool FakePlatform::SetColour(std::int32_t colour) {
+    Record("SetColour(" + Hex(static_cast<std::uint32_t>(colour)) + ")");
+    if (!colourAccepted) return false;
+    colours.push_back(colour);
+    return true;
+}
+
+bool FakePlatform::MakeLayered(bool clickThrough, std::uint8_t alpha) {
+    Record("MakeLayered(" + std::string(clickThrough ? "click-through" : "opaque to clicks") + "," +
+           std::to_string(alpha) + ")" + (layeredWindows ? "" : " not found"));
+    if (!layeredWindows) return false;
+    backdropAlpha = alpha;
+    return true;
+}
+
+void FakePlatform::SetAlpha(std::uint8_t alpha) {
+    Record("SetAlpha(" + std::to_string(alpha) + ")");
+    backdropAlpha = alpha;
+}
+
+void FakePlatform::RequestTracking() { Record("RequestTracking"); }
+
+void FakePlatform::StartTimer(unsigned timer, unsigned intervalMs) {
+    Record("StartTimer(" + std::to_string(timer) + "," + std::to_string(intervalMs) + ")");
+}
+
+void FakePlatform::StopTimer(unsigned timer) { Record("StopTimer(" + std::to_string(timer) + ")"); }
+
+bool FakePlatform::RegisterShellHookWindow() {
+    Record(std::string("RegisterShellHookWindow") +
+           (registerShellHookWindowFound ? "" : " not found"));
+    return registerShellHookWindowFound;
+}
+
+bool FakePlatform::RegisterShellHookByOrdinal() {
+    Record(std::string("RegisterShellHookByOrdinal") + (ordinal181Found ? "" : " not found"));
+    return ordinal181Found;
+}
+
+bool FakePlatform::HookShellNotifications(unsigned message) {
+    Record("HookShellNotifications(" + Hex(message) + ")" + (hookSucceeds ? "" : " failed"));
+    if (!hookSucceeds) return false;
+    hooked = true;
+    return true;
+}
+
+void FakePlatform::UnhookShellNotifications() {
+    Record("UnhookShellNotifications");
+    hooked = false;
+}
+
+// OtherWindows -----------------------------------------------------------------
+
+WindowHandle FakePlatform::Foreground() {
+    Record("Foreground");
     return foreground;
 }
 
-int FakePlatform::GetClassNameA(WindowHandle window, char* buffer, int bufferSize) {
-    Record("GetClassNameA(" + Hex(window) + "," + std::to_string(bufferSize) + ")");
+int FakePlatform::ClassName(WindowHandle window, char* buffer, int bufferSize) {
+    Record("ClassName(" + Hex(window) + ")");
     auto found = classNames.find(window);
     if (window == 0 || found == classNames.end()) return 0;
     const std::string& name = found->second;
@@ -51,241 +144,132 @@ int FakePlatform::GetClassNameA(WindowHandle window, char* buffer, int bufferSiz
     return static_cast<int>(copied);
 }
 
-bool FakePlatform::IsIconic(WindowHandle window) {
-    Record("IsIconic(" + Hex(window) + ")");
+bool FakePlatform::IsMinimised(WindowHandle window) {
+    Record("IsMinimised(" + Hex(window) + ")");
     return iconic[window];
 }
 
-void FakePlatform::SetWindowPos(WindowHandle window, WindowHandle insertAfter, int x, int y, int cx,
-                                int cy, unsigned flags) {
-    Record("SetWindowPos(" + Hex(window) + "," + Hex(insertAfter) + "," + std::to_string(x) + "," +
-           std::to_string(y) + "," + std::to_string(cx) + "," + std::to_string(cy) + "," +
-           Hex(flags) + ")");
+bool FakePlatform::IsToolWindow(WindowHandle window) {
+    Record("IsToolWindow(" + Hex(window) + ")");
+    return toolWindows[window];
 }
 
-void FakePlatform::ShowWindow(WindowHandle window, int command) {
-    Record("ShowWindow(" + Hex(window) + "," + std::to_string(command) + ")");
-    if (window == backdropWindow && command == kSwShowNoActivate) backdropVisible = true;
+bool FakePlatform::IsCloaked(WindowHandle window) {
+    Record("IsCloaked(" + Hex(window) + ")" + (dwmapiFound ? "" : " no dwmapi"));
+    return dwmapiFound && cloaked[window];
 }
 
-WindowHandle FakePlatform::FindWindowA(const char* className, const char* windowName) {
-    Record(std::string("FindWindowA(") + (className ? className : "null") + "," + windowName + ")");
-    return foundWindow;
+bool FakePlatform::IsDesktop(WindowHandle window) {
+    Record("IsDesktop(" + Hex(window) + ")");
+    return desktops[window];
 }
 
-bool FakePlatform::SendMessageTimeoutA(WindowHandle window, unsigned message, MessageParam wParam,
-                                       MessageLong lParam, unsigned flags, unsigned timeoutMs) {
-    Record("SendMessageTimeoutA(" + Hex(window) + "," + Hex(message) + "," + Hex(wParam) + "," +
-           Hex(static_cast<std::uint64_t>(lParam)) + "," + Hex(flags) + "," +
-           std::to_string(timeoutMs) + ")");
-    return sendHandled;
+bool FakePlatform::RootOwner(WindowHandle window, WindowHandle& root) {
+    Record("RootOwner(" + Hex(window) + ")" + (getAncestorFound ? "" : " not found"));
+    if (!getAncestorFound) return false;
+    // The end of the chain of owners, as GetAncestor reads it: the window
+    // itself when it has none.
+    root = window;
+    for (auto found = owners.find(root); found != owners.end() && found->second != 0;
+         found = owners.find(root))
+        root = found->second;
+    return true;
 }
 
-bool FakePlatform::IsWindow(WindowHandle window) {
-    Record("IsWindow(" + Hex(window) + ")");
-    return peerStillThere;
-}
-
-void FakePlatform::PostMessageA(WindowHandle window, unsigned message, MessageParam wParam,
-                                MessageLong lParam) {
-    Record("PostMessageA(" + Hex(window) + "," + Hex(message) + "," + Hex(wParam) + "," +
-           Hex(static_cast<std::uint64_t>(lParam)) + ")");
-}
-
-unsigned FakePlatform::RegisterWindowMessageA(const char* name) {
-    Record(std::string("RegisterWindowMessageA(") + name + ")");
-    return shellHookMessageNumber;
-}
-
-bool FakePlatform::RegisterShellHookWindow(WindowHandle window) {
-    Record("RegisterShellHookWindow(" + Hex(window) + ")" +
-           (registerShellHookWindowFound ? "" : " not found"));
-    return registerShellHookWindowFound;
-}
-
-bool FakePlatform::RegisterShellHookByOrdinal(WindowHandle window, unsigned flags) {
-    Record("RegisterShellHookByOrdinal(" + Hex(window) + "," + std::to_string(flags) + ")" +
-           (ordinal181Found ? "" : " not found"));
-    return ordinal181Found;
-}
-
-WindowProc FakePlatform::SetWindowLongProc(WindowHandle window, int index, WindowProc procedure) {
-    Record("SetWindowLongProc(" + Hex(window) + "," + std::to_string(index) + ")");
-    WindowProc previous = windowProcedure;
-    windowProcedure = procedure;
-    return previous;
-}
-
-MessageResult FakePlatform::CallWindowProcA(WindowProc procedure, WindowHandle window,
-                                            unsigned message, MessageParam wParam,
-                                            MessageLong lParam) {
-    Record(std::string("CallWindowProcA(") + (procedure == &FakeWindowProc ? "own" : "other") +
-           "," + Hex(window) + "," + Hex(message) + "," + Hex(wParam) + "," +
-           Hex(static_cast<std::uint64_t>(lParam)) + ")");
-    if (duringCallWindowProc) duringCallWindowProc(message);
-    return previousProcResult;
-}
-
-void FakePlatform::GetVersionExA(OsVersionRecord& record) {
-    Record("GetVersionExA(" + std::to_string(record.size) + ")");
-    if (!failVersionQuery) record.majorVersion = majorVersion;
-}
-
-long FakePlatform::GetWindowLongA(WindowHandle window, int index) {
-    Record("GetWindowLongA(" + Hex(window) + "," + std::to_string(index) + ")");
-    return index == kGwlExStyle ? exStyles[window] : 0;
-}
-
-WindowHandle FakePlatform::GetWindow(WindowHandle window, unsigned command) {
-    Record("GetWindow(" + Hex(window) + "," + std::to_string(command) + ")");
-    if (command != kGwOwner) return 0;
+WindowHandle FakePlatform::Owner(WindowHandle window) {
+    Record("Owner(" + Hex(window) + ")");
     auto found = owners.find(window);
     return found == owners.end() ? 0 : found->second;
 }
 
-WindowHandle FakePlatform::GetDesktopWindow() {
-    Record("GetDesktopWindow");
-    return desktopWindow;
+ScreenArea FakePlatform::PrimaryScreen() {
+    Record("PrimaryScreen");
+    return primaryScreen;
 }
 
-WindowHandle FakePlatform::GetShellWindow() {
-    Record("GetShellWindow");
-    return shellWindow;
+ScreenArea FakePlatform::VirtualScreen() {
+    Record("VirtualScreen");
+    return virtualScreen;
 }
 
-bool FakePlatform::GetAncestor(WindowHandle window, unsigned flags, WindowHandle& ancestor) {
-    Record("GetAncestor(" + Hex(window) + "," + std::to_string(flags) + ")" +
-           (getAncestorFound ? "" : " not found"));
-    if (!getAncestorFound) return false;
-    // The root owner: the end of the chain of owners, or the window itself.
-    ancestor = window;
-    for (auto found = owners.find(ancestor); found != owners.end() && found->second != 0;
-         found = owners.find(ancestor))
-        ancestor = found->second;
-    return true;
-}
-
-bool FakePlatform::DwmGetWindowAttribute(WindowHandle window, unsigned attribute,
-                                         std::uint32_t& value) {
-    Record("DwmGetWindowAttribute(" + Hex(window) + "," + std::to_string(attribute) + ")" +
-           (dwmapiFound ? "" : " not found"));
-    if (!dwmapiFound || attribute != kDwmwaCloaked) return false;
-    value = cloaked[window] ? 1 : 0;
-    return true;
-}
-
-int FakePlatform::GetSystemMetrics(int index) {
-    Record("GetSystemMetrics(" + std::to_string(index) + ")");
-    return systemMetrics[index];
-}
-
-MonitorHandle FakePlatform::MonitorFromWindow(WindowHandle window, unsigned flags) {
-    Record("MonitorFromWindow(" + Hex(window) + "," + std::to_string(flags) + ")" +
-           (monitorFunctions ? "" : " not found"));
+MonitorHandle FakePlatform::MonitorOf(WindowHandle window) {
+    Record("MonitorOf(" + Hex(window) + ")" + (monitorFunctions ? "" : " not found"));
     return monitorFunctions ? monitorOf[window] : 0;
 }
 
-bool FakePlatform::GetMonitorArea(MonitorHandle monitor, ScreenArea& area) {
-    Record("GetMonitorArea(" + Hex(monitor) + ")" + (monitorFunctions ? "" : " not found"));
+bool FakePlatform::MonitorArea(MonitorHandle monitor, ScreenArea& area) {
+    Record("MonitorArea(" + Hex(monitor) + ")" + (monitorFunctions ? "" : " not found"));
     auto found = monitorAreas.find(monitor);
     if (!monitorFunctions || found == monitorAreas.end()) return false;
     area = found->second;
     return true;
 }
 
-KernelHandle FakePlatform::CreateMutexA(const char* name) {
-    Record(std::string("CreateMutexA(") + name + ")");
-    return mutexHandle;
-}
-
-WaitResult FakePlatform::WaitForSingleObject(KernelHandle object, unsigned timeoutMs) {
-    Record("WaitForSingleObject(" + Hex(object) + "," + std::to_string(timeoutMs) + ")");
-    return lockWait;
-}
-
-void FakePlatform::ReleaseMutex(KernelHandle mutex) { Record("ReleaseMutex(" + Hex(mutex) + ")"); }
-
-void FakePlatform::CloseHandle(KernelHandle object) { Record("CloseHandle(" + Hex(object) + ")"); }
-
-void FakePlatform::SetTimer(WindowHandle window, unsigned timer, unsigned intervalMs) {
-    Record("SetTimer(" + Hex(window) + "," + std::to_string(timer) + "," +
-           std::to_string(intervalMs) + ")");
-}
-
-void FakePlatform::KillTimer(WindowHandle window, unsigned timer) {
-    Record("KillTimer(" + Hex(window) + "," + std::to_string(timer) + ")");
-}
-
-unsigned FakePlatform::GetTickCount() {
-    Record("GetTickCount");
-    return tickCount;
-}
-
-bool FakePlatform::RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,
-                                  unsigned virtualKey) {
-    Record("RegisterHotKey(" + Hex(window) + "," + std::to_string(id) + "," + Hex(modifiers) +
-           "," + Hex(virtualKey) + ")");
-    return !hotKeyTaken && !(noRepeatRefused && (modifiers & 0x4000) != 0);
-}
-
-void FakePlatform::UnregisterHotKey(WindowHandle window, unsigned id) {
-    Record("UnregisterHotKey(" + Hex(window) + "," + std::to_string(id) + ")");
-}
+// ProgramRun -------------------------------------------------------------------
 
 const char* FakePlatform::CommandLine() {
     Record("CommandLine");
     return commandLine.c_str();
 }
 
-void FakePlatform::MessageBoxA(const char* text, const char* title, unsigned style) {
-    Record(std::string("MessageBoxA(") + text + "," + title + "," + Hex(style) + ")");
+std::int32_t FakePlatform::MajorVersion() {
+    Record("MajorVersion");
+    return majorVersion;
 }
 
-bool FakePlatform::CreateBackdropWindow(BackdropEvents& backdropEvents) {
-    Record("CreateBackdropWindow");
-    if (!createSucceeds) return false;
-    events = &backdropEvents;
-    return true;
+unsigned FakePlatform::RegisterMessage(const char* name) {
+    Record(std::string("RegisterMessage(") + name + ")");
+    return shellHookMessageNumber;
 }
 
-WindowHandle FakePlatform::BackdropWindow() {
-    Record("BackdropWindow");
-    return backdropWindow;
+unsigned FakePlatform::TickCount() {
+    Record("TickCount");
+    return tickCount;
 }
 
-bool FakePlatform::IsBackdropVisible() {
-    Record("IsBackdropVisible");
-    return backdropVisible;
+KernelHandle FakePlatform::OpenLock(const char* name) {
+    Record(std::string("OpenLock(") + name + ")");
+    return lockHandle;
 }
 
-void FakePlatform::HideBackdrop() {
-    Record("HideBackdrop");
-    backdropVisible = false;
+WaitResult FakePlatform::WaitForLock(KernelHandle lock, unsigned timeoutMs) {
+    Record("WaitForLock(" + Hex(lock) + "," + std::to_string(timeoutMs) + ")");
+    return lockWait;
 }
 
-bool FakePlatform::SetBackdropColour(std::int32_t colour) {
-    Record("SetBackdropColour(" + Hex(static_cast<std::uint32_t>(colour)) + ")");
-    if (!colourAccepted) return false;
-    colours.push_back(colour);
-    return true;
+void FakePlatform::LetGoOfLock(KernelHandle lock) { Record("LetGoOfLock(" + Hex(lock) + ")"); }
+
+void FakePlatform::CloseLock(KernelHandle lock) { Record("CloseLock(" + Hex(lock) + ")"); }
+
+WindowHandle FakePlatform::FindWindowCaptioned(const char* caption) {
+    Record(std::string("FindWindowCaptioned(") + caption + ")");
+    return foundWindow;
 }
 
-void FakePlatform::MoveBackdrop(int left, int top, int width, int height) {
-    Record("MoveBackdrop(" + std::to_string(left) + "," + std::to_string(top) + "," +
-           std::to_string(width) + "," + std::to_string(height) + ")");
+bool FakePlatform::SendCloseRequest(WindowHandle window, unsigned timeoutMs) {
+    Record("SendCloseRequest(" + Hex(window) + "," + std::to_string(timeoutMs) + ")");
+    return sendHandled;
 }
 
-bool FakePlatform::MakeBackdropLayered(bool clickThrough, std::uint8_t alpha) {
-    Record("MakeBackdropLayered(" + std::string(clickThrough ? "click-through" : "opaque to clicks") +
-           "," + std::to_string(alpha) + ")" + (layeredWindows ? "" : " not found"));
-    if (!layeredWindows) return false;
-    backdropAlpha = alpha;
-    return true;
+bool FakePlatform::WindowExists(WindowHandle window) {
+    Record("WindowExists(" + Hex(window) + ")");
+    return peerStillThere;
 }
 
-void FakePlatform::SetBackdropAlpha(std::uint8_t alpha) {
-    Record("SetBackdropAlpha(" + std::to_string(alpha) + ")");
-    backdropAlpha = alpha;
+void FakePlatform::ShowBox(const char* text, const char* title, BoxIcon icon) {
+    Record(std::string("ShowBox(") + text + "," + title + "," +
+           (icon == BoxIcon::Warning ? "warning" : "information") + ")");
+}
+
+bool FakePlatform::RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,
+                                  unsigned virtualKey) {
+    Record("RegisterHotKey(" + Hex(window) + "," + std::to_string(id) + "," + Hex(modifiers) + "," +
+           Hex(virtualKey) + ")");
+    return !hotKeyTaken && !(noRepeatRefused && (modifiers & 0x4000) != 0);
+}
+
+void FakePlatform::UnregisterHotKey(WindowHandle window, unsigned id) {
+    Record("UnregisterHotKey(" + Hex(window) + "," + std::to_string(id) + ")");
 }
 
 int FakePlatform::RunMessageLoop() {

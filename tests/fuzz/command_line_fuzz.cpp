@@ -191,34 +191,34 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         os.commandLine = arguments;
         os.foundWindow = 0x777;
         os.classNames[0x777] = "VelumbraBackdrop";
-        Require(velumbra::RunProgram(os) == 0);
+        Require(velumbra::RunProgram(os.platform()) == 0);
         const bool closes = !help && lower.find("/r") != std::string::npos;
         const bool silent =
             lower.find("/rs") != std::string::npos || lower.find("/rh") != std::string::npos;
-        Require(os.CountOf("FindWindowA") == (help ? 0u : 1u));
-        Require(os.CountOf("SendMessageTimeoutA") == (closes ? 1u : 0u));
-        // Each box titled "Velumbra", with the information icon (0x40).
-        Require(os.CountOf("MessageBoxA(Previous instance removed,Velumbra,0x40)") ==
+        Require(os.CountOf("FindWindowCaptioned") == (help ? 0u : 1u));
+        Require(os.CountOf("SendCloseRequest") == (closes ? 1u : 0u));
+        // Each box titled "Velumbra", with the information icon.
+        Require(os.CountOf("ShowBox(Previous instance removed,Velumbra,information)") ==
                 (closes && !silent ? 1u : 0u));
-        Require(os.CountOf(std::string("MessageBoxA(") + velumbra::kHelpText + ",Velumbra,0x40)") ==
-                (help ? 1u : 0u));
-        Require(os.CountOf("MessageBoxA") == (help || (closes && !silent) ? 1u : 0u));
-        Require(os.CountOf("RunMessageLoop") == 0 && os.CountOf("CreateBackdropWindow") == 0);
+        Require(os.CountOf(std::string("ShowBox(") + velumbra::kHelpText +
+                           ",Velumbra,information)") == (help ? 1u : 0u));
+        Require(os.CountOf("ShowBox") == (help || (closes && !silent) ? 1u : 0u));
+        Require(os.CountOf("RunMessageLoop") == 0 && os.CountOf("Create") == 0);
     }
     {
         FakePlatform os;
         os.commandLine = arguments;
         const velumbra::Options options =
             velumbra::ReadOptions(velumbra::MakeText(os.CommandLine()));
-        velumbra::Backdrop backdrop(os);
+        velumbra::Backdrop backdrop(os.platform());
         Require(backdrop.Load(options));
         std::uint32_t value = 0;
         const bool converts = ExpectedColour(lower, value);
-        const auto colours = os.CallsStartingWith({"SetBackdropColour"});
+        const auto colours = os.CallsStartingWith({"SetColour"});
         Require(colours.size() == (converts ? 1u : 0u));
-        if (converts) Require(colours[0] == "SetBackdropColour(" + velumbra::Hex(value) + ")");
-        Require(os.CountOf("SetWindowLongProc") == 1);
-        Require(os.calls.back() == "PostMessageA(0x100,0x100,0x0,0x0)");
+        if (converts) Require(colours[0] == "SetColour(" + velumbra::Hex(value) + ")");
+        Require(os.CountOf("HookShellNotifications") == 1);
+        Require(os.calls.back() == "RequestTracking");
 
         Require(options.terminals == (lower.find("/terminals") != std::string::npos));
         Require(options.monitor == ExpectedMonitor(lower));
@@ -244,7 +244,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
         // Layered only where one of them is given.
-        Require(os.CountOf("MakeBackdropLayered") ==
+        Require(os.CountOf("MakeLayered") ==
                 (options.opacityPercent != 0 || options.fadeMs != 0 ? 1u : 0u));
         std::vector<std::string> names;
         for (std::size_t i = 0; i < options.classes.count; ++i)

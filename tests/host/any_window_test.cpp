@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "backdrop_fixture.h"
-#include "base/win32_numbers.h"
 
 namespace velumbra {
 namespace {
@@ -20,7 +19,6 @@ protected:
     static constexpr WindowHandle kInnerDialog = 0x41;  // owned by the dialog
     static constexpr WindowHandle kTray = 0x50;
     static constexpr WindowHandle kConsole = 0x80;
-    static constexpr WindowHandle kBackdrop = 0x100;
     AnyWindowTest() {
         os.classNames[kEditor] = "Notepad";
         os.classNames[kBrowser] = "Chrome_WidgetWin_1";
@@ -31,8 +29,7 @@ protected:
         os.classNames[kBackdrop] = "VelumbraBackdrop";
         os.owners[kDialog] = kEditor;
         os.owners[kInnerDialog] = kDialog;
-        os.systemMetrics[kSmCxScreen] = 1024;
-        os.systemMetrics[kSmCyScreen] = 768;
+        os.primaryScreen = ScreenArea{0, 0, 1024, 768};
     }
     // Loads it and shows it behind the editor.
     void ShownBehindTheEditor(const char* line = "/class=*") {
@@ -48,16 +45,12 @@ protected:
         loaded->TrackForeground();
         return Changes();
     }
-    static std::string Behind(WindowHandle window) {
-        return "SetWindowPos(0x100," + Hex(window) + ",0,0,0,0,0x13)";
-    }
+    static std::string Behind(WindowHandle window) { return "PlaceBehind(" + Hex(window) + ")"; }
 };
 
 TEST_F(AnyWindowTest, FollowsEachWindowInFrontInZOrderOnly) {
     Load("/class=*");
-    EXPECT_EQ(PassAndChanges(kEditor),
-              (std::vector<std::string>{Behind(kEditor), "MoveBackdrop(0,0,1024,768)",
-                                        "ShowWindow(0x100,4)"}));
+    EXPECT_EQ(PassAndChanges(kEditor), ShowsBehind(kEditor, "0,0,1024,768"));
     EXPECT_EQ(PassAndChanges(kBrowser), std::vector<std::string>{Behind(kBrowser)});
     // Consoles count like any window.
     EXPECT_EQ(PassAndChanges(kConsole), std::vector<std::string>{Behind(kConsole)});
@@ -67,8 +60,7 @@ TEST_F(AnyWindowTest, FollowsEachWindowInFrontInZOrderOnly) {
 TEST_F(AnyWindowTest, APassThatFindsItBehindTheSameWindowMakesTheFourReads) {
     ShownBehindTheEditor();
     loaded->TrackForeground();
-    EXPECT_EQ(os.calls, (std::vector<std::string>{"GetForegroundWindow", "GetClassNameA(0x20,260)",
-                                                  "IsIconic(0x20)", "IsBackdropVisible"}));
+    EXPECT_EQ(os.calls, FourReads(kEditor));
 }
 
 // The shell's windows, tool windows and cloaked ones leave it shown where
@@ -77,7 +69,7 @@ TEST_F(AnyWindowTest, LeavesItAsItIsWhileAShellWindowIsInFront) {
     constexpr WindowHandle kTool = 0x60;
     constexpr WindowHandle kCloaked = 0x61;
     os.classNames[kTool] = "Palette";
-    os.exStyles[kTool] = kWsExToolWindow;
+    os.toolWindows[kTool] = true;
     os.classNames[kCloaked] = "ApplicationFrameWindow";
     os.cloaked[kCloaked] = true;
     ShownBehindTheEditor();
@@ -115,7 +107,7 @@ TEST_F(AnyWindowTest, HidesForTheDesktopForNoWindowAndForItself) {
         SCOPED_TRACE(row.what);
         ShownBehindTheEditor();
         os.iconic[kBrowser] = row.minimised;
-        EXPECT_EQ(PassAndChanges(row.front), std::vector<std::string>{"HideBackdrop"});
+        EXPECT_EQ(PassAndChanges(row.front), std::vector<std::string>{"Hide"});
         EXPECT_TRUE(PassAndChanges(row.front).empty());
         os.iconic[kBrowser] = false;
     }
@@ -144,10 +136,8 @@ TEST_F(AnyWindowTest, LiesBehindTheRootOwnerOfTheWindowInFront) {
         os.iconic[kEditor] = row.ownerMinimised;
         os.classNames[kEditor] = row.ownerClass;
         Load("/class=*");
-        EXPECT_EQ(PassAndChanges(row.front),
-                  (std::vector<std::string>{Behind(row.behind), "MoveBackdrop(0,0,1024,768)",
-                                            "ShowWindow(0x100,4)"}));
-        EXPECT_EQ(os.CountOf("GetAncestor(" + Hex(row.front) + ",3)"), 1u);
+        EXPECT_EQ(PassAndChanges(row.front), ShowsBehind(row.behind, "0,0,1024,768"));
+        EXPECT_EQ(os.CountOf("RootOwner(" + Hex(row.front) + ")"), 1u);
         // Still there at the next pass.
         EXPECT_TRUE(PassAndChanges(row.front).empty());
     }
@@ -158,9 +148,9 @@ TEST_F(AnyWindowTest, FollowsTheOwnersWhereGetAncestorIsMissing) {
     os.getAncestorFound = false;
     Load("/class=*");
     EXPECT_EQ(PassAndChanges(kInnerDialog)[0], Behind(kEditor));
-    EXPECT_EQ(os.CallsStartingWith({"GetAncestor", "GetWindow("}),
-              (std::vector<std::string>{"GetAncestor(0x41,3) not found", "GetWindow(0x41,4)",
-                                        "GetWindow(0x40,4)", "GetWindow(0x20,4)"}));
+    EXPECT_EQ(os.CallsStartingWith({"RootOwner", "Owner("}),
+              (std::vector<std::string>{"RootOwner(0x41) not found", "Owner(0x41)", "Owner(0x40)",
+                                        "Owner(0x20)"}));
 }
 
 // Without dwmapi.dll (before Vista) nothing is cloaked.
@@ -180,7 +170,7 @@ TEST_F(AnyWindowTest, RefitsOnlyWhereTheMonitorModeAsks) {
     os.monitorAreas[0x502] = ScreenArea{1024, 0, 800, 600};
     ShownBehindTheEditor("/class=* /monitor=console");
     EXPECT_EQ(PassAndChanges(kBrowser),
-              (std::vector<std::string>{Behind(kBrowser), "MoveBackdrop(1024,0,800,600)"}));
+              (std::vector<std::string>{Behind(kBrowser), "Fit(1024,0,800,600)"}));
     os.backdropVisible = false;
     ShownBehindTheEditor("/class=* /monitor=all");
     EXPECT_EQ(PassAndChanges(kBrowser), std::vector<std::string>{Behind(kBrowser)});
@@ -191,8 +181,8 @@ TEST_F(AnyWindowTest, RefitsOnlyWhereTheMonitorModeAsks) {
 TEST_F(AnyWindowTest, WithoutAStarOnlyItsClassesCount) {
     ShownBehindTheEditor("/class=Notepad,Chrome_WidgetWin_1");
     EXPECT_TRUE(PassAndChanges(kBrowser).empty());
-    EXPECT_EQ(os.CountOf("GetAncestor"), 0u);
-    EXPECT_EQ(PassAndChanges(kDialog), std::vector<std::string>{"HideBackdrop"});
+    EXPECT_EQ(os.CountOf("RootOwner"), 0u);
+    EXPECT_EQ(PassAndChanges(kDialog), std::vector<std::string>{"Hide"});
     os.backdropVisible = false;
     ShownBehindTheEditor("/class=Notepad,*");
     EXPECT_EQ(PassAndChanges(kBrowser), std::vector<std::string>{Behind(kBrowser)});

@@ -15,13 +15,15 @@ namespace velumbra {
 
 class BackdropTest : public ::testing::Test {
 protected:
+    static constexpr WindowHandle kBackdrop = 0x100;
+
     // A backdrop of its own, loaded with this command line, as each start
     // has; calls holds what the load did, and nothing before it.
     Backdrop& LoadKeepingCalls(const char* line) {
         loaded.reset();
         os.calls.clear();
         os.commandLine = line;
-        loaded.reset(new Backdrop(os));
+        loaded.reset(new Backdrop(os.platform()));
         EXPECT_TRUE(loaded->Load(ReadOptions(MakeText(os.CommandLine()))));
         return *loaded;
     }
@@ -31,9 +33,18 @@ protected:
         os.calls.clear();
         return backdrop;
     }
-    // Calls that change a window.
+    // Calls that change the backdrop's window.
     std::vector<std::string> Changes() const {
-        return os.CallsStartingWith({"SetWindowPos", "MoveBackdrop", "ShowWindow", "HideBackdrop"});
+        return os.CallsStartingWith({"PlaceBehind", "Fit", "ShowWithoutActivation", "Hide"});
+    }
+    // What a show behind window covering area is.
+    static std::vector<std::string> ShowsBehind(WindowHandle window, const std::string& area) {
+        return {"PlaceBehind(" + Hex(window) + ")", "Fit(" + area + ")", "ShowWithoutActivation"};
+    }
+    // The four reads of every pass, with window in front.
+    static std::vector<std::string> FourReads(WindowHandle window) {
+        return {"Foreground", "ClassName(" + Hex(window) + ")", "IsMinimised(" + Hex(window) + ")",
+                "IsVisible"};
     }
 
     FakePlatform os;

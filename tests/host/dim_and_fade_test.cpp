@@ -20,16 +20,15 @@ protected:
     DimAndFadeTest() {
         os.classNames[kConsole] = "ConsoleWindowClass";
         os.classNames[kOther] = "Notepad";
-        os.systemMetrics[0] = 1024;
-        os.systemMetrics[1] = 768;
+        os.primaryScreen = ScreenArea{0, 0, 1024, 768};
     }
     std::vector<std::string> Layering() const {
-        return os.CallsStartingWith({"MakeBackdropLayered", "SetBackdropAlpha"});
+        return os.CallsStartingWith({"MakeLayered", "SetAlpha"});
     }
     // The alphas the fade set, one per step, until its timer stopped.
     std::vector<int> FadeSteps(unsigned stepMs) {
         std::vector<int> alphas;
-        for (int step = 0; step < 500 && os.CountOf("KillTimer") == 0; ++step) {
+        for (int step = 0; step < 500 && os.CountOf("StopTimer") == 0; ++step) {
             os.tickCount += stepMs;
             const std::size_t before = os.calls.size();
             loaded->OnTimer(FadeIn::kTimer);
@@ -48,7 +47,7 @@ TEST_F(DimAndFadeTest, WithoutTheSwitchesNothingIsLayered) {
         backdrop.TrackForeground();
         const bool translucent = std::string(line) == "/color=ff /opacity=60";
         EXPECT_EQ(Layering().empty(), !translucent);
-        EXPECT_EQ(os.CountOf("SetTimer"), 0u);
+        EXPECT_EQ(os.CountOf("StartTimer"), 0u);
         os.backdropVisible = false;
     }
 }
@@ -60,26 +59,24 @@ TEST_F(DimAndFadeTest, ATranslucentBackdropIsLayeredBeforeItFirstShows) {
         const char* line;
         const char* layered;
     };
-    const Row rows[] = {{"/opacity=60", "MakeBackdropLayered(click-through,153)"},
-                        {"/OPACITY=050", "MakeBackdropLayered(click-through,128)"},
-                        {"/opacity=1 /terminals", "MakeBackdropLayered(click-through,3)"},
-                        {"/fade=150", "MakeBackdropLayered(opaque to clicks,255)"},
-                        {"/opacity=80 /fade=150", "MakeBackdropLayered(click-through,204)"}};
+    const Row rows[] = {{"/opacity=60", "MakeLayered(click-through,153)"},
+                        {"/OPACITY=050", "MakeLayered(click-through,128)"},
+                        {"/opacity=1 /terminals", "MakeLayered(click-through,3)"},
+                        {"/fade=150", "MakeLayered(opaque to clicks,255)"},
+                        {"/opacity=80 /fade=150", "MakeLayered(click-through,204)"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
         os.backdropVisible = false;
         LoadKeepingCalls(row.line);
         EXPECT_EQ(Layering(), std::vector<std::string>{row.layered});
-        EXPECT_EQ(os.CountOf("ShowWindow"), 0u);
+        EXPECT_EQ(os.CountOf("ShowWithoutActivation"), 0u);
         EXPECT_FALSE(os.backdropVisible);
     }
     os.backdropVisible = false;
     Load("/opacity=60");
     os.foreground = kConsole;
     loaded->TrackForeground();
-    EXPECT_EQ(Changes(),
-              (std::vector<std::string>{"SetWindowPos(0x100,0x20,0,0,0,0,0x13)",
-                                        "MoveBackdrop(0,0,1024,768)", "ShowWindow(0x100,4)"}));
+    EXPECT_EQ(Changes(), ShowsBehind(kConsole, "0,0,1024,768"));
     EXPECT_TRUE(Layering().empty());
 }
 
@@ -102,25 +99,22 @@ TEST_F(DimAndFadeTest, EveryShowFadesInFromTransparentToTheTarget) {
         Load(row.line);
         os.foreground = kConsole;
         loaded->TrackForeground();
-        EXPECT_EQ(os.CallsStartingWith({"SetWindowPos", "MoveBackdrop", "SetBackdropAlpha",
-                                        "ShowWindow", "SetTimer"}),
-                  (std::vector<std::string>{"SetWindowPos(0x100,0x20,0,0,0,0,0x13)",
-                                            "MoveBackdrop(0,0,1024,768)", "SetBackdropAlpha(0)",
-                                            "ShowWindow(0x100,4)", "SetTimer(0x100,2,16)"}));
+        EXPECT_EQ(os.CallsStartingWith(
+                      {"PlaceBehind", "Fit", "SetAlpha", "ShowWithoutActivation", "StartTimer"}),
+                  (std::vector<std::string>{"PlaceBehind(0x20)", "Fit(0,0,1024,768)", "SetAlpha(0)",
+                                            "ShowWithoutActivation", "StartTimer(2,16)"}));
         const std::vector<int> alphas = FadeSteps(row.stepMs);
         ASSERT_FALSE(alphas.empty());
         for (std::size_t i = 1; i < alphas.size(); ++i) EXPECT_LE(alphas[i - 1], alphas[i]);
         EXPECT_EQ(alphas.back(), row.target);
         // The timer stops at the step that reaches the target.
         EXPECT_EQ(std::count(alphas.begin(), alphas.end(), row.target), 1);
-        EXPECT_EQ(os.CountOf("KillTimer(0x100,2)"), 1u);
+        EXPECT_EQ(os.CountOf("StopTimer(2)"), 1u);
         // Once it has ended, a step and a pass change nothing.
         os.calls.clear();
         loaded->OnTimer(FadeIn::kTimer);
         loaded->TrackForeground();
-        EXPECT_EQ(os.calls,
-                  (std::vector<std::string>{"GetForegroundWindow", "GetClassNameA(0x20,260)",
-                                            "IsIconic(0x20)", "IsBackdropVisible"}));
+        EXPECT_EQ(os.calls, FourReads(kConsole));
     }
 }
 
@@ -136,23 +130,23 @@ TEST_F(DimAndFadeTest, AHideDuringAFadeEndsItAndTheNextShowStartsAgain) {
         loaded->OnTimer(FadeIn::kTimer);
         os.calls.clear();
         if (byMouse) {
-            os.foreground = 0x100;
-            os.windowProcedure(0x100, 0x0200, 0, 0);
+            os.foreground = kBackdrop;
+            os.DeliverMouseMove();
         } else {
             os.foreground = kOther;
             loaded->TrackForeground();
         }
-        EXPECT_EQ(os.CallsStartingWith({"KillTimer", "HideBackdrop", "SetBackdropAlpha"}),
-                  (std::vector<std::string>{"KillTimer(0x100,2)", "HideBackdrop"}));
+        EXPECT_EQ(os.CallsStartingWith({"StopTimer", "Hide", "SetAlpha"}),
+                  (std::vector<std::string>{"StopTimer(2)", "Hide"}));
         os.calls.clear();
         loaded->OnTimer(FadeIn::kTimer);
         EXPECT_TRUE(os.calls.empty());
 
         os.foreground = kConsole;
         loaded->TrackForeground();
-        EXPECT_EQ(os.CallsStartingWith({"SetBackdropAlpha", "ShowWindow", "SetTimer"}),
-                  (std::vector<std::string>{"SetBackdropAlpha(0)", "ShowWindow(0x100,4)",
-                                            "SetTimer(0x100,2,16)"}));
+        EXPECT_EQ(
+            os.CallsStartingWith({"SetAlpha", "ShowWithoutActivation", "StartTimer"}),
+            (std::vector<std::string>{"SetAlpha(0)", "ShowWithoutActivation", "StartTimer(2,16)"}));
         const std::vector<int> alphas = FadeSteps(16);
         ASSERT_FALSE(alphas.empty());
         EXPECT_EQ(alphas.back(), 153);
@@ -164,16 +158,13 @@ TEST_F(DimAndFadeTest, AHideDuringAFadeEndsItAndTheNextShowStartsAgain) {
 TEST_F(DimAndFadeTest, WithoutLayeredWindowsItIsOpaqueAndDoesNotFade) {
     os.layeredWindows = false;
     LoadKeepingCalls("/opacity=60 /fade=250");
-    EXPECT_EQ(Layering(),
-              std::vector<std::string>{"MakeBackdropLayered(click-through,153) not found"});
+    EXPECT_EQ(Layering(), std::vector<std::string>{"MakeLayered(click-through,153) not found"});
     os.calls.clear();
     os.foreground = kConsole;
     loaded->TrackForeground();
-    EXPECT_EQ(Changes(),
-              (std::vector<std::string>{"SetWindowPos(0x100,0x20,0,0,0,0,0x13)",
-                                        "MoveBackdrop(0,0,1024,768)", "ShowWindow(0x100,4)"}));
+    EXPECT_EQ(Changes(), ShowsBehind(kConsole, "0,0,1024,768"));
     EXPECT_TRUE(Layering().empty());
-    EXPECT_EQ(os.CountOf("SetTimer"), 0u);
+    EXPECT_EQ(os.CountOf("StartTimer"), 0u);
 }
 
 }  // namespace

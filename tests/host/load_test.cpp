@@ -24,12 +24,12 @@ TEST_F(LoadTest, WritesTheColourOnlyWhenItsTextConverts) {
     };
     const Row rows[] = {
         {"", nullptr},
-        {"/color=ff", "SetBackdropColour(0xff)"},
-        {"/COLOR=FF0000", "SetBackdropColour(0xff0000)"},
-        {"/Color=Ff0000", "SetBackdropColour(0xff0000)"},
-        {"/r /color=255", "SetBackdropColour(0x255)"},
-        {"x/color=ff", "SetBackdropColour(0xff)"},
-        {"/color=ffffff  ", "SetBackdropColour(0xffffff)"},
+        {"/color=ff", "SetColour(0xff)"},
+        {"/COLOR=FF0000", "SetColour(0xff0000)"},
+        {"/Color=Ff0000", "SetColour(0xff0000)"},
+        {"/r /color=255", "SetColour(0x255)"},
+        {"x/color=ff", "SetColour(0xff)"},
+        {"/color=ffffff  ", "SetColour(0xffffff)"},
         {"/color=", nullptr},
         {"/color=12g4", nullptr},
         {"/color=ff0000 /x", nullptr},
@@ -37,14 +37,14 @@ TEST_F(LoadTest, WritesTheColourOnlyWhenItsTextConverts) {
         {"/color=123456789", nullptr},
         {"/color=ff /terminals", nullptr},
         {"/color=ff /class=Foo", nullptr},
-        {"/terminals /class=Foo /color=ff00", "SetBackdropColour(0xff00)"},
-        {"/color=80000001", "SetBackdropColour(0x80000001)"},
-        {"/color=12345678", "SetBackdropColour(0x12345678)"},  // the window refuses it: no colour
+        {"/terminals /class=Foo /color=ff00", "SetColour(0xff00)"},
+        {"/color=80000001", "SetColour(0x80000001)"},
+        {"/color=12345678", "SetColour(0x12345678)"},  // the window refuses it: no colour
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.commandLine);
         Load(row.commandLine);
-        const auto colourCalls = os.CallsStartingWith({"SetBackdropColour"});
+        const auto colourCalls = os.CallsStartingWith({"SetColour"});
         if (row.colourCall == nullptr) {
             EXPECT_TRUE(colourCalls.empty());
         } else {
@@ -75,12 +75,12 @@ TEST_F(LoadTest, InstallsTheHookThenAsksForTheFirstPass) {
         os.registerShellHookWindowFound = row.hookFound;
         Load(row.commandLine);
         std::vector<std::string> expected;
-        if (row.hookFound) expected.push_back("SetWindowLongProc(0x100,-4)");
-        expected.push_back("PostMessageA(0x100,0x100,0x0,0x0)");
-        EXPECT_EQ(os.CallsStartingWith(
-                      {"SetWindowLongProc", "PostMessageA", "ShowWindow", "MoveBackdrop"}),
+        if (row.hookFound) expected.push_back("HookShellNotifications(0xc123)");
+        expected.push_back("RequestTracking");
+        EXPECT_EQ(os.CallsStartingWith({"HookShellNotifications", "RequestTracking",
+                                        "ShowWithoutActivation", "Fit"}),
                   expected);
-        EXPECT_EQ(os.calls.back(), "PostMessageA(0x100,0x100,0x0,0x0)");
+        EXPECT_EQ(os.calls.back(), "RequestTracking");
         EXPECT_FALSE(os.backdropVisible);
     }
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "backdrop_fixture.h"
-#include "base/win32_numbers.h"
 
 namespace velumbra {
 namespace {
@@ -24,12 +23,8 @@ protected:
         os.monitorAreas[kPrimary] = ScreenArea{0, 0, 1024, 768};
         os.monitorAreas[kSecond] = ScreenArea{1024, 0, 800, 600};
         os.monitorOf[kConsole] = kSecond;
-        os.systemMetrics[kSmXVirtualScreen] = 0;
-        os.systemMetrics[kSmYVirtualScreen] = 0;
-        os.systemMetrics[kSmCxVirtualScreen] = 1824;
-        os.systemMetrics[kSmCyVirtualScreen] = 768;
-        os.systemMetrics[kSmCxScreen] = 1024;
-        os.systemMetrics[kSmCyScreen] = 768;
+        os.virtualScreen = ScreenArea{0, 0, 1824, 768};
+        os.primaryScreen = ScreenArea{0, 0, 1024, 768};
     }
 };
 
@@ -40,12 +35,12 @@ TEST_F(MonitorsTest, ShowsOnTheAreaOfItsMode) {
         const char* move;
     };
     const Row rows[] = {
-        {"", true, "MoveBackdrop(0,0,1024,768)"},
-        {"/monitor=console", true, "MoveBackdrop(1024,0,800,600)"},
-        {"/Monitor=Console", true, "MoveBackdrop(1024,0,800,600)"},
-        {"/monitor=console", false, "MoveBackdrop(0,0,1024,768)"},
-        {"/monitor=all", true, "MoveBackdrop(0,0,1824,768)"},
-        {"/monitor=second", true, "MoveBackdrop(0,0,1024,768)"},
+        {"", true, "Fit(0,0,1024,768)"},
+        {"/monitor=console", true, "Fit(1024,0,800,600)"},
+        {"/Monitor=Console", true, "Fit(1024,0,800,600)"},
+        {"/monitor=console", false, "Fit(0,0,1024,768)"},
+        {"/monitor=all", true, "Fit(0,0,1824,768)"},
+        {"/monitor=second", true, "Fit(0,0,1024,768)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.line) + (row.monitorFunctions ? "" : ", version 4"));
@@ -53,8 +48,8 @@ TEST_F(MonitorsTest, ShowsOnTheAreaOfItsMode) {
         os.monitorFunctions = row.monitorFunctions;
         Load(row.line);
         loaded->TrackForeground();
-        EXPECT_EQ(Changes(), (std::vector<std::string>{"SetWindowPos(0x100,0x20,0,0,0,0,0x13)",
-                                                       row.move, "ShowWindow(0x100,4)"}));
+        EXPECT_EQ(Changes(), (std::vector<std::string>{"PlaceBehind(0x20)", row.move,
+                                                       "ShowWithoutActivation"}));
     }
 }
 
@@ -62,23 +57,18 @@ TEST_F(MonitorsTest, ShowsOnTheAreaOfItsMode) {
 TEST_F(MonitorsTest, DefaultReadsNoMonitorOrVirtualScreen) {
     Load("");
     loaded->TrackForeground();
-    EXPECT_EQ(os.CountOf("MonitorFromWindow"), 0u);
-    EXPECT_EQ(os.CountOf("GetSystemMetrics(7"), 0u);
-    EXPECT_EQ(os.CallsStartingWith({"GetSystemMetrics", "MoveBackdrop"}),
-              (std::vector<std::string>{"GetSystemMetrics(0)", "GetSystemMetrics(1)",
-                                        "MoveBackdrop(0,0,1024,768)"}));
+    EXPECT_EQ(os.CountOf("MonitorOf"), 0u);
+    EXPECT_EQ(os.CountOf("VirtualScreen"), 0u);
+    EXPECT_EQ(os.CallsStartingWith({"PrimaryScreen", "Fit"}),
+              (std::vector<std::string>{"PrimaryScreen", "Fit(0,0,1024,768)"}));
 }
 
 TEST_F(MonitorsTest, AllFallsBackToThePrimaryScreenWhereTheSystemAnswersZero) {
-    os.systemMetrics[kSmCxVirtualScreen] = 0;
-    os.systemMetrics[kSmCyVirtualScreen] = 0;
+    os.virtualScreen = ScreenArea{0, 0, 0, 0};
     Load("/monitor=all");
     loaded->TrackForeground();
-    EXPECT_EQ(os.CallsStartingWith({"GetSystemMetrics", "MoveBackdrop"}),
-              (std::vector<std::string>{"GetSystemMetrics(76)", "GetSystemMetrics(77)",
-                                        "GetSystemMetrics(78)", "GetSystemMetrics(79)",
-                                        "GetSystemMetrics(0)", "GetSystemMetrics(1)",
-                                        "MoveBackdrop(0,0,1024,768)"}));
+    EXPECT_EQ(os.CallsStartingWith({"VirtualScreen", "PrimaryScreen", "Fit"}),
+              (std::vector<std::string>{"VirtualScreen", "PrimaryScreen", "Fit(0,0,1024,768)"}));
 }
 
 // With "/monitor=console" a shown backdrop follows the console to another
@@ -90,14 +80,14 @@ TEST_F(MonitorsTest, ConsoleModeFollowsTheConsoleToAnotherMonitor) {
     os.calls.clear();
 
     loaded->TrackForeground();
-    EXPECT_EQ(os.calls, (std::vector<std::string>{"GetForegroundWindow", "GetClassNameA(0x20,260)",
-                                                  "IsIconic(0x20)", "IsBackdropVisible",
-                                                  "MonitorFromWindow(0x20,2)"}));
+    std::vector<std::string> reads = FourReads(kConsole);
+    reads.push_back("MonitorOf(0x20)");
+    EXPECT_EQ(os.calls, reads);
 
     os.monitorOf[kConsole] = kPrimary;
     os.calls.clear();
     loaded->TrackForeground();
-    EXPECT_EQ(Changes(), std::vector<std::string>{"MoveBackdrop(0,0,1024,768)"});
+    EXPECT_EQ(Changes(), std::vector<std::string>{"Fit(0,0,1024,768)"});
 
     os.calls.clear();
     loaded->TrackForeground();
@@ -109,7 +99,7 @@ TEST_F(MonitorsTest, ConsoleModeFollowsTheConsoleToAnotherMonitor) {
     os.foreground = 0x21;
     os.calls.clear();
     loaded->TrackForeground();
-    EXPECT_EQ(Changes(), std::vector<std::string>{"MoveBackdrop(1024,0,800,600)"});
+    EXPECT_EQ(Changes(), std::vector<std::string>{"Fit(1024,0,800,600)"});
 }
 
 TEST_F(MonitorsTest, OtherModesNeverPlaceAShownBackdropAgain) {
@@ -144,32 +134,28 @@ TEST_F(MonitorsTest, ADisplayChangeRefitsAShownBackdropOnly) {
         const char* line;
         const char* move;
     };
-    const Row rows[] = {{"", "MoveBackdrop(0,0,1280,1024)"},
-                        {"/monitor=all", "MoveBackdrop(0,0,2080,1024)"},
-                        {"/monitor=console", "MoveBackdrop(1280,0,800,600)"}};
+    const Row rows[] = {{"", "Fit(0,0,1280,1024)"},
+                        {"/monitor=all", "Fit(0,0,2080,1024)"},
+                        {"/monitor=console", "Fit(1280,0,800,600)"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
-        os.systemMetrics[kSmCxScreen] = 1024;
+        os.primaryScreen = ScreenArea{0, 0, 1024, 768};
         os.backdropVisible = false;
         os.monitorAreas[kSecond] = ScreenArea{1024, 0, 800, 600};
-        os.systemMetrics[kSmCxVirtualScreen] = 1824;
+        os.virtualScreen = ScreenArea{0, 0, 1824, 768};
         Load(row.line);
         // Hidden: nothing but the look at its visibility.
         loaded->OnDisplayChange();
-        EXPECT_EQ(os.calls, std::vector<std::string>{"IsBackdropVisible"});
+        EXPECT_EQ(os.calls, std::vector<std::string>{"IsVisible"});
 
         loaded->TrackForeground();
-        os.systemMetrics[kSmCxScreen] = 1280;
-        os.systemMetrics[kSmCyScreen] = 1024;
+        os.primaryScreen = ScreenArea{0, 0, 1280, 1024};
         os.monitorAreas[kSecond] = ScreenArea{1280, 0, 800, 600};
-        os.systemMetrics[kSmCxVirtualScreen] = 2080;
-        os.systemMetrics[kSmCyVirtualScreen] = 1024;
+        os.virtualScreen = ScreenArea{0, 0, 2080, 1024};
         os.calls.clear();
         loaded->OnDisplayChange();
         // Fitted where it lies: no new place in z-order, no show.
         EXPECT_EQ(Changes(), std::vector<std::string>{row.move});
-        os.systemMetrics[kSmCyVirtualScreen] = 768;
-        os.systemMetrics[kSmCyScreen] = 768;
     }
 }
 

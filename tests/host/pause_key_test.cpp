@@ -7,7 +7,6 @@
 
 #include "backdrop/pause_key.h"
 #include "backdrop_fixture.h"
-#include "base/win32_numbers.h"
 #include "startup/startup.h"
 
 namespace velumbra {
@@ -20,8 +19,7 @@ protected:
     PauseKeyTest() {
         os.classNames[kConsole] = "ConsoleWindowClass";
         os.classNames[kOther] = "Notepad";
-        os.systemMetrics[kSmCxScreen] = 1024;
-        os.systemMetrics[kSmCyScreen] = 768;
+        os.primaryScreen = ScreenArea{0, 0, 1024, 768};
     }
     void Press() { loaded->OnHotKey(PauseKey::kId); }
 };
@@ -59,24 +57,22 @@ TEST_F(PauseKeyTest, PausesAtOnceAndResumesWithOnePass) {
     ASSERT_TRUE(os.backdropVisible);
     os.calls.clear();
     Press();
-    EXPECT_EQ(os.calls, std::vector<std::string>{"HideBackdrop"});
+    EXPECT_EQ(os.calls, std::vector<std::string>{"Hide"});
 
     os.calls.clear();
     loaded->OnTimer(kTickTimer);
     loaded->OnTimer(kTickTimer);
     loaded->OnTrackingRequest();
-    os.windowProcedure(0x100, 0xC123, 4, static_cast<MessageLong>(kConsole));
+    os.DeliverShellNotification(4, kConsole);
     loaded->OnTrackingRequest();  // the request that notification posted
     EXPECT_TRUE(Changes().empty());
-    EXPECT_EQ(os.CountOf("GetForegroundWindow"), 0u);
+    EXPECT_EQ(os.CountOf("Foreground"), 0u);
     EXPECT_FALSE(os.backdropVisible);
 
     os.calls.clear();
     Press();
-    EXPECT_EQ(os.CountOf("GetForegroundWindow"), 1u);
-    EXPECT_EQ(Changes(),
-              (std::vector<std::string>{"SetWindowPos(0x100,0x20,0,0,0,0,0x13)",
-                                        "MoveBackdrop(0,0,1024,768)", "ShowWindow(0x100,4)"}));
+    EXPECT_EQ(os.CountOf("Foreground"), 1u);
+    EXPECT_EQ(Changes(), ShowsBehind(kConsole, "0,0,1024,768"));
 }
 
 TEST_F(PauseKeyTest, AnotherIdIsNotThePauseKey) {
@@ -116,22 +112,21 @@ TEST_F(PauseKeyTest, SaysSoInABoxAfterTheLockIsLetGoAndRunsOn) {
         FakePlatform program;
         program.commandLine = row.line;
         program.hotKeyTaken = row.taken;
-        EXPECT_EQ(RunProgram(program), 0);
-        const std::vector<std::string> order =
-            program.CallsStartingWith({"CreateBackdropWindow", "ReleaseMutex", "CloseHandle",
-                                       "MessageBoxA", "RunMessageLoop"});
+        EXPECT_EQ(RunProgram(program.platform()), 0);
+        const std::vector<std::string> order = program.CallsStartingWith(
+            {"Create", "LetGoOfLock", "CloseLock", "ShowBox", "RunMessageLoop"});
         ASSERT_EQ(order.size(), 5u);
-        EXPECT_EQ(order[0], "CreateBackdropWindow");
-        EXPECT_EQ(order[1], "ReleaseMutex(0x44)");
-        EXPECT_EQ(order[2], "CloseHandle(0x44)");
-        EXPECT_EQ(order[3].rfind(std::string("MessageBoxA(") + row.says, 0), 0u) << order[3];
-        EXPECT_EQ(order[3].substr(order[3].size() - 15), ",Velumbra,0x30)");
+        EXPECT_EQ(order[0], "Create");
+        EXPECT_EQ(order[1], "LetGoOfLock(0x44)");
+        EXPECT_EQ(order[2], "CloseLock(0x44)");
+        EXPECT_EQ(order[3].rfind(std::string("ShowBox(") + row.says, 0), 0u) << order[3];
+        EXPECT_EQ(order[3].substr(order[3].size() - 18), ",Velumbra,warning)");
         EXPECT_EQ(order[4], "RunMessageLoop");
     }
     FakePlatform quiet;
     quiet.commandLine = "/hotkey=ctrl+alt+b";
-    RunProgram(quiet);
-    EXPECT_EQ(quiet.CountOf("MessageBoxA"), 0u);
+    RunProgram(quiet.platform());
+    EXPECT_EQ(quiet.CountOf("ShowBox"), 0u);
 }
 
 }  // namespace

@@ -1,181 +1,137 @@
 // The backdrop's hook into the shell's notifications: the registration by
-// system version, the window procedure in front of the window's own, and its
-// removal at the close request.
+// system version, what a notification and the mouse over the backdrop do,
+// and the hook taken away at the close request.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "backdrop_fixture.h"
-#include "base/win32_numbers.h"
 
 namespace velumbra {
 namespace {
 
-constexpr unsigned kShell = 0xC123;
-constexpr WindowHandle kBackdrop = 0x100;
 constexpr WindowHandle kConsole = 0x20;
 
 class ShellHookTest : public BackdropTest {
 protected:
+    using BackdropTest::Load;
     Backdrop& Load() { return LoadKeepingCalls(""); }
-    // Delivers a message as the window manager would: to the window's
-    // current procedure.
-    MessageResult Dispatch(unsigned message, MessageParam wParam, MessageLong lParam) {
-        return os.windowProcedure(kBackdrop, message, wParam, lParam);
-    }
-    std::size_t Posts() const { return os.CountOf("PostMessageA"); }
+    std::size_t Requests() const { return os.CountOf("RequestTracking"); }
 };
 
-TEST_F(ShellHookTest, InstallPicksTheRegistrationByMajorVersion) {
+// The registration, a notification, the request it posts and the removal,
+// in that order.
+TEST_F(ShellHookTest, RegistersByMajorVersionHooksAndTakesTheHookAwayAtTheClose) {
     struct Row {
         const char* what;
-        std::uint32_t major;
-        bool queryFails;
+        std::int32_t major;
         const char* registration;
     };
     const Row rows[] = {
-        {"version 4", 4, false, "RegisterShellHookByOrdinal(0x100,1)"},
-        {"version 5", 5, false, "RegisterShellHookWindow(0x100)"},
-        {"version 6", 6, false, "RegisterShellHookWindow(0x100)"},
-        {"version 0x80000005 (negative)", 0x80000005u, false,
-         "RegisterShellHookByOrdinal(0x100,1)"},
-        {"failed query", 6, true, "RegisterShellHookByOrdinal(0x100,1)"},
+        {"version 4", 4, "RegisterShellHookByOrdinal"},
+        {"version 5", 5, "RegisterShellHookWindow"},
+        {"version 6", 6, "RegisterShellHookWindow"},
+        {"version 0x80000005 (negative)", static_cast<std::int32_t>(0x80000005u),
+         "RegisterShellHookByOrdinal"},
+        {"failed query", 0, "RegisterShellHookByOrdinal"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        os.calls.clear();
         os.majorVersion = row.major;
-        os.failVersionQuery = row.queryFails;
         Backdrop& backdrop = Load();
-        EXPECT_EQ(
-            os.CallsStartingWith({"RegisterWindowMessageA", "GetVersionExA",
-                                  "RegisterShellHookWindow", "RegisterShellHookByOrdinal",
-                                  "SetWindowLongProc"}),
-            (std::vector<std::string>{"RegisterWindowMessageA(SHELLHOOK)", "GetVersionExA(148)",
-                                      row.registration, "SetWindowLongProc(0x100,-4)"}));
-        EXPECT_EQ(os.windowProcedure, &BackdropHookProc);
-        // The notifications come under the registered number...
-        os.calls.clear();
-        Dispatch(kShell, 4, static_cast<MessageLong>(kConsole));
-        EXPECT_EQ(Posts(), 1u);
-        // ...and the procedure it replaced is the one put back.
+        os.DeliverShellNotification(4, kConsole);
         backdrop.OnClose();
-        EXPECT_EQ(os.windowProcedure, &FakeWindowProc);
+        EXPECT_EQ(os.CallsStartingWith({"RegisterMessage", "MajorVersion", "RegisterShellHook",
+                                        "HookShellNotifications", "ShellNotification",
+                                        "RequestTracking", "UnhookShellNotifications"}),
+                  (std::vector<std::string>{"RegisterMessage(SHELLHOOK)", "MajorVersion",
+                                            row.registration, "HookShellNotifications(0xc123)",
+                                            // The load's own first request.
+                                            "RequestTracking", "ShellNotification(0x4,0x20)",
+                                            "RequestTracking", "UnhookShellNotifications"}));
+        EXPECT_FALSE(os.hooked);
     }
 }
 
-TEST_F(ShellHookTest, AFailedLookupLeavesNothingReplacedAndTheLoadCompletes) {
-    for (std::uint32_t major : {4u, 6u}) {
-        SCOPED_TRACE(major);
-        os.calls.clear();
+// A registration that cannot be found, or a hook that cannot be set, leaves
+// nothing in front of the window's procedure, and the load completes.
+TEST_F(ShellHookTest, AFailedRegistrationOrHookLeavesNothingInFront) {
+    struct Row {
+        const char* what;
+        std::int32_t major;
+        bool registrationFound;
+        bool hookSucceeds;
+    };
+    const Row rows[] = {{"version 4, no export 181", 4, false, true},
+                        {"version 6, no RegisterShellHookWindow", 6, false, true},
+                        {"the hook refused", 6, true, false}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
         os.colours.clear();
-        os.majorVersion = major;
-        os.registerShellHookWindowFound = false;
-        os.ordinal181Found = false;
-        os.commandLine = major == 4 ? "/color=ff" : "/color=ff00";
-        Backdrop backdrop(os);
-        EXPECT_TRUE(backdrop.Load(ReadOptions(MakeText(os.CommandLine()))));
-        EXPECT_EQ(os.CountOf("SetWindowLongProc"), 0u);
-        EXPECT_EQ(os.windowProcedure, &FakeWindowProc);
-        EXPECT_EQ(os.colours, (std::vector<std::int32_t>{major == 4 ? 0xFF : 0xFF00}));
-        // Notifications then reach the window's own procedure and cause nothing.
-        os.calls.clear();
-        Dispatch(kShell, 4, static_cast<MessageLong>(kConsole));
-        EXPECT_EQ(Posts(), 0u);
+        os.majorVersion = row.major;
+        os.registerShellHookWindowFound = row.registrationFound;
+        os.ordinal181Found = row.registrationFound;
+        os.hookSucceeds = row.hookSucceeds;
+        Backdrop& backdrop = LoadKeepingCalls("/color=ff00");
+        EXPECT_EQ(os.CountOf("HookShellNotifications"), row.registrationFound ? 1u : 0u);
+        EXPECT_FALSE(os.hooked);
+        EXPECT_EQ(os.colours, std::vector<std::int32_t>{0xFF00});
+        EXPECT_EQ(os.calls.back(), "RequestTracking");
+        backdrop.OnClose();
+        EXPECT_EQ(os.CountOf("UnhookShellNotifications"), 0u);
     }
 }
 
-TEST_F(ShellHookTest, RemoveRestoresOnceAndNeverWithdrawsTheRegistration) {
+TEST_F(ShellHookTest, TakesTheHookAwayOnceAndFirstAtTheClose) {
     {
-        Backdrop notLoaded(os);
+        Backdrop notLoaded(os.platform());
         notLoaded.OnClose();
         EXPECT_TRUE(os.calls.empty());
     }
-    Backdrop& backdrop = Load();
+    Backdrop& backdrop = Load("/fade=100 /hotkey=ctrl+alt+b");
+    os.foreground = kConsole;
+    os.classNames[kConsole] = "ConsoleWindowClass";
+    backdrop.TrackForeground();  // a fade is running
     os.calls.clear();
     backdrop.OnClose();
     backdrop.OnClose();
-    EXPECT_EQ(os.calls,
-              (std::vector<std::string>{"BackdropWindow", "SetWindowLongProc(0x100,-4)"}));
-    EXPECT_EQ(os.windowProcedure, &FakeWindowProc);
-}
-
-TEST_F(ShellHookTest, PassesEveryMessageOnWithItsResult) {
-    Load();
-    os.previousProcResult = 0x5A5A;
-    os.backdropVisible = true;
-    os.foreground = kBackdrop;
-    const MessageLong console = static_cast<MessageLong>(kConsole);
-    struct Row {
-        unsigned message;
-        MessageParam wParam;
-        MessageLong lParam;
-    };
-    const Row rows[] = {{kShell, 4, console}, {kShell, 2, console}, {kWmMouseMove, 0, 0x00100010},
-                        {kWmKeyDown, 0, 0},   {kWmClose, 0, 0},     {0x000F, 0, 0}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(Hex(row.message));
-        os.calls.clear();
-        EXPECT_EQ(Dispatch(row.message, row.wParam, row.lParam), 0x5A5A);
-        EXPECT_EQ(os.calls.back(), "CallWindowProcA(own,0x100," + Hex(row.message) + "," +
-                                       Hex(row.wParam) + "," +
-                                       Hex(static_cast<std::uint64_t>(row.lParam)) + ")");
-        EXPECT_EQ(os.CountOf("CallWindowProcA"), 1u);
-    }
+    EXPECT_EQ(os.calls, (std::vector<std::string>{"UnhookShellNotifications", "StopTimer(2)",
+                                                  "UnregisterHotKey(0x100,1)"}));
+    // The backdrop going leaves nothing more to take away.
+    loaded.reset();
+    EXPECT_EQ(os.CountOf("UnhookShellNotifications"), 1u);
 }
 
 TEST_F(ShellHookTest, PostsOneTrackingRequestPerMatchingNotification) {
     Load();
     struct Row {
         MessageParam code;
-        MessageLong about;
-        std::size_t posts;
+        WindowHandle about;
+        std::size_t requests;
     };
-    const MessageLong console = static_cast<MessageLong>(kConsole);
-    const Row rows[] = {{1, console, 1},
-                        {4, console, 1},
-                        {0x8004, console, 1},
-                        {4, 0, 1},
-                        {2, console, 0},
-                        {3, console, 0},
-                        {6, console, 0},
-                        {4, static_cast<MessageLong>(kBackdrop), 0},
-                        {1, static_cast<MessageLong>(kBackdrop), 0}};
+    const Row rows[] = {{1, kConsole, 1},      {4, kConsole, 1},     {0x8004, kConsole, 1},
+                        {0x7701, kConsole, 1}, {0x104, kConsole, 1}, {4, 0, 1},
+                        {2, kConsole, 0},      {3, kConsole, 0},     {6, kConsole, 0},
+                        {0x105, kConsole, 0},  {4, kBackdrop, 0},    {1, kBackdrop, 0}};
     for (const Row& row : rows) {
-        SCOPED_TRACE("code " + Hex(row.code) + " about " +
-                     Hex(static_cast<std::uint64_t>(row.about)));
+        SCOPED_TRACE("code " + Hex(row.code) + " about " + Hex(row.about));
         os.calls.clear();
-        Dispatch(kShell, row.code, row.about);
-        EXPECT_EQ(Posts(), row.posts);
-        if (row.posts == 1) {
-            EXPECT_EQ(os.calls, (std::vector<std::string>{
-                                    "BackdropWindow", "PostMessageA(0x100,0x100,0x0,0x0)",
-                                    "CallWindowProcA(own,0x100,0xc123," + Hex(row.code) + "," +
-                                        Hex(static_cast<std::uint64_t>(row.about)) + ")"}));
-        }
+        os.DeliverShellNotification(row.code, row.about);
+        // Nothing read, nothing changed: a request at most.
+        std::vector<std::string> expected{"ShellNotification(" + Hex(row.code) + "," +
+                                          Hex(row.about) + ")"};
+        if (row.requests == 1) expected.push_back("RequestTracking");
+        EXPECT_EQ(os.calls, expected);
     }
     // Two notifications, two requests: they are not merged.
     os.calls.clear();
-    Dispatch(kShell, 4, console);
-    Dispatch(kShell, 4, console);
-    EXPECT_EQ(Posts(), 2u);
+    os.DeliverShellNotification(4, kConsole);
+    os.DeliverShellNotification(4, kConsole);
+    EXPECT_EQ(Requests(), 2u);
 }
 
-TEST_F(ShellHookTest, ReadsTheBackdropStateOnlyWhereTheMessageNeedsIt) {
-    Load();
-    os.calls.clear();
-    Dispatch(kShell, 2, static_cast<MessageLong>(kConsole));
-    Dispatch(kWmKeyDown, 0, 0);
-    EXPECT_EQ(
-        os.CallsStartingWith({"BackdropWindow", "IsBackdropVisible", "GetForegroundWindow"}).size(),
-        0u);
-    Dispatch(kWmMouseMove, 0, 0);
-    EXPECT_EQ(
-        os.CallsStartingWith({"BackdropWindow", "IsBackdropVisible", "GetForegroundWindow"}),
-        (std::vector<std::string>{"IsBackdropVisible", "GetForegroundWindow", "BackdropWindow"}));
-}
-
+// The mouse rule reads the backdrop's state, and only for a mouse movement.
 TEST_F(ShellHookTest, MouseOverTheActiveVisibleBackdropHidesIt) {
     Load();
     struct Row {
@@ -185,37 +141,19 @@ TEST_F(ShellHookTest, MouseOverTheActiveVisibleBackdropHidesIt) {
         bool hides;
     };
     const Row rows[] = {{"active and visible", kBackdrop, true, true},
-                        {"hidden", kBackdrop, false, false},
-                        {"console active", kConsole, true, false}};
+                        {"active but hidden", kBackdrop, false, false},
+                        {"console active", kConsole, true, false},
+                        {"no window active", 0, true, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         os.calls.clear();
         os.foreground = row.foreground;
         os.backdropVisible = row.visible;
-        Dispatch(kWmMouseMove, 0, 0);
-        EXPECT_EQ(os.CountOf("HideBackdrop"), row.hides ? 1u : 0u);
-        EXPECT_EQ(os.calls.back().rfind("CallWindowProcA(own", 0), 0u);
+        os.DeliverMouseMove();
+        std::vector<std::string> expected{"MouseMove", "IsVisible", "Foreground"};
+        if (row.hides) expected.push_back("Hide");
+        EXPECT_EQ(os.calls, expected);
     }
-}
-
-// A close request arrives inside the pass-on and removes the hook there; the
-// call still returns the previous procedure's result, and afterwards the
-// window's own procedure gets every message directly.
-TEST_F(ShellHookTest, CloseRequestInsideThePassOnRemovesTheHook) {
-    Backdrop& backdrop = Load();
-    os.previousProcResult = 7;
-    os.duringCallWindowProc = [&](unsigned message) {
-        if (message == kWmClose) backdrop.OnClose();
-    };
-    EXPECT_EQ(Dispatch(kWmClose, 0, 0), 7);
-    EXPECT_EQ(os.windowProcedure, &FakeWindowProc);
-
-    os.calls.clear();
-    os.backdropVisible = true;
-    os.foreground = kBackdrop;
-    Dispatch(kShell, 4, static_cast<MessageLong>(kConsole));
-    Dispatch(kWmMouseMove, 0, 0);
-    EXPECT_TRUE(os.calls.empty());
 }
 
 }  // namespace

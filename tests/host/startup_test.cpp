@@ -18,14 +18,14 @@ protected:
     // Runs the program as main does. How it ended follows its last call, as
     // "End(STATUS)"; a program that runs on has called RunMessageLoop.
     void Start() {
-        const int status = RunProgram(os);
+        const int status = RunProgram(os.platform());
         if (os.CountOf("RunMessageLoop") == 0)
             os.calls.push_back("End(" + std::to_string(status) + ")");
     }
     std::vector<std::string> InstanceCalls() const {
-        return os.CallsStartingWith({"CommandLine", "FindWindowA", "GetClassNameA",
-                                     "SendMessageTimeoutA", "IsWindow", "MessageBoxA", "End",
-                                     "CreateBackdropWindow"});
+        return os.CallsStartingWith({"CommandLine", "FindWindowCaptioned", "ClassName",
+                                     "SendCloseRequest", "WindowExists", "ShowBox", "End",
+                                     "Create"});
     }
     bool Ended() const { return os.CountOf("End(") == 1; }
     void Running() {
@@ -41,9 +41,9 @@ TEST_F(StartupTest, LoadsTheBackdropWhenNoInstanceRuns) {
     os.commandLine = "/R /color=ff";
     Start();
     EXPECT_EQ(InstanceCalls(),
-              (std::vector<std::string>{"CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
-                                        "CreateBackdropWindow"}));
-    EXPECT_EQ(os.CountOf("SetBackdropColour(0xff)"), 1u);
+              (std::vector<std::string>{"CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)",
+                                        "Create"}));
+    EXPECT_EQ(os.CountOf("SetColour(0xff)"), 1u);
     EXPECT_FALSE(Ended());
     EXPECT_EQ(os.CountOf("RunMessageLoop"), 1u);
 }
@@ -59,7 +59,7 @@ TEST_F(StartupTest, HelpShowsTheSwitchesAndEndsWithoutLookingForAnInstance) {
         Start();
         EXPECT_EQ(os.calls,
                   (std::vector<std::string>{
-                      "CommandLine", std::string("MessageBoxA(") + kHelpText + ",Velumbra,0x40)",
+                      "CommandLine", std::string("ShowBox(") + kHelpText + ",Velumbra,information)",
                       "End(0)"}));
     }
 }
@@ -91,7 +91,7 @@ TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
 TEST_F(StartupTest, ReportsFailureToLoadWithoutShowingAnything) {
     os.createSucceeds = false;
     Start();
-    EXPECT_EQ(os.CountOf("MessageBoxA"), 0u);
+    EXPECT_EQ(os.CountOf("ShowBox"), 0u);
     EXPECT_EQ(os.calls.back(), "End(1)");
 }
 
@@ -100,8 +100,8 @@ TEST_F(StartupTest, LeavesARunningInstanceAloneWithoutRemoveSwitch) {
     os.commandLine = "/color=ff";
     Start();
     EXPECT_EQ(InstanceCalls(),
-              (std::vector<std::string>{"CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
-                                        "GetClassNameA(0x777,260)", "End(0)"}));
+              (std::vector<std::string>{"CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)",
+                                        "ClassName(0x777)", "End(0)"}));
 }
 
 // The report comes only after the close request was handled, and the end
@@ -111,11 +111,11 @@ TEST_F(StartupTest, ClosesTheRunningInstanceThenReportsThenEnds) {
     os.commandLine = "/R";
     Start();
     EXPECT_EQ(InstanceCalls(),
-              (std::vector<std::string>{
-                  "CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
-                  "GetClassNameA(0x777,260)", "SendMessageTimeoutA(0x777,0x10,0x0,0x0,0x2,5000)",
-                  "MessageBoxA(Previous instance removed,Velumbra,0x40)", "End(0)"}));
-    EXPECT_EQ(os.CountOf("CreateBackdropWindow"), 0u);
+              (std::vector<std::string>{"CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)",
+                                        "ClassName(0x777)", "SendCloseRequest(0x777,5000)",
+                                        "ShowBox(Previous instance removed,Velumbra,information)",
+                                        "End(0)"}));
+    EXPECT_EQ(os.CountOf("Create"), 0u);
 }
 
 TEST_F(StartupTest, ClosesSilentlyWithRsOrRh) {
@@ -125,8 +125,8 @@ TEST_F(StartupTest, ClosesSilentlyWithRsOrRh) {
         os.foundWindow = kRunning;
         os.commandLine = line;
         Start();
-        EXPECT_EQ(os.CountOf("SendMessageTimeoutA(0x777,0x10"), 1u);
-        EXPECT_EQ(os.CountOf("MessageBoxA"), 0u);
+        EXPECT_EQ(os.CountOf("SendCloseRequest(0x777"), 1u);
+        EXPECT_EQ(os.CountOf("ShowBox"), 0u);
         EXPECT_EQ(os.calls.back(), "End(0)");
     }
 }
@@ -155,8 +155,8 @@ TEST_F(StartupTest, ReportsOnlyAnInstanceThatIsGone) {
         os.sendHandled = row.handled;
         os.peerStillThere = row.stillThere;
         Start();
-        EXPECT_EQ(os.CountOf("IsWindow(0x777)"), 1u);
-        EXPECT_EQ(os.CountOf("MessageBoxA"), row.report ? 1u : 0u);
+        EXPECT_EQ(os.CountOf("WindowExists(0x777)"), 1u);
+        EXPECT_EQ(os.CountOf("ShowBox"), row.report ? 1u : 0u);
         EXPECT_EQ(os.calls.back(), row.end);
     }
 }
@@ -167,8 +167,8 @@ TEST_F(StartupTest, IgnoresAWindowWhoseClassHoldsMain) {
     os.commandLine = "/r";
     Start();
     EXPECT_FALSE(Ended());
-    EXPECT_EQ(os.CountOf("SendMessageTimeoutA"), 0u);
-    EXPECT_EQ(os.CountOf("CreateBackdropWindow"), 1u);
+    EXPECT_EQ(os.CountOf("SendCloseRequest"), 0u);
+    EXPECT_EQ(os.CountOf("Create"), 1u);
 }
 
 // The lock is taken before the look for a running instance and let go once
@@ -183,22 +183,12 @@ TEST_F(StartupTest, HoldsTheStartupLockFromTheLookToTheEndOfEveryPath) {
         bool peerAnswers;
         std::vector<std::string> afterLook;  // between the look and the end
     };
-    const std::string release = "ReleaseMutex(0x44)";
-    const std::string close = "CloseHandle(0x44)";
-    const std::string send = "SendMessageTimeoutA(0x777,0x10,0x0,0x0,0x2,5000)";
+    const std::string release = "LetGoOfLock(0x44)";
+    const std::string close = "CloseLock(0x44)";
+    const std::string send = "SendCloseRequest(0x777,5000)";
     const Row rows[] = {
-        {"loads",
-         false,
-         "",
-         true,
-         true,
-         {"CreateBackdropWindow", "PostMessageA(0x100,0x100,0x0,0x0)", release, close}},
-        {"fails to load",
-         false,
-         "",
-         false,
-         true,
-         {"CreateBackdropWindow", release, close, "End(1)"}},
+        {"loads", false, "", true, true, {"Create", "RequestTracking", release, close}},
+        {"fails to load", false, "", false, true, {"Create", release, close, "End(1)"}},
         {"ends", true, "", true, true, {release, close, "End(0)"}},
         {"closes", true, "/rs", true, true, {send, release, close, "End(0)"}},
         {"closes and reports",
@@ -206,13 +196,14 @@ TEST_F(StartupTest, HoldsTheStartupLockFromTheLookToTheEndOfEveryPath) {
          "/r",
          true,
          true,
-         {send, release, close, "MessageBoxA(Previous instance removed,Velumbra,0x40)", "End(0)"}},
+         {send, release, close, "ShowBox(Previous instance removed,Velumbra,information)",
+          "End(0)"}},
         {"peer does not answer",
          true,
          "/r",
          true,
          false,
-         {send, "IsWindow(0x777)", release, close, "End(2)"}},
+         {send, "WindowExists(0x777)", release, close, "End(2)"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -224,15 +215,13 @@ TEST_F(StartupTest, HoldsTheStartupLockFromTheLookToTheEndOfEveryPath) {
         os.sendHandled = row.peerAnswers;
         os.peerStillThere = !row.peerAnswers;
         Start();
-        std::vector<std::string> expected{"CreateMutexA(VelumbraStartupLock)",
-                                          "WaitForSingleObject(0x44,5000)",
-                                          "FindWindowA(null,VelumbraBlackWindow)"};
+        std::vector<std::string> expected{"OpenLock(VelumbraStartupLock)", "WaitForLock(0x44,5000)",
+                                          "FindWindowCaptioned(VelumbraBlackWindow)"};
         expected.insert(expected.end(), row.afterLook.begin(), row.afterLook.end());
-        EXPECT_EQ(
-            os.CallsStartingWith({"CreateMutexA", "WaitForSingleObject", "FindWindowA",
-                                  "CreateBackdropWindow", "PostMessageA", "SendMessageTimeoutA",
-                                  "IsWindow", "ReleaseMutex", "CloseHandle", "MessageBoxA", "End"}),
-            expected);
+        EXPECT_EQ(os.CallsStartingWith({"OpenLock", "WaitForLock", "FindWindowCaptioned", "Create",
+                                        "RequestTracking", "SendCloseRequest", "WindowExists",
+                                        "LetGoOfLock", "CloseLock", "ShowBox", "End"}),
+                  expected);
     }
 }
 
@@ -249,46 +238,42 @@ TEST_F(StartupTest, GoesOnWithoutTheLockWhenItCannotBeHad) {
         {"free",
          0x44,
          WaitResult::Signalled,
-         {"CreateMutexA(VelumbraStartupLock)", "WaitForSingleObject(0x44,5000)",
-          "ReleaseMutex(0x44)", "CloseHandle(0x44)"}},
+         {"OpenLock(VelumbraStartupLock)", "WaitForLock(0x44,5000)", "LetGoOfLock(0x44)",
+          "CloseLock(0x44)"}},
         {"abandoned",
          0x44,
          WaitResult::Abandoned,
-         {"CreateMutexA(VelumbraStartupLock)", "WaitForSingleObject(0x44,5000)",
-          "ReleaseMutex(0x44)", "CloseHandle(0x44)"}},
+         {"OpenLock(VelumbraStartupLock)", "WaitForLock(0x44,5000)", "LetGoOfLock(0x44)",
+          "CloseLock(0x44)"}},
         {"timed out",
          0x44,
          WaitResult::TimedOut,
-         {"CreateMutexA(VelumbraStartupLock)", "WaitForSingleObject(0x44,5000)",
-          "CloseHandle(0x44)"}},
+         {"OpenLock(VelumbraStartupLock)", "WaitForLock(0x44,5000)", "CloseLock(0x44)"}},
         {"wait failed",
          0x44,
          WaitResult::Failed,
-         {"CreateMutexA(VelumbraStartupLock)", "WaitForSingleObject(0x44,5000)",
-          "CloseHandle(0x44)"}},
-        {"cannot be made", 0, WaitResult::Signalled, {"CreateMutexA(VelumbraStartupLock)"}},
+         {"OpenLock(VelumbraStartupLock)", "WaitForLock(0x44,5000)", "CloseLock(0x44)"}},
+        {"cannot be made", 0, WaitResult::Signalled, {"OpenLock(VelumbraStartupLock)"}},
     };
     for (const Row& row : rows) {
         for (bool running : {false, true}) {
             SCOPED_TRACE(std::string(row.what) + (running ? ", instance running" : ""));
             os.calls.clear();
-            os.mutexHandle = row.mutex;
+            os.lockHandle = row.mutex;
             os.lockWait = row.wait;
             os.foundWindow = running ? kRunning : 0;
             os.classNames[kRunning] = "VelumbraBackdrop";
             os.commandLine = "/rs";
             Start();
-            EXPECT_EQ(os.CallsStartingWith(
-                          {"CreateMutexA", "WaitForSingleObject", "ReleaseMutex", "CloseHandle"}),
+            EXPECT_EQ(os.CallsStartingWith({"OpenLock", "WaitForLock", "LetGoOfLock", "CloseLock"}),
                       row.lockCalls);
             EXPECT_EQ(InstanceCalls(),
                       running ? (std::vector<std::string>{
-                                    "CommandLine", "FindWindowA(null,VelumbraBlackWindow)",
-                                    "GetClassNameA(0x777,260)",
-                                    "SendMessageTimeoutA(0x777,0x10,0x0,0x0,0x2,5000)", "End(0)"})
-                              : (std::vector<std::string>{"CommandLine",
-                                                          "FindWindowA(null,VelumbraBlackWindow)",
-                                                          "CreateBackdropWindow"}));
+                                    "CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)",
+                                    "ClassName(0x777)", "SendCloseRequest(0x777,5000)", "End(0)"})
+                              : (std::vector<std::string>{
+                                    "CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)",
+                                    "Create"}));
         }
     }
 }

@@ -18,11 +18,10 @@ protected:
     TrackingTest() {
         os.classNames[kConsole] = "ConsoleWindowClass";
         os.classNames[kOther] = "Notepad";
-        os.systemMetrics[0] = 1920;
-        os.systemMetrics[1] = 1080;
+        os.primaryScreen = ScreenArea{0, 0, 1920, 1080};
     }
     // Not loaded: default options, and no hook in front.
-    Backdrop backdrop{os};
+    Backdrop backdrop{os.platform()};
 };
 
 TEST_F(TrackingTest, ReadsTheFourInputsOnceEachAndFirst) {
@@ -32,21 +31,17 @@ TEST_F(TrackingTest, ReadsTheFourInputsOnceEachAndFirst) {
         os.foreground = foreground;
         os.backdropVisible = true;
         backdrop.TrackForeground();
-        const std::vector<std::string> reads{
-            "GetForegroundWindow", "GetClassNameA(" + Hex(foreground) + ",260)",
-            "IsIconic(" + Hex(foreground) + ")", "IsBackdropVisible"};
+        const std::vector<std::string> reads = FourReads(foreground);
         ASSERT_GE(os.calls.size(), reads.size());
         EXPECT_EQ(std::vector<std::string>(os.calls.begin(), os.calls.begin() + 4), reads);
-        EXPECT_EQ(os.CountOf("GetForegroundWindow"), 1u);
+        EXPECT_EQ(os.CountOf("Foreground"), 1u);
     }
 }
 
 TEST_F(TrackingTest, ShowsPlacedBehindTheConsoleAndSizedBeforeItIsVisible) {
     os.foreground = kConsole;
     backdrop.TrackForeground();
-    EXPECT_EQ(Changes(),
-              (std::vector<std::string>{"SetWindowPos(0x100,0x20,0,0,0,0,0x13)",
-                                        "MoveBackdrop(0,0,1920,1080)", "ShowWindow(0x100,4)"}));
+    EXPECT_EQ(Changes(), ShowsBehind(kConsole, "0,0,1920,1080"));
     EXPECT_TRUE(os.backdropVisible);
 }
 
@@ -57,11 +52,11 @@ TEST_F(TrackingTest, ChangesNothingOnceTheBackdropIsAsWanted) {
     // Another console in front, and a new screen size: still nothing.
     os.classNames[0x21] = "tty";
     os.foreground = 0x21;
-    os.systemMetrics[0] = 800;
+    os.primaryScreen.width = 800;
     backdrop.TrackForeground();
     backdrop.TrackForeground();
     EXPECT_TRUE(Changes().empty());
-    EXPECT_EQ(os.CountOf("GetSystemMetrics"), 0u);
+    EXPECT_EQ(os.CountOf("PrimaryScreen"), 0u);
 }
 
 TEST_F(TrackingTest, HidesWhenAnythingButAConsoleIsInFront) {
@@ -84,7 +79,7 @@ TEST_F(TrackingTest, HidesWhenAnythingButAConsoleIsInFront) {
         os.foreground = row.foreground;
         os.iconic[kConsole] = row.minimised;
         backdrop.TrackForeground();
-        EXPECT_EQ(Changes(), std::vector<std::string>{"HideBackdrop"});
+        EXPECT_EQ(Changes(), std::vector<std::string>{"Hide"});
         // And a second pass finds nothing to do.
         os.calls.clear();
         backdrop.TrackForeground();
@@ -109,21 +104,19 @@ TEST_F(TrackingTest, ShowsBehindAnExtraClassOnlyWithItsOption) {
         SCOPED_TRACE(row.line);
         os.backdropVisible = false;
         Load(row.line).TrackForeground();
-        EXPECT_EQ(Changes(), row.shows ? (std::vector<std::string>{
-                                             "SetWindowPos(0x100,0x40,0,0,0,0,0x13)",
-                                             "MoveBackdrop(0,0,1920,1080)", "ShowWindow(0x100,4)"})
-                                       : std::vector<std::string>{});
+        EXPECT_EQ(Changes(),
+                  row.shows ? ShowsBehind(kTerminal, "0,0,1920,1080") : std::vector<std::string>{});
     }
 }
 
 TEST_F(TrackingTest, TimerAndTrackingRequestEachRunOnePass) {
     os.foreground = kConsole;
     backdrop.OnTimer(kTickTimer);
-    EXPECT_EQ(os.CountOf("ShowWindow"), 1u);
+    EXPECT_EQ(os.CountOf("ShowWithoutActivation"), 1u);
     os.foreground = kOther;
     backdrop.OnTrackingRequest();
-    EXPECT_EQ(os.CountOf("HideBackdrop"), 1u);
-    EXPECT_EQ(os.CountOf("GetForegroundWindow"), 2u);
+    EXPECT_EQ(os.CountOf("Hide"), 1u);
+    EXPECT_EQ(os.CountOf("Foreground"), 2u);
 }
 
 }  // namespace

@@ -1,16 +1,20 @@
 // Velumbra: paints the screen behind the console window in front.
 #include <windows.h>
 
-#include "platform/win32_platform.h"
 #include "startup/startup.h"
+#include "win32/backdrop_window.h"
+#include "win32/other_windows.h"
+#include "win32/program_run.h"
 
 // The process's entry, in place of a C runtime's: nothing needs one, as no
 // object is made before the program starts or lives on after it.
 extern "C" void WinMainCRTStartup() {
     int status = 0;
     {
-        velumbra::Win32Platform platform(GetModuleHandleA(nullptr));
-        status = velumbra::RunProgram(platform);
+        velumbra::Win32BackdropWindow window(GetModuleHandleA(nullptr));
+        velumbra::Win32OtherWindows windows;
+        velumbra::Win32ProgramRun run;
+        status = velumbra::RunProgram(velumbra::Platform{window, windows, run});
     }
     ExitProcess(static_cast<UINT>(status));
 }

@@ -1,0 +1,45 @@
+// The seam, part two: what the program asks about other windows and the
+// screens they are on. Reads only; nothing here changes a window.
+#pragma once
+
+#include "base/values.h"
+
+namespace velumbra {
+
+class OtherWindows {
+public:
+    // The window the user works in, or 0.
+    virtual WindowHandle Foreground() = 0;
+    // Its class name copied into buffer, zero-terminated; the count copied,
+    // 0 for handle 0 or a failing read.
+    virtual int ClassName(WindowHandle window, char* buffer, int bufferSize) = 0;
+    virtual bool IsMinimised(WindowHandle window) = 0;
+    // WS_EX_TOOLWINDOW: a palette or floating toolbar.
+    virtual bool IsToolWindow(WindowHandle window) = 0;
+    // Kept by the system but not drawn (DWMWA_CLOAKED); false where dwmapi
+    // is missing (before Vista).
+    virtual bool IsCloaked(WindowHandle window) = 0;
+    // The shell's desktop window or the system's.
+    virtual bool IsDesktop(WindowHandle window) = 0;
+    // The end of the window's chain of owners (GetAncestor, looked up when
+    // first called: 0 when it has none); false, with nothing read, where the
+    // function is missing.
+    virtual bool RootOwner(WindowHandle window, WindowHandle& root) = 0;
+    // The window's owner, or 0.
+    virtual WindowHandle Owner(WindowHandle window) = 0;
+
+    // The primary screen, and the virtual screen (every monitor together).
+    virtual ScreenArea PrimaryScreen() = 0;
+    virtual ScreenArea VirtualScreen() = 0;
+    // The monitor with the largest share of the window, or the nearest one;
+    // 0 where the monitor functions are missing (looked up when first
+    // called: the systems of major version 4 lack them).
+    virtual MonitorHandle MonitorOf(WindowHandle window) = 0;
+    // The monitor's whole area; false where it cannot be read.
+    virtual bool MonitorArea(MonitorHandle monitor, ScreenArea& area) = 0;
+
+protected:
+    ~OtherWindows() = default;
+};
+
+}  // namespace velumbra

@@ -1,0 +1,52 @@
+// The seam, part three: the program's own run. Its command line and system,
+// the start-up lock, a running instance and its close, message boxes, the
+// pause key, and the message loop.
+#pragma once
+
+#include <cstdint>
+
+#include "base/values.h"
+
+namespace velumbra {
+
+class ProgramRun {
+public:
+    // The argument text of this start, without the program's own path.
+    virtual const char* CommandLine() = 0;
+    // The system's major version, read as a signed number; 0 when the
+    // query fails.
+    virtual std::int32_t MajorVersion() = 0;
+    // The number of a message registered by name for the session.
+    virtual unsigned RegisterMessage(const char* name) = 0;
+    virtual unsigned TickCount() = 0;
+
+    // A named mutex, made or opened, not owned; 0 when it cannot be had.
+    virtual KernelHandle OpenLock(const char* name) = 0;
+    virtual WaitResult WaitForLock(KernelHandle lock, unsigned timeoutMs) = 0;
+    virtual void LetGoOfLock(KernelHandle lock) = 0;
+    virtual void CloseLock(KernelHandle lock) = 0;
+
+    // A top-level window with that caption, or 0.
+    virtual WindowHandle FindWindowCaptioned(const char* caption) = 0;
+    // Sends the close request and waits for it to be handled, giving up at
+    // once on a hung window; true when it was handled within the limit.
+    virtual bool SendCloseRequest(WindowHandle window, unsigned timeoutMs) = 0;
+    virtual bool WindowExists(WindowHandle window) = 0;
+
+    // Modal, owned by no window.
+    virtual void ShowBox(const char* text, const char* title, BoxIcon icon) = 0;
+
+    // A key for window, raised as its OnHotKey(id); false when the key
+    // cannot be had or the modifiers are refused.
+    virtual bool RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,
+                                unsigned virtualKey) = 0;
+    virtual void UnregisterHotKey(WindowHandle window, unsigned id) = 0;
+
+    // Runs until the backdrop's window is gone; returns the exit status.
+    virtual int RunMessageLoop() = 0;
+
+protected:
+    ~ProgramRun() = default;
+};
+
+}  // namespace velumbra

@@ -1,0 +1,222 @@
+#include "win32/backdrop_window.h"
+
+#include "base/protocol.h"
+#include "base/win32_numbers.h"
+#include "resource_ids.h"
+#include "rules/colour.h"
+
+namespace velumbra {
+
+static_assert(kTrackingRequestMessage == WM_KEYDOWN && kCloseRequestMessage == WM_CLOSE,
+              "the messages between instances");
+static_assert(kHshellWindowCreated == HSHELL_WINDOWCREATED &&
+                  kHshellWindowActivated == HSHELL_WINDOWACTIVATED,
+              "shell codes");
+
+namespace {
+
+// The icon's resource id, as the resource script names it.
+constexpr WORD kIconId = VELUMBRA_ICON_ID;
+// Before its first show, which fits it to the screen: 4680 x 3150 twips at
+// 96 dpi.
+constexpr int kInitialWidth = 312;
+constexpr int kInitialHeight = 210;
+
+constexpr const char kShellLibrary[] = "shell32.dll";
+// SHELL32's export by ordinal 181, and what registers with it.
+constexpr WORD kShellHookOrdinal = 181;
+constexpr DWORD kShellHookOrdinalRegister = 1;
+
+using SetLayeredWindowAttributesFunction = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+using RegisterShellHookWindowFunction = BOOL(WINAPI*)(HWND);
+using RegisterShellHookFunction = BOOL(WINAPI*)(HWND, DWORD);
+
+HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+
+}  // namespace
+
+Win32BackdropWindow::Win32BackdropWindow(HINSTANCE instance)
+    : instance_(instance),
+      background_(static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))),
+      setLayeredWindowAttributes_(kUserLibrary, "SetLayeredWindowAttributes"),
+      registerShellHookWindow_(kUserLibrary, "RegisterShellHookWindow"),
+      registerShellHookByOrdinal_(kShellLibrary, MAKEINTRESOURCEA(kShellHookOrdinal)) {}
+
+bool Win32BackdropWindow::Create(BackdropEvents& events) {
+    events_ = &events;
+    WNDCLASSEXA windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = &Win32BackdropWindow::WindowProc;
+    windowClass.hInstance = instance_;
+    windowClass.hIcon = LoadIconA(instance_, MAKEINTRESOURCEA(kIconId));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kBackdropClassName;
+    class_ = OwnedWindowClass(RegisterClassExA(&windowClass), WindowClassPolicy{instance_});
+    if (!class_.Holds()) return false;
+
+    // A popup has no border or caption bar; a tool window has no taskbar
+    // button and no place in the window switcher.
+    window_ = OwnedWindow(CreateWindowExA(WS_EX_TOOLWINDOW, kBackdropClassName, kBackdropCaption,
+                                          WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, kInitialWidth,
+                                          kInitialHeight, nullptr, nullptr, instance_, this));
+    if (!window_.Holds()) return false;
+    tick_ = OwnedTimer(SetTimer(window_.Get(), kTickTimer, kTickIntervalMs, nullptr),
+                       TimerPolicy{window_.Get()});
+    return tick_.Holds();
+}
+
+WindowHandle Win32BackdropWindow::Handle() { return reinterpret_cast<WindowHandle>(window_.Get()); }
+
+bool Win32BackdropWindow::IsVisible() { return IsWindowVisible(window_.Get()) != 0; }
+
+void Win32BackdropWindow::PlaceBehind(WindowHandle window) {
+    SetWindowPos(window_.Get(), ToHwnd(window), 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+}
+
+void Win32BackdropWindow::ShowWithoutActivation() { ShowWindow(window_.Get(), SW_SHOWNOACTIVATE); }
+
+void Win32BackdropWindow::Hide() { ShowWindow(window_.Get(), SW_HIDE); }
+
+void Win32BackdropWindow::Fit(const ScreenArea& area) {
+    SetWindowPos(window_.Get(), nullptr, area.left, area.top, area.width, area.height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+bool Win32BackdropWindow::SetColour(std::int32_t colour) {
+    const auto bits = static_cast<std::uint32_t>(colour);
+    HBRUSH brush = nullptr;
+    switch (ClassifyColourValue(colour)) {
+        case ColourKind::Rgb:
+            brush = CreateSolidBrush(bits);
+            if (brush == nullptr) return false;
+            ownBrush_ = OwnedBrush(brush);
+            break;
+        case ColourKind::SystemColour:
+            brush = GetSysColorBrush(static_cast<int>(bits & 0xFFu));
+            if (brush == nullptr) return false;
+            ownBrush_.Reset();
+            break;
+        case ColourKind::NoColour: return false;
+    }
+    background_ = brush;
+    if (window_.Holds()) InvalidateRect(window_.Get(), nullptr, TRUE);
+    return true;
+}
+
+// Windows 95, 98 and NT 4.0 lack SetLayeredWindowAttributes: there the style
+// is never set, as a layered window without its attributes is not drawn.
+bool Win32BackdropWindow::MakeLayered(bool clickThrough, std::uint8_t alpha) {
+    const auto setAttributes =
+        setLayeredWindowAttributes_.Get<SetLayeredWindowAttributesFunction>();
+    if (setAttributes == nullptr) return false;
+    LONG_PTR style = GetWindowLongPtrA(window_.Get(), GWL_EXSTYLE) | WS_EX_LAYERED;
+    if (clickThrough) style |= WS_EX_TRANSPARENT;
+    SetWindowLongPtrA(window_.Get(), GWL_EXSTYLE, style);
+    setAttributes(window_.Get(), 0, alpha, LWA_ALPHA);
+    return true;
+}
+
+void Win32BackdropWindow::SetAlpha(std::uint8_t alpha) {
+    const auto setAttributes =
+        setLayeredWindowAttributes_.Get<SetLayeredWindowAttributesFunction>();
+    if (setAttributes != nullptr) setAttributes(window_.Get(), 0, alpha, LWA_ALPHA);
+}
+
+void Win32BackdropWindow::RequestTracking() {
+    PostMessageA(window_.Get(), kTrackingRequestMessage, kTrackingRequestKey,
+                 kTrackingRequestLParam);
+}
+
+void Win32BackdropWindow::StartTimer(unsigned timer, unsigned intervalMs) {
+    SetTimer(window_.Get(), timer, intervalMs, nullptr);
+}
+
+void Win32BackdropWindow::StopTimer(unsigned timer) { KillTimer(window_.Get(), timer); }
+
+bool Win32BackdropWindow::RegisterShellHookWindow() {
+    const auto found = registerShellHookWindow_.Get<RegisterShellHookWindowFunction>();
+    if (found == nullptr) return false;
+    found(window_.Get());
+    return true;
+}
+
+bool Win32BackdropWindow::RegisterShellHookByOrdinal() {
+    if (!shell32_.Holds()) shell32_ = OwnedLibrary(LoadLibraryA(kShellLibrary));
+    const auto found = registerShellHookByOrdinal_.Get<RegisterShellHookFunction>();
+    if (found == nullptr) return false;
+    found(window_.Get(), kShellHookOrdinalRegister);
+    return true;
+}
+
+bool Win32BackdropWindow::HookShellNotifications(unsigned message) {
+    shellHookMessage_ = message;
+    const LONG_PTR previous =
+        SetWindowLongPtrA(window_.Get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HookProc));
+    ownProcedure_ = reinterpret_cast<WNDPROC>(previous);
+    hook_ = OwnedSubclass(ownProcedure_, SubclassPolicy{window_.Get()});
+    return hook_.Holds();
+}
+
+void Win32BackdropWindow::UnhookShellNotifications() { hook_.Reset(); }
+
+// The object comes with the window's creation and is kept in the window's
+// own data; messages before that go to the default procedure.
+Win32BackdropWindow* Win32BackdropWindow::From(HWND window) {
+    return reinterpret_cast<Win32BackdropWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+}
+
+LRESULT CALLBACK Win32BackdropWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                                 LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
+        SetWindowLongPtrA(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    Win32BackdropWindow* self = From(window);
+    if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
+    return self->Dispatch(window, message, wParam, lParam);
+}
+
+// In front of the window's own procedure while the shell's notifications are
+// hooked. A close request takes the hook away from inside the pass-on, which
+// then returns as usual; every later message goes to the own procedure.
+LRESULT CALLBACK Win32BackdropWindow::HookProc(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
+    Win32BackdropWindow* self = From(window);
+    if (message == self->shellHookMessage_)
+        self->events_->OnShellNotification(wParam, static_cast<WindowHandle>(lParam));
+    else if (message == WM_MOUSEMOVE)
+        self->events_->OnMouseMove();
+    return CallWindowProcA(self->ownProcedure_, window, message, wParam, lParam);
+}
+
+LRESULT Win32BackdropWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_ERASEBKGND: {
+            RECT area;
+            GetClientRect(window, &area);
+            FillRect(reinterpret_cast<HDC>(wParam), &area, background_);
+            return 1;
+        }
+        case WM_KEYDOWN: events_->OnTrackingRequest(); return 0;
+        case WM_DISPLAYCHANGE:
+            events_->OnDisplayChange();
+            return DefWindowProcA(window, message, wParam, lParam);
+        case WM_TIMER: events_->OnTimer(static_cast<unsigned>(wParam)); return 0;
+        case WM_HOTKEY: events_->OnHotKey(static_cast<unsigned>(wParam)); return 0;
+        case WM_CLOSE:
+            events_->OnClose();
+            window_.Reset();
+            return 0;
+        case WM_DESTROY:
+            hook_.Release();
+            tick_.Reset();
+            window_.Release();
+            PostQuitMessage(kExitOk);
+            return 0;
+        default: return DefWindowProcA(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace velumbra

@@ -1,0 +1,41 @@
+// What the program asks about other windows and the screens, on Windows.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/other_windows.h"
+#include "win32/late_bound.h"
+#include "win32/owners.h"
+
+namespace velumbra {
+
+class Win32OtherWindows final : public OtherWindows {
+public:
+    Win32OtherWindows();
+    Win32OtherWindows(const Win32OtherWindows&) = delete;
+    Win32OtherWindows& operator=(const Win32OtherWindows&) = delete;
+
+    WindowHandle Foreground() override;
+    int ClassName(WindowHandle window, char* buffer, int bufferSize) override;
+    bool IsMinimised(WindowHandle window) override;
+    bool IsToolWindow(WindowHandle window) override;
+    bool IsCloaked(WindowHandle window) override;
+    bool IsDesktop(WindowHandle window) override;
+    bool RootOwner(WindowHandle window, WindowHandle& root) override;
+    WindowHandle Owner(WindowHandle window) override;
+    ScreenArea PrimaryScreen() override;
+    ScreenArea VirtualScreen() override;
+    MonitorHandle MonitorOf(WindowHandle window) override;
+    bool MonitorArea(MonitorHandle monitor, ScreenArea& area) override;
+
+private:
+    OwnedLibrary dwmapi_;  // loaded, where there is one, for cloaked windows
+    // The systems of major version 4 lack these, and dwmapi.dll came with Vista.
+    LateBound getShellWindow_;
+    LateBound getAncestor_;
+    LateBound dwmGetWindowAttribute_;
+    LateBound monitorFromWindow_;
+    LateBound getMonitorInfo_;
+};
+
+}  // namespace velumbra

@@ -1,0 +1,70 @@
+// How each Win32 object the program makes is freed, for Owner<>.
+#pragma once
+
+#include <windows.h>
+
+#include "base/owner.h"
+
+namespace velumbra {
+
+struct WindowPolicy {
+    using Handle = HWND;
+    static constexpr Handle kNone = nullptr;
+    static void Free(HWND window) { DestroyWindow(window); }
+};
+
+struct BrushPolicy {
+    using Handle = HBRUSH;
+    static constexpr Handle kNone = nullptr;
+    static void Free(HBRUSH brush) { DeleteObject(brush); }
+};
+
+struct LibraryPolicy {
+    using Handle = HMODULE;
+    static constexpr Handle kNone = nullptr;
+    static void Free(HMODULE library) { FreeLibrary(library); }
+};
+
+// A timer of a window, by its id.
+struct TimerPolicy {
+    using Handle = UINT_PTR;
+    static constexpr Handle kNone = 0;
+    HWND window = nullptr;
+    void Free(UINT_PTR timer) const { KillTimer(window, timer); }
+};
+
+// A registered window class, by its atom.
+struct WindowClassPolicy {
+    using Handle = ATOM;
+    static constexpr Handle kNone = 0;
+    HINSTANCE instance = nullptr;
+    void Free(ATOM atom) const { UnregisterClassA(MAKEINTATOM(atom), instance); }
+};
+
+// A window procedure stood in front of a window's own: the one it replaced,
+// put back when freed.
+struct SubclassPolicy {
+    using Handle = WNDPROC;
+    static constexpr Handle kNone = nullptr;
+    HWND window = nullptr;
+    void Free(WNDPROC previous) const {
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
+    }
+};
+
+// A kernel object's handle.
+struct KernelHandlePolicy {
+    using Handle = HANDLE;
+    static constexpr Handle kNone = nullptr;
+    static void Free(HANDLE object) { CloseHandle(object); }
+};
+
+using OwnedWindow = Owner<WindowPolicy>;
+using OwnedBrush = Owner<BrushPolicy>;
+using OwnedLibrary = Owner<LibraryPolicy>;
+using OwnedTimer = Owner<TimerPolicy>;
+using OwnedWindowClass = Owner<WindowClassPolicy>;
+using OwnedSubclass = Owner<SubclassPolicy>;
+using OwnedKernelHandle = Owner<KernelHandlePolicy>;
+
+}  // namespace velumbra

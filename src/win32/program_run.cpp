@@ -1,0 +1,89 @@
+#include "win32/program_run.h"
+
+#include "base/protocol.h"
+#include "rules/command_line.h"
+#include "rules/hot_key.h"
+
+namespace velumbra {
+
+static_assert(kModAlt == MOD_ALT && kModControl == MOD_CONTROL && kModShift == MOD_SHIFT &&
+                  kModWin == MOD_WIN && kModNoRepeat == 0x4000,
+              "hot-key modifiers");
+static_assert(sizeof(KernelHandle) == sizeof(HANDLE), "kernel handles");
+
+namespace {
+
+HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+HANDLE ToHandle(KernelHandle object) { return reinterpret_cast<HANDLE>(object); }
+
+}  // namespace
+
+const char* Win32ProgramRun::CommandLine() { return ArgumentText(GetCommandLineA()); }
+
+// The record is zeroed and sized first: a failing query leaves 0.
+std::int32_t Win32ProgramRun::MajorVersion() {
+    OSVERSIONINFOA version{};
+    version.dwOSVersionInfoSize = sizeof version;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    GetVersionExA(&version);
+#pragma GCC diagnostic pop
+    return static_cast<std::int32_t>(version.dwMajorVersion);
+}
+
+unsigned Win32ProgramRun::RegisterMessage(const char* name) { return RegisterWindowMessageA(name); }
+
+unsigned Win32ProgramRun::TickCount() { return GetTickCount(); }
+
+KernelHandle Win32ProgramRun::OpenLock(const char* name) {
+    return reinterpret_cast<KernelHandle>(CreateMutexA(nullptr, FALSE, name));
+}
+
+WaitResult Win32ProgramRun::WaitForLock(KernelHandle lock, unsigned timeoutMs) {
+    switch (WaitForSingleObject(ToHandle(lock), timeoutMs)) {
+        case WAIT_OBJECT_0: return WaitResult::Signalled;
+        case WAIT_ABANDONED: return WaitResult::Abandoned;
+        case WAIT_TIMEOUT: return WaitResult::TimedOut;
+        default: return WaitResult::Failed;
+    }
+}
+
+void Win32ProgramRun::LetGoOfLock(KernelHandle lock) { ReleaseMutex(ToHandle(lock)); }
+
+void Win32ProgramRun::CloseLock(KernelHandle lock) { CloseHandle(ToHandle(lock)); }
+
+WindowHandle Win32ProgramRun::FindWindowCaptioned(const char* caption) {
+    return reinterpret_cast<WindowHandle>(FindWindowA(nullptr, caption));
+}
+
+bool Win32ProgramRun::SendCloseRequest(WindowHandle window, unsigned timeoutMs) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(ToHwnd(window), kCloseRequestMessage, 0, 0, SMTO_ABORTIFHUNG,
+                               timeoutMs, &result) != 0;
+}
+
+bool Win32ProgramRun::WindowExists(WindowHandle window) { return IsWindow(ToHwnd(window)) != 0; }
+
+void Win32ProgramRun::ShowBox(const char* text, const char* title, BoxIcon icon) {
+    MessageBoxA(nullptr, text, title,
+                icon == BoxIcon::Warning ? MB_ICONWARNING : MB_ICONINFORMATION);
+}
+
+bool Win32ProgramRun::RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,
+                                     unsigned virtualKey) {
+    return ::RegisterHotKey(ToHwnd(window), static_cast<int>(id), modifiers, virtualKey) != 0;
+}
+
+void Win32ProgramRun::UnregisterHotKey(WindowHandle window, unsigned id) {
+    ::UnregisterHotKey(ToHwnd(window), static_cast<int>(id));
+}
+
+int Win32ProgramRun::RunMessageLoop() {
+    MSG message;
+    // No TranslateMessage: the backdrop reads key-down alone, and characters
+    // made from every key would only queue messages that nobody reads.
+    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+    return static_cast<int>(message.wParam);
+}
+
+}  // namespace velumbra

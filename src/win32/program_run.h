@@ -1,0 +1,34 @@
+// The program's own run on Windows.
+#pragma once
+
+#include <windows.h>
+
+#include "platform/program_run.h"
+
+namespace velumbra {
+
+class Win32ProgramRun final : public ProgramRun {
+public:
+    Win32ProgramRun() = default;
+    Win32ProgramRun(const Win32ProgramRun&) = delete;
+    Win32ProgramRun& operator=(const Win32ProgramRun&) = delete;
+
+    const char* CommandLine() override;
+    std::int32_t MajorVersion() override;
+    unsigned RegisterMessage(const char* name) override;
+    unsigned TickCount() override;
+    KernelHandle OpenLock(const char* name) override;
+    WaitResult WaitForLock(KernelHandle lock, unsigned timeoutMs) override;
+    void LetGoOfLock(KernelHandle lock) override;
+    void CloseLock(KernelHandle lock) override;
+    WindowHandle FindWindowCaptioned(const char* caption) override;
+    bool SendCloseRequest(WindowHandle window, unsigned timeoutMs) override;
+    bool WindowExists(WindowHandle window) override;
+    void ShowBox(const char* text, const char* title, BoxIcon icon) override;
+    bool RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,
+                        unsigned virtualKey) override;
+    void UnregisterHotKey(WindowHandle window, unsigned id) override;
+    int RunMessageLoop() override;
+};
+
+}  // namespace velumbra

@@ -1,0 +1,181 @@
+// The one rule for the window in front: consoles, terminals and "/class="
+// names count, exactly as written; with "/class=*" every application window
+// counts but the desktop and the shell's own windows.
+#include "rules/window_verdict.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "rules/options.h"
+
+namespace velumbra {
+namespace {
+
+const char* Name(WindowVerdict verdict) {
+    switch (verdict) {
+        case WindowVerdict::Counts: return "Counts";
+        case WindowVerdict::Hides: return "Hides";
+        case WindowVerdict::LeftAlone: return "LeftAlone";
+        case WindowVerdict::DoesNotCount: return "DoesNotCount";
+    }
+    return "?";
+}
+
+constexpr auto C = WindowVerdict::Counts;
+constexpr auto H = WindowVerdict::Hides;
+constexpr auto L = WindowVerdict::LeftAlone;
+constexpr auto N = WindowVerdict::DoesNotCount;
+
+// Without "*" the pass reads the class and whether it is minimised alone.
+TEST(JudgeWindow, ConsolesTerminalsAndNamedClassesCountExactly) {
+    struct Row {
+        const char* line;
+        const char* className;
+        bool minimised;
+        WindowVerdict verdict;
+    };
+    const Row rows[] = {
+        {"", "ConsoleWindowClass", false, C},
+        {"", "ConsoleWindowClass", true, N},
+        {"", "tty", false, C},
+        {"", "tty", true, N},
+        {"", "Notepad", false, N},
+        {"", "", false, N},
+        {"", "VelumbraBackdrop", false, N},
+        // Near misses never count.
+        {"", "consolewindowclass", false, N},
+        {"", "CONSOLEWINDOWCLASS", false, N},
+        {"", "ConsoleWindowClass ", false, N},
+        {"", "ConsoleWindowClassX", false, N},
+        {"", "XConsoleWindowClass", false, N},
+        {"", "ConsoleWindow", false, N},
+        {"", "TTY", false, N},
+        {"", "Tty", false, N},
+        {"", "tty ", false, N},
+        {"", "ttyx", false, N},
+        // "/terminals": the known terminals, exactly.
+        {"", "CASCADIA_HOSTING_WINDOW_CLASS", false, N},
+        {"", "mintty", false, N},
+        {"", "WineConsoleClass", false, N},
+        {"/terminals", "CASCADIA_HOSTING_WINDOW_CLASS", false, C},
+        {"/terminals", "mintty", false, C},
+        {"/terminals", "mintty", true, N},
+        {"/terminals", "VirtualConsoleClass", false, C},
+        {"/terminals", "org.wezfurlong.wezterm", false, C},
+        {"/terminals", "PuTTY", false, C},
+        {"/terminals", "VTWin32", false, C},
+        {"/terminals", "WineConsoleClass", false, C},
+        {"/terminals", "ConsoleWindowClass", false, C},
+        {"/terminals", "Mintty", false, N},
+        {"/terminals", "putty", false, N},
+        {"/terminals", "CASCADIA_HOSTING_WINDOW_CLAS", false, N},
+        {"/terminals", "mintty ", false, N},
+        {"/terminals", "", false, N},
+        // "/class=": its names, exactly, besides the two.
+        {"/class=Foo,Bar", "Foo", false, C},
+        {"/class=Foo,Bar", "Bar", false, C},
+        {"/class=Foo,Bar", "Bar", true, N},
+        {"/class=Foo,Bar", "foo", false, N},
+        {"/class=Foo,Bar", "FooBar", false, N},
+        {"/class=Foo,Bar", "Foo,Bar", false, N},
+        {"/class=Foo,Bar", "tty", false, C},
+        {"/class=Foo,Bar", "mintty", false, N},
+        {"/class=Foo /terminals", "mintty", false, C},
+        {"/class=Foo /terminals", "Foo", false, C},
+        {"/class=,", "", false, N},
+        {"/class=Foo", "", false, N},
+        {"/color=ff /class=Foo", "Foo", false, C},
+        // The shell's windows are not left alone without "*".
+        {"", "Shell_TrayWnd", false, N},
+        {"/class=Shell_TrayWnd", "Shell_TrayWnd", false, C},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("\"") + row.line + "\" with \"" + row.className + "\"" +
+                     (row.minimised ? " minimised" : ""));
+        WindowFacts facts;
+        facts.window = 0x20;
+        facts.className = MakeText(row.className);
+        facts.minimised = row.minimised;
+        EXPECT_STREQ(Name(JudgeWindow(ReadOptions(MakeText(row.line)), facts)), Name(row.verdict));
+    }
+}
+
+TEST(JudgeWindow, UnderAStarEveryApplicationWindowCountsButTheDesktopAndTheShells) {
+    struct Row {
+        const char* what;
+        WindowHandle window;
+        const char* className;
+        bool minimised, toolWindow, cloaked, desktop, backdrop;
+        WindowVerdict verdict;
+    };
+    const Row rows[] = {
+        {"an editor", 0x20, "Notepad", false, false, false, false, false, C},
+        {"a console", 0x20, "ConsoleWindowClass", false, false, false, false, false, C},
+        {"a terminal", 0x20, "CASCADIA_HOSTING_WINDOW_CLASS", false, false, false, false, false, C},
+        {"no window in front", 0, "", false, false, false, false, false, H},
+        {"minimised", 0x20, "Notepad", true, false, false, false, false, N},
+        {"a console minimised", 0x20, "ConsoleWindowClass", true, false, false, false, false, N},
+        {"the backdrop", 0x100, "VelumbraBackdrop", false, true, false, false, true, H},
+        {"the shell's window", 0x11, "Progman", false, false, false, true, false, H},
+        {"the desktop window", 0x10, "#32769", false, false, false, true, false, H},
+        {"Progman", 0x20, "Progman", false, false, false, false, false, H},
+        {"WorkerW", 0x20, "WorkerW", false, false, false, false, false, H},
+        {"the taskbar", 0x20, "Shell_TrayWnd", false, false, false, false, false, L},
+        {"a second taskbar", 0x20, "Shell_SecondaryTrayWnd", false, false, false, false, false, L},
+        {"Start, search", 0x20, "Windows.UI.Core.CoreWindow", false, false, false, false, false, L},
+        {"a XAML island", 0x20, "XamlExplorerHostIslandWindow", false, false, false, false, false,
+         L},
+        {"Alt+Tab", 0x20, "MultitaskingViewFrame", false, false, false, false, false, L},
+        {"the task switcher", 0x20, "TaskSwitcherWnd", false, false, false, false, false, L},
+        {"foreground staging", 0x20, "ForegroundStaging", false, false, false, false, false, L},
+        {"the tray overflow", 0x20, "NotifyIconOverflowWindow", false, false, false, false, false,
+         L},
+        {"the XAML overflow", 0x20, "TopLevelWindowForOverflowXamlIsland", false, false, false,
+         false, false, L},
+        {"a tool window", 0x20, "Notepad", false, true, false, false, false, L},
+        {"a cloaked window", 0x20, "Notepad", false, false, true, false, false, L},
+        {"a minimised tool window", 0x20, "Notepad", true, true, false, false, false, L},
+        // Compared exactly, like every class name.
+        {"progman", 0x20, "progman", false, false, false, false, false, C},
+        {"shell_traywnd", 0x20, "shell_traywnd", false, false, false, false, false, C},
+    };
+    const Options any = ReadOptions(MakeText("/class=*"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        WindowFacts facts;
+        facts.window = row.window;
+        facts.className = MakeText(row.className);
+        facts.minimised = row.minimised;
+        facts.toolWindow = row.toolWindow;
+        facts.cloaked = row.cloaked;
+        facts.desktop = row.desktop;
+        facts.backdrop = row.backdrop;
+        EXPECT_STREQ(Name(JudgeWindow(any, facts)), Name(row.verdict));
+    }
+}
+
+TEST(ReadOptions, TakesAStarAmongTheClassNamesAsAnyWindow) {
+    struct Row {
+        const char* line;
+        bool any;
+        std::size_t names;
+    };
+    const Row rows[] = {{"/class=*", true, 0},
+                        {"/class=Foo,*", true, 1},
+                        {"/CLASS=*,Foo,Bar", true, 2},
+                        {"/class=**", false, 1},
+                        {"/class=*x", false, 1},
+                        {"/class= *", false, 0},
+                        {"/class=Foo /class=*", true, 1},
+                        {"", false, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        const Options options = ReadOptions(MakeText(row.line));
+        EXPECT_EQ(options.classes.anyWindow, row.any);
+        EXPECT_EQ(options.classes.count, row.names);
+    }
+}
+
+}  // namespace
+}  // namespace velumbra
