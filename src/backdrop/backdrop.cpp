@@ -4,7 +4,7 @@
 
 namespace velumbra {
 
-Backdrop::Backdrop(Platform os) : os_(os), fade_(os.window, os.run), pauseKey_(os.run) {}
+Backdrop::Backdrop(Platform os) : os_(os), fade_(os.window, os.run), pauseKey_(os.window, os.run) {}
 
 bool Backdrop::Load(const Options& options) {
     options_ = options;
@@ -23,6 +23,7 @@ void Backdrop::OnTrackingRequest() { TrackForeground(); }
 void Backdrop::OnTimer(unsigned timer) {
     if (timer == kTickTimer) TrackForeground();
     if (timer == FadeIn::kTimer) fade_.Step();
+    if (timer == PauseKey::kReleaseTimer) pauseKey_.LookForRelease();
 }
 
 void Backdrop::OnClose() {
@@ -32,7 +33,7 @@ void Backdrop::OnClose() {
 }
 
 void Backdrop::OnHotKey(unsigned id) {
-    if (id != PauseKey::kId) return;
+    if (id != PauseKey::kId || !pauseKey_.Pressed()) return;
     paused_ = !paused_;
     if (paused_)
         Hide();
@@ -41,6 +42,16 @@ void Backdrop::OnHotKey(unsigned id) {
 }
 
 void Backdrop::OnDisplayChange() { FitToDisplay(); }
+
+// Active, the backdrop is a window in front that does not count: a pass,
+// once the activation is done, hides it, and the system activates the next
+// window.
+void Backdrop::OnActivated() { os_.window.RequestTracking(); }
+
+void Backdrop::OnPlacedTopmost() {
+    strayTopmost_ = true;
+    os_.window.RequestTracking();
+}
 
 void Backdrop::RegisterPauseKey() {
     const HotKey& key = options_.hotKey;

@@ -41,6 +41,10 @@ public:
     void OnHotKey(unsigned id) override;
     void OnShellNotification(MessageParam code, WindowHandle about) override;
     void OnMouseMove() override;
+    // Hidden by the next pass.
+    void OnActivated() override;
+    // Put back among the ordinary windows by the next pass.
+    void OnPlacedTopmost() override;
 
     // What a box is to say after the load, or nullptr: the pause key that
     // could not be had.
@@ -60,6 +64,13 @@ private:
 
     // The tracking pass (tracking.cpp).
     void ShowBehind(WindowHandle window);
+    // Directly behind window; where that is topmost, at the top of the
+    // ordinary windows instead, so that the backdrop is never topmost.
+    void PlaceBehind(WindowHandle window);
+    // Where the backdrop became topmost all the same, and the pass does not
+    // place it anew: behind wasBehind, or with none among the ordinary
+    // windows.
+    void PutBackAmongOrdinaryWindows(WindowHandle wasBehind);
     // Every hide: at once, ending a fade that is running.
     void Hide();
     // "/class=*": behind another window that counts, in z-order only.
@@ -91,7 +102,8 @@ private:
     ClassNameReader ownerClass_;
     FadeIn fade_;
     PauseKey pauseKey_;
-    bool paused_ = false;  // hidden by the pause key until it is pressed again
+    bool paused_ = false;        // hidden by the pause key until it is pressed again
+    bool strayTopmost_ = false;  // made topmost since the last pass
     static constexpr std::size_t kWarningSize = 320;
     char warning_[kWarningSize];
     bool hasWarning_ = false;

@@ -1,10 +1,14 @@
 // "/hotkey=": the key that pauses and resumes the backdrop, registered for
-// its window and given back when it closes.
+// its window and given back when it closes. One press is one toggle: after
+// a press, a short timer of its own looks for the key's release while it is
+// held (rules/key_guard.h).
 #pragma once
 
 #include "base/owner.h"
+#include "platform/own_window.h"
 #include "platform/program_run.h"
 #include "rules/hot_key.h"
+#include "rules/key_guard.h"
 
 namespace velumbra {
 
@@ -12,13 +16,20 @@ class PauseKey {
 public:
     // The id its WM_HOTKEY carries.
     static constexpr unsigned kId = 1;
+    // The backdrop's timer that looks for the key's release.
+    static constexpr unsigned kReleaseTimer = 3;
 
-    explicit PauseKey(ProgramRun& run);
+    PauseKey(OwnWindow& window, ProgramRun& run);
 
     // With MOD_NOREPEAT where the system takes that flag, else without it;
     // Taken when another program holds the key.
     HotKeyProblem Register(WindowHandle window, const HotKey& key);
-    void Release() { registration_.Reset(); }
+    // A WM_HOTKEY of the key: true when it toggles, false for a repeat of a
+    // press whose key is still down.
+    bool Pressed();
+    // On the release timer: once the key is up, the next press toggles.
+    void LookForRelease();
+    void Release();
 
 private:
     struct Registration {
@@ -28,9 +39,20 @@ private:
         WindowHandle window = 0;
         void Free(unsigned id) const { run->UnregisterHotKey(window, id); }
     };
+    struct WindowTimer {
+        using Handle = unsigned;
+        static constexpr Handle kNone = 0;
+        OwnWindow* window = nullptr;
+        void Free(unsigned timer) const { window->StopTimer(timer); }
+    };
 
+    OwnWindow& window_;
     ProgramRun& run_;
+    unsigned virtualKey_ = 0;
+    KeyGuard guard_;
     Owner<Registration> registration_;
+    // Runs while the key of the last press is down.
+    Owner<WindowTimer> releaseTimer_;
 };
 
 }  // namespace velumbra

@@ -6,8 +6,19 @@
 namespace velumbra {
 
 void Backdrop::TrackForeground() {
+    // Made topmost since the last pass: it lies behind nothing it was placed
+    // behind, and this pass places it again.
+    const bool stray = strayTopmost_;
+    const WindowHandle wasBehind = behind_;
+    if (stray) {
+        strayTopmost_ = false;
+        behind_ = 0;
+    }
     // Paused: hidden, whatever comes to the front.
-    if (paused_) return;
+    if (paused_) {
+        if (stray) os_.window.PlaceAtTopOfOrdinaryWindows();
+        return;
+    }
     // The one foreground handle serves the whole pass, even if the
     // foreground changes meanwhile.
     const WindowHandle foreground = os_.windows.Foreground();
@@ -25,12 +36,17 @@ void Backdrop::TrackForeground() {
     }
     const WindowToFollow found = FindWindowToFollow(os_.windows, self_, options_, foreground,
                                                     className, minimised, ownerClass_);
-    switch (ChoosePassAction(found.verdict, visible, found.window == behind_, followsEveryWindow)) {
+    switch (ChoosePassAction(found.verdict, visible, found.window == behind_,
+                             followsEveryWindow || stray)) {
         case PassAction::NoChange:
+            if (stray) PutBackAmongOrdinaryWindows(visible ? wasBehind : 0);
             if (visible && followsMonitor && found.verdict == WindowVerdict::Counts)
                 FollowToMonitorOf(found.window);
             return;
-        case PassAction::Hide: Hide(); return;
+        case PassAction::Hide:
+            Hide();
+            if (stray) os_.window.PlaceAtTopOfOrdinaryWindows();
+            return;
         case PassAction::ShowBehind: ShowBehind(found.window); return;
         case PassAction::MoveBehind: MoveBehind(found.window); return;
     }
@@ -39,12 +55,31 @@ void Backdrop::TrackForeground() {
 // Placed and sized while still hidden, so it never shows elsewhere, and
 // transparent first when it fades in.
 void Backdrop::ShowBehind(WindowHandle window) {
-    os_.window.PlaceBehind(window);
+    PlaceBehind(window);
     os_.window.Fit(CoverFor(window));
     if (fade_.Enabled()) fade_.BeforeShow();
     os_.window.ShowWithoutActivation();
     if (fade_.Enabled()) fade_.Start();
     behind_ = window;
+}
+
+// Whether the window is topmost is read only here, when placing.
+void Backdrop::PlaceBehind(WindowHandle window) {
+    if (os_.windows.IsTopmost(window))
+        os_.window.PlaceAtTopOfOrdinaryWindows();
+    else
+        os_.window.PlaceBehind(window);
+}
+
+// Back behind the window it lay behind, while one is in front that leaves it
+// as it is; else among the ordinary windows, where its next show places it.
+void Backdrop::PutBackAmongOrdinaryWindows(WindowHandle wasBehind) {
+    if (wasBehind == 0) {
+        os_.window.PlaceAtTopOfOrdinaryWindows();
+        return;
+    }
+    PlaceBehind(wasBehind);
+    behind_ = wasBehind;
 }
 
 void Backdrop::Hide() {
@@ -56,7 +91,7 @@ void Backdrop::Hide() {
 // In z-order only, without activation; refitted only where the monitor of
 // the window in front is covered.
 void Backdrop::MoveBehind(WindowHandle window) {
-    os_.window.PlaceBehind(window);
+    PlaceBehind(window);
     behind_ = window;
     if (options_.monitor == MonitorMode::Console) FollowToMonitorOf(window);
 }

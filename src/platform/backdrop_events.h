@@ -23,6 +23,12 @@ public:
     // code and the window it is about; and the mouse moving over the window.
     virtual void OnShellNotification(MessageParam code, WindowHandle about) = 0;
     virtual void OnMouseMove() = 0;
+    // The window became the active window (WM_ACTIVATE): a click on it,
+    // another program, or the system after the window in front closed.
+    virtual void OnActivated() = 0;
+    // The window was moved in z-order and is topmost now, by whatever did it
+    // (WM_WINDOWPOSCHANGED).
+    virtual void OnPlacedTopmost() = 0;
 
 protected:
     ~BackdropEvents() = default;

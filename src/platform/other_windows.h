@@ -16,6 +16,8 @@ public:
     virtual bool IsMinimised(WindowHandle window) = 0;
     // WS_EX_TOOLWINDOW: a palette or floating toolbar.
     virtual bool IsToolWindow(WindowHandle window) = 0;
+    // WS_EX_TOPMOST: above every window that is not.
+    virtual bool IsTopmost(WindowHandle window) = 0;
     // Kept by the system but not drawn (DWMWA_CLOAKED); false where dwmapi
     // is missing (before Vista).
     virtual bool IsCloaked(WindowHandle window) = 0;

@@ -27,6 +27,9 @@ public:
     // Directly behind window in z-order, where it is and as large as it is,
     // without taking the activation.
     virtual void PlaceBehind(WindowHandle window) = 0;
+    // At the top of the ordinary windows: behind every topmost window, in
+    // front of every other; never topmost itself.
+    virtual void PlaceAtTopOfOrdinaryWindows() = 0;
     virtual void ShowWithoutActivation() = 0;
     virtual void Hide() = 0;
     // In pixels: the window covers exactly this.

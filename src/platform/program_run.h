@@ -41,6 +41,8 @@ public:
     virtual bool RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,
                                 unsigned virtualKey) = 0;
     virtual void UnregisterHotKey(WindowHandle window, unsigned id) = 0;
+    // Whether the key is held down at this moment (GetAsyncKeyState).
+    virtual bool IsKeyDown(unsigned virtualKey) = 0;
 
     // Runs until the backdrop's window is gone; returns the exit status.
     virtual int RunMessageLoop() = 0;

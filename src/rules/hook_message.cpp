@@ -17,10 +17,9 @@ bool HasShellHookWindow(std::int32_t majorVersion) {
 HookMessage ClassifyShellNotification(MessageParam code, WindowHandle about) {
     HookMessage read;
     const MessageParam shellCode = code & kShellCodeMask;
-    if (shellCode == kHshellWindowCreated || shellCode == kHshellWindowActivated) {
-        read.kind = HookMessageKind::WindowCreatedOrActivated;
-        read.about = about;
-    }
+    if (shellCode == kHshellWindowCreated) read.kind = HookMessageKind::WindowCreated;
+    if (shellCode == kHshellWindowActivated) read.kind = HookMessageKind::WindowActivated;
+    read.about = about;
     return read;
 }
 
@@ -30,9 +29,10 @@ HookAction ChooseHookAction(const HookMessage& message, const BackdropState& bac
             return backdrop.visible && backdrop.foreground == backdrop.window
                        ? HookAction::HideBackdrop
                        : HookAction::Nothing;
-        case HookMessageKind::WindowCreatedOrActivated:
+        case HookMessageKind::WindowCreated:
             return message.about != backdrop.window ? HookAction::RequestTracking
                                                     : HookAction::Nothing;
+        case HookMessageKind::WindowActivated: return HookAction::RequestTracking;
         case HookMessageKind::Other: break;
     }
     return HookAction::Nothing;

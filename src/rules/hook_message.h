@@ -14,9 +14,10 @@ namespace velumbra {
 bool HasShellHookWindow(std::int32_t majorVersion);
 
 enum class HookMessageKind {
-    Other,                     // nothing to do
-    MouseMove,                 // the mouse moved over the backdrop
-    WindowCreatedOrActivated,  // a shell notification of code 1 or 4 (low 8 bits)
+    Other,            // nothing to do
+    MouseMove,        // the mouse moved over the backdrop
+    WindowCreated,    // a shell notification of code 1 (low 8 bits)
+    WindowActivated,  // ...of code 4
 };
 
 struct HookMessage {
@@ -37,8 +38,9 @@ struct BackdropState {
 enum class HookAction { Nothing, HideBackdrop, RequestTracking };
 
 // A notification about another window than the backdrop asks for a tracking
-// pass. The mouse rule: a mouse movement over the backdrop hides it while it
-// is visible and is itself the foreground window (the user clicked it).
+// pass, and so does the backdrop's own activation, which the pass then
+// hides. The mouse rule: a mouse movement over the backdrop hides it while
+// it is visible and is itself the foreground window (the user clicked it).
 HookAction ChooseHookAction(const HookMessage& message, const BackdropState& backdrop);
 
 }  // namespace velumbra

@@ -74,6 +74,15 @@ void Win32BackdropWindow::PlaceBehind(WindowHandle window) {
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
 }
 
+// HWND_NOTOPMOST takes a topmost window out of the topmost band and leaves
+// an ordinary one where it is; HWND_TOP then lifts it over the ordinary
+// windows, which is as high as an ordinary window goes.
+void Win32BackdropWindow::PlaceAtTopOfOrdinaryWindows() {
+    constexpr UINT kInZOrderOnly = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
+    SetWindowPos(window_.Get(), HWND_NOTOPMOST, 0, 0, 0, 0, kInZOrderOnly);
+    SetWindowPos(window_.Get(), HWND_TOP, 0, 0, 0, 0, kInZOrderOnly);
+}
+
 void Win32BackdropWindow::ShowWithoutActivation() { ShowWindow(window_.Get(), SW_SHOWNOACTIVATE); }
 
 void Win32BackdropWindow::Hide() { ShowWindow(window_.Get(), SW_HIDE); }
@@ -205,6 +214,13 @@ LRESULT Win32BackdropWindow::Dispatch(HWND window, UINT message, WPARAM wParam, 
             return DefWindowProcA(window, message, wParam, lParam);
         case WM_TIMER: events_->OnTimer(static_cast<unsigned>(wParam)); return 0;
         case WM_HOTKEY: events_->OnHotKey(static_cast<unsigned>(wParam)); return 0;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE) events_->OnActivated();
+            return DefWindowProcA(window, message, wParam, lParam);
+        case WM_WINDOWPOSCHANGED:
+            if ((GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
+                events_->OnPlacedTopmost();
+            return DefWindowProcA(window, message, wParam, lParam);
         case WM_CLOSE:
             events_->OnClose();
             window_.Reset();

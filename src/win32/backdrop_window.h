@@ -24,6 +24,7 @@ public:
     WindowHandle Handle() override;
     bool IsVisible() override;
     void PlaceBehind(WindowHandle window) override;
+    void PlaceAtTopOfOrdinaryWindows() override;
     void ShowWithoutActivation() override;
     void Hide() override;
     void Fit(const ScreenArea& area) override;

@@ -45,6 +45,10 @@ bool Win32OtherWindows::IsToolWindow(WindowHandle window) {
     return (GetWindowLongA(ToHwnd(window), GWL_EXSTYLE) & WS_EX_TOOLWINDOW) != 0;
 }
 
+bool Win32OtherWindows::IsTopmost(WindowHandle window) {
+    return (GetWindowLongA(ToHwnd(window), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
 bool Win32OtherWindows::IsCloaked(WindowHandle window) {
     if (!dwmapi_.Holds()) dwmapi_ = OwnedLibrary(LoadLibraryA(kDwmLibrary));
     const auto found = dwmGetWindowAttribute_.Get<DwmGetWindowAttributeFunction>();

@@ -19,6 +19,7 @@ public:
     int ClassName(WindowHandle window, char* buffer, int bufferSize) override;
     bool IsMinimised(WindowHandle window) override;
     bool IsToolWindow(WindowHandle window) override;
+    bool IsTopmost(WindowHandle window) override;
     bool IsCloaked(WindowHandle window) override;
     bool IsDesktop(WindowHandle window) override;
     bool RootOwner(WindowHandle window, WindowHandle& root) override;

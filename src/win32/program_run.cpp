@@ -78,6 +78,11 @@ void Win32ProgramRun::UnregisterHotKey(WindowHandle window, unsigned id) {
     ::UnregisterHotKey(ToHwnd(window), static_cast<int>(id));
 }
 
+bool Win32ProgramRun::IsKeyDown(unsigned virtualKey) {
+    // The high bit: down now.
+    return (GetAsyncKeyState(static_cast<int>(virtualKey)) & 0x8000) != 0;
+}
+
 int Win32ProgramRun::RunMessageLoop() {
     MSG message;
     // No TranslateMessage: the backdrop reads key-down alone, and characters

@@ -28,6 +28,7 @@ public:
     bool RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,
                         unsigned virtualKey) override;
     void UnregisterHotKey(WindowHandle window, unsigned id) override;
+    bool IsKeyDown(unsigned virtualKey) override;
     int RunMessageLoop() override;
 };
 

@@ -12,36 +12,6 @@ namespace e2e {
 
 namespace {
 
-// An application window in a process of its own, found by its caption.
-struct App {
-    Program process;
-    HWND window = nullptr;
-    HWND dialog = nullptr;  // the dialog it owns, when asked for one
-
-    App(const char* className, const char* caption, int x, int y, bool withDialog = false) {
-        process.Start(HarnessPath(), Format("--app %s \"%s\" %d %d%s", className, caption, x, y,
-                                            withDialog ? " dialog" : ""));
-        const std::string dialogCaption = std::string(caption) + " dialog";
-        WaitFor(
-            [&] {
-                window = FindCaptioned(caption, process.Pid());
-                if (withDialog) dialog = FindCaptioned(dialogCaption.c_str(), process.Pid());
-                return window != nullptr && (!withDialog || dialog != nullptr);
-            },
-            5000);
-    }
-    ~App() {
-        if (window != nullptr) PostMessageA(window, WM_CLOSE, 0, 0);
-        process.WaitExit(3000);
-        process.Kill();
-    }
-    App(const App&) = delete;
-    App& operator=(const App&) = delete;
-    // The window in front: the dialog where there is one.
-    HWND Front() const { return dialog != nullptr ? dialog : window; }
-    bool Activate() const { return Front() != nullptr && MakeForeground(Front()); }
-};
-
 bool DirectlyBehind(HWND window, const Velumbra& velumbra) {
     return velumbra.Visible() && GetWindow(window, GW_HWNDNEXT) == velumbra.backdrop &&
            CoversScreen(velumbra.backdrop);
@@ -161,7 +131,7 @@ int GroupAnyWindow() {
     // A dialog in front: behind the window that owns it, the dialog above
     // that window, so that the two stay lit together.
     {
-        App withDialog("HarnessAppThree", "App three", 260, 160, true);
+        App withDialog("HarnessAppThree", "App three", 260, 160, App::Kind::WithDialog);
         bool behindOwner = false;
         const int attempts = Arrange([&] {
             if (withDialog.dialog == nullptr || !withDialog.Activate()) return false;

@@ -37,24 +37,18 @@ struct Box {
     Box& operator=(const Box&) = delete;
 };
 
-// Somewhere below window in z-order: Wine re-syncs its order with the X
-// stacking for the box's window, which may then come between the two.
-bool Below(HWND window, HWND backdrop) {
-    for (HWND next = GetWindow(window, GW_HWNDNEXT); next != nullptr;
-         next = GetWindow(next, GW_HWNDNEXT))
-        if (next == backdrop) return true;
-    return false;
-}
-
 // Wine hands the activation on by itself for a while after a box appears:
-// a trial in which a window did not stay in front is made again.
+// a trial in which a window did not stay in front is made again. The
+// backdrop is looked for somewhere below the console: Wine re-syncs its
+// order with the X stacking for the box's window, which may then come
+// between the two.
 bool FollowsWhileTheBoxIsOpen(Desk& desk, Velumbra& velumbra) {
     bool follows = false;
     const int attempts = Arrange([&] {
         if (!desk.console.Activate()) return false;
         velumbra.Pass();
         const bool shown = velumbra.WaitVisible(true, 3000) &&
-                           Below(desk.console.hwnd(), velumbra.backdrop) &&
+                           Above(desk.console.hwnd(), velumbra.backdrop) &&
                            CoversScreen(velumbra.backdrop);
         if (GetForegroundWindow() != desk.console.hwnd() || !desk.other.Activate()) return false;
         velumbra.Pass();
@@ -94,9 +88,45 @@ int GroupPauseKey() {
             report.Check("paused: hidden across two ticks and a notification about the console",
                          shown && !cameBack && GetForegroundWindow() == desk.console.hwnd());
             PressTheKey();
+            const bool resumed = velumbra.WaitVisible(true, 1000) &&
+                                 BehindAndCovering(desk.console.hwnd(), velumbra.backdrop);
             report.Check("pressed again: shown directly behind the console at once",
-                         shown && velumbra.WaitVisible(true, 1000) &&
-                             BehindAndCovering(desk.console.hwnd(), velumbra.backdrop));
+                         shown && resumed);
+
+            // Held down for a second, the key repeats as a keyboard repeats
+            // it: one toggle for the whole press, and the next press
+            // toggles again. Each toggle shows in the backdrop's visibility,
+            // watched while the key is held and a while after.
+            int changes = 0;
+            std::string when;
+            bool wasVisible = velumbra.Visible();
+            DWORD holdStart = GetTickCount();
+            auto watch = [&] {
+                const bool visible = velumbra.Visible();
+                if (visible != wasVisible) {
+                    ++changes;
+                    when += Format(" %lu", GetTickCount() - holdStart);
+                }
+                wasVisible = visible;
+            };
+            // The last press let go of a moment ago, as a hand does.
+            Pause(300);
+            holdStart = GetTickCount();
+            const bool held = HoldKeysOnScreen("ctrl+alt+b", 1000, watch);
+            WaitFor(
+                [&] {
+                    watch();
+                    return false;
+                },
+                500);
+            const bool heldPaused =
+                held && !velumbra.Visible() && !velumbra.WaitVisible(true, 1000);
+            report.Check("held down for a second: paused once, and stays paused",
+                         resumed && heldPaused && changes == 1,
+                         Format("%d changes of visibility seen, at ms%s", changes, when.c_str()));
+            PressTheKey();
+            report.Check("held down, then pressed again: resumed",
+                         heldPaused && velumbra.WaitVisible(true, 1000));
         }
         velumbra.Close();
     }

@@ -1,5 +1,6 @@
 // The shell's notifications: each creation or activation reported runs a
-// pass at once; other codes, and news about the backdrop itself, do nothing;
+// pass at once, and so does the backdrop's own activation; other codes,
+// and the backdrop's own creation, do nothing;
 // the mouse over the active backdrop hides it.
 #include <algorithm>
 
@@ -49,16 +50,19 @@ void RunHookSet(Report& report, const char* family) {
                             attempts));
     }
 
-    {
+    // About no window, and the backdrop's own activation: a pass at once,
+    // which hides it with the other window in front.
+    for (bool aboutBackdrop : {false, true}) {
         bool hidden = false;
         const int attempts = Arrange([&] {
             const DWORD tick = SyncToTick(desk, velumbra);
             if (tick == 0 || !desk.other.Activate() || BeforeNextTick(tick) < 450) return false;
-            Notify(velumbra.backdrop, 4, nullptr);
+            Notify(velumbra.backdrop, 4, aboutBackdrop ? velumbra.backdrop : nullptr);
             hidden = velumbra.WaitVisible(false, 400);
             return true;
         });
-        report.Check(prefix + "code 4 about no window (lParam 0): pass at once",
+        report.Check(prefix + (aboutBackdrop ? "code 4 about the backdrop itself: pass at once"
+                                             : "code 4 about no window (lParam 0): pass at once"),
                      attempts != 0 && hidden, Format("%d attempts", attempts));
     }
 
@@ -71,7 +75,6 @@ void RunHookSet(Report& report, const char* family) {
     };
     const QuietRow quiet[] = {{"code 2 (destroyed)", 2, false},
                               {"code 6 (redraw)", 6, false},
-                              {"code 4 about the backdrop itself", 4, true},
                               {"code 1 about the backdrop itself", 1, true}};
     for (const QuietRow& row : quiet) {
         bool changed = true;
@@ -99,19 +102,21 @@ void RunHookSet(Report& report, const char* family) {
                      tick != 0 && !changed);
     }
     {
+        // Made active, it hides by its activation alone, and else by the
+        // mouse over it: either way at once.
         bool hidden = false;
         long left = 0;
         const int attempts = Arrange([&] {
             const DWORD tick = SyncToTick(desk, velumbra);
-            if (tick == 0 || !MakeForeground(velumbra.backdrop) || BeforeNextTick(tick) < 450)
-                return false;
+            if (tick == 0 || BeforeNextTick(tick) < 450) return false;
+            SetForegroundWindow(velumbra.backdrop);
             MoveMouse(kProbeX + 30, kProbeY + 30);
             MoveMouse(kProbeX + 40, kProbeY + 40);
             hidden = velumbra.WaitVisible(false, 400);
             left = BeforeNextTick(tick);
             return true;
         });
-        report.Check(prefix + "mouse over the active, visible backdrop: hidden at once",
+        report.Check(prefix + "mouse over the backdrop made active: hidden at once",
                      attempts != 0 && hidden && left > 0,
                      Format("%ld ms before the next tick; %d attempts", left, attempts));
     }

@@ -67,12 +67,14 @@ int GroupTimer() {
         report.Check(Format("posted WM_KEYDOWN (key 0x%02x): pass at once", unsigned(key)),
                      result.first, result.second);
     }
+    // Made active, the backdrop hides by its activation too, before or after
+    // the key's own pass.
     const auto pressed = passAtOnce([&] {
-        if (!MakeForeground(velumbra.backdrop)) return false;
+        SetForegroundWindow(velumbra.backdrop);
         PressChord({'A'});
         return true;
     });
-    report.Check("key pressed while the backdrop is active: pass at once", pressed.first,
+    report.Check("the backdrop made active and a key pressed: pass at once", pressed.first,
                  pressed.second);
     velumbra.Close();
     return report.Finish();

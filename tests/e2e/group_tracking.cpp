@@ -59,14 +59,15 @@ int GroupTracking() {
                      arranged ? "" : "could not arrange");
     }
 
-    // The backdrop in front is a state the next tick ends, so it is arranged
-    // well before a tick, and again if it came too late.
+    // The backdrop made the window in front is a state its own activation
+    // and the next tick end, so it is arranged well before a tick, and again
+    // if it came too late.
     {
         bool hidden = false;
         const int attempts = Arrange([&] {
             const DWORD tick = SyncToTick(desk, velumbra);
-            if (tick == 0 || !MakeForeground(velumbra.backdrop) || BeforeNextTick(tick) < 300)
-                return false;
+            if (tick == 0 || BeforeNextTick(tick) < 300) return false;
+            SetForegroundWindow(velumbra.backdrop);
             velumbra.Pass();
             hidden = velumbra.WaitVisible(false, 2000);
             return true;

@@ -30,13 +30,16 @@ int GroupRelease(const std::string& version, const std::string& copyright);
 int GroupDim(const std::string& screenshot);
 int GroupAnyWindow();
 int GroupPauseKey();
+int GroupTopmost();
+int GroupActivation();
 
 // The shell-hook behaviours, on the system family Wine is set to.
 void RunHookSet(Report& report, const char* family);
 
 // Helpers run as processes of their own.
 int HelperWindow(const char* className);
-int HelperApp(const char* className, const char* caption, int x, int y, bool withDialog);
+int HelperApp(const char* className, const char* caption, int x, int y, const char* kind,
+              DWORD exStyle);
 int HelperFlicker();
 int HelperDecoy(const char* className);
 int HelperHoldLock();

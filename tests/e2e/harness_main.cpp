@@ -5,8 +5,10 @@
 //
 //   velumbra_e2e.exe GROUP [ARGUMENT]  runs one group of behaviours, prints a table
 //   velumbra_e2e.exe --window CLASS    a helper: one window of that class in front
-//   velumbra_e2e.exe --app CLASS CAPTION X Y [dialog]
-//                                      a helper: an application window, with a dialog it owns
+//   velumbra_e2e.exe --app CLASS CAPTION X Y KIND EXSTYLE
+//                                      a helper: an application window (KIND plain, dialog:
+//                                      with a dialog it owns, closes: it destroys its window
+//                                      when asked to close), with extra extended styles
 //   velumbra_e2e.exe --decoy CLASS     a helper: a window captioned like the backdrop
 //   velumbra_e2e.exe --flicker         a helper: a backdrop-like window that keeps vanishing
 //   velumbra_e2e.exe --hold-lock       a helper: holds the start-up lock and never lets go
@@ -24,9 +26,9 @@ using namespace e2e;
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--window") == 0) return HelperWindow(argv[2]);
-    if (argc >= 6 && std::strcmp(argv[1], "--app") == 0)
-        return HelperApp(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]),
-                         argc >= 7 && std::strcmp(argv[6], "dialog") == 0);
+    if (argc >= 8 && std::strcmp(argv[1], "--app") == 0)
+        return HelperApp(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]), argv[6],
+                         static_cast<DWORD>(std::strtoul(argv[7], nullptr, 10)));
     if (argc >= 3 && std::strcmp(argv[1], "--decoy") == 0) return HelperDecoy(argv[2]);
     if (argc >= 2 && std::strcmp(argv[1], "--flicker") == 0) return HelperFlicker();
     if (argc >= 2 && std::strcmp(argv[1], "--hold-lock") == 0) return HelperHoldLock();
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
     if (group == "dim") return GroupDim(argument);
     if (group == "any-window") return GroupAnyWindow();
     if (group == "pause-key") return GroupPauseKey();
+    if (group == "topmost") return GroupTopmost();
+    if (group == "activation") return GroupActivation();
     std::fprintf(
         stderr,
         "usage: velumbra_e2e GROUP (load, tracking, near-miss, timer, hook, colour, "
@@ -65,6 +69,6 @@ int main(int argc, char** argv) {
         "display-change, floor, flood, "
         "peers, "
         "long-run, close-anytime, release VERSION COPYRIGHT, dim [SCREENSHOT], any-window, "
-        "pause-key)\n");
+        "pause-key, topmost, activation)\n");
     return 2;
 }

@@ -20,14 +20,19 @@ int HelperWindow(const char* className) {
     return 0;
 }
 
-// An application window of its own class in front, at x, y; with a dialog
-// that it owns in front of it, when asked. Both kept out of Wine's z-order
-// re-sync, as the stand-ins are.
-int HelperApp(const char* className, const char* caption, int x, int y, bool withDialog) {
+// An application window of its own class in front, at x, y, with extra
+// extended styles; with a dialog that it owns in front of it, when asked.
+// Both kept out of Wine's z-order re-sync, as the stand-ins are. One that
+// closes itself destroys its window on a posted close request and lives on
+// a while, as a program whose own code closes its window.
+int HelperApp(const char* className, const char* caption, int x, int y, const char* kind,
+              DWORD exStyle) {
+    const bool withDialog = std::strcmp(kind, "dialog") == 0;
+    const bool closesItself = std::strcmp(kind, "closes") == 0;
     RegisterStandInClass(className);
-    HWND window =
-        CreateWindowExA(WS_EX_TRANSPARENT, className, caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x,
-                        y, 300, 220, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND window = CreateWindowExA(WS_EX_TRANSPARENT | exStyle, className, caption,
+                                  WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, 300, 220, nullptr,
+                                  nullptr, GetModuleHandleA(nullptr), nullptr);
     HWND front = window;
     if (withDialog) {
         const std::string dialogCaption = std::string(caption) + " dialog";
@@ -40,6 +45,10 @@ int HelperApp(const char* className, const char* caption, int x, int y, bool wit
     while (IsWindow(window) && GetMessageA(&message, nullptr, 0, 0) > 0) {
         if (message.message == WM_CLOSE) break;
         DispatchMessageA(&message);
+    }
+    if (closesItself) {
+        DestroyWindow(window);
+        Pause(3000);
     }
     return 0;
 }

@@ -134,11 +134,12 @@ void RegisterStandInClass(const char* className) {
 
 // WS_EX_TRANSPARENT keeps Wine from re-syncing these windows' z-order with
 // the X stacking, so the window below one of them is what the program made.
-StandIn::StandIn(const char* className, const char* caption, int x, int y, int width, int height) {
+StandIn::StandIn(const char* className, const char* caption, int x, int y, int width, int height,
+                 DWORD exStyle) {
     RegisterStandInClass(className);
-    window_ =
-        CreateWindowExA(WS_EX_TRANSPARENT, className, caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, x,
-                        y, width, height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    window_ = CreateWindowExA(WS_EX_TRANSPARENT | exStyle, className, caption,
+                              WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, width, height, nullptr,
+                              nullptr, GetModuleHandleA(nullptr), nullptr);
     Pause(20);
 }
 
@@ -158,6 +159,15 @@ std::string ClassNameOf(HWND window) {
     int copied = GetClassNameA(window, name, sizeof name);
     return std::string(name, copied > 0 ? static_cast<std::size_t>(copied) : 0);
 }
+
+bool Above(HWND upper, HWND lower) {
+    for (HWND next = GetWindow(upper, GW_HWNDNEXT); next != nullptr;
+         next = GetWindow(next, GW_HWNDNEXT))
+        if (next == lower) return true;
+    return false;
+}
+
+bool IsTopmost(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }
 
 std::string Describe(const RECT& area) {
     return Format("(%ld,%ld)-(%ld,%ld)", area.left, area.top, area.right, area.bottom);

@@ -57,10 +57,12 @@ HWND WaitBackdrop(DWORD pid, DWORD limitMs);
 HWND FindCaptioned(const char* caption, DWORD pid = 0);
 HWND WaitCaptioned(const char* caption, DWORD pid, DWORD limitMs);
 
-// A top-level window of the harness's own: a stand-in console, or any other.
+// A top-level window of the harness's own: a stand-in console, or any other;
+// with extra extended styles (WS_EX_TOPMOST, for one).
 class StandIn {
 public:
-    StandIn(const char* className, const char* caption, int x, int y, int width, int height);
+    StandIn(const char* className, const char* caption, int x, int y, int width, int height,
+            DWORD exStyle = 0);
     ~StandIn();
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;
@@ -76,6 +78,9 @@ private:
 void RegisterStandInClass(const char* className);
 
 std::string ClassNameOf(HWND window);
+// Whether upper lies somewhere above lower in z-order; and WS_EX_TOPMOST.
+bool Above(HWND upper, HWND lower);
+bool IsTopmost(HWND window);
 bool CoversScreen(HWND window);
 // Whether the window covers exactly that area; seen describes where it is.
 bool Covers(HWND window, const RECT& area, std::string* seen = nullptr);

@@ -145,6 +145,27 @@ HelperInFront::~HelperInFront() {
     process.WaitExit(3000);
 }
 
+App::App(const char* className, const char* caption, int x, int y, Kind kind, DWORD exStyle) {
+    const char* const kinds[] = {"plain", "dialog", "closes"};
+    process.Start(HarnessPath(), Format("--app %s \"%s\" %d %d %s %lu", className, caption, x, y,
+                                        kinds[static_cast<int>(kind)], exStyle));
+    const std::string dialogCaption = std::string(caption) + " dialog";
+    WaitFor(
+        [&] {
+            window = FindCaptioned(caption, process.Pid());
+            if (kind == Kind::WithDialog)
+                dialog = FindCaptioned(dialogCaption.c_str(), process.Pid());
+            return window != nullptr && (kind != Kind::WithDialog || dialog != nullptr);
+        },
+        5000);
+}
+
+App::~App() {
+    if (window != nullptr) PostMessageA(window, WM_CLOSE, 0, 0);
+    process.WaitExit(3000);
+    process.Kill();
+}
+
 bool StartupLockHeld() {
     HANDLE lock = OpenMutexA(SYNCHRONIZE | MUTEX_MODIFY_STATE, FALSE, kStartupLockName);
     if (lock == nullptr) return false;
@@ -167,6 +188,13 @@ bool FileExists(const std::string& unixPath) {
     return GetFileAttributesA(DosPath(unixPath).c_str()) != INVALID_FILE_ATTRIBUTES;
 }
 
+// A file in the tests' state folder, as a Unix path.
+std::string StateFile(const char* name) {
+    char state[MAX_PATH] = "";
+    GetEnvironmentVariableA("VELUMBRA_E2E_STATE", state, MAX_PATH);
+    return std::string(state) + "/" + name;
+}
+
 void StopCompositor() {
     const std::string pidFile = CompositorPidFile();
     if (!FileExists(pidFile)) return;
@@ -175,6 +203,21 @@ void StopCompositor() {
 }
 
 }  // namespace
+
+bool HoldKeysOnScreen(const char* keys, DWORD ms, const std::function<void()>& meanwhile) {
+    const std::string done = StateFile("keys-let-go");
+    DeleteFileA(DosPath(done).c_str());
+    StartUnix(
+        Format("/bin/sh -c \"/usr/bin/xdotool keydown %s; sleep %.3f; /usr/bin/xdotool keyup "
+               "%s; touch %s\"",
+               keys, ms / 1000.0, keys, done.c_str()));
+    return WaitFor(
+        [&] {
+            meanwhile();
+            return FileExists(done);
+        },
+        ms + 5000);
+}
 
 Compositor::Compositor() {
     StopCompositor();

@@ -101,12 +101,37 @@ struct HelperInFront {
     HelperInFront& operator=(const HelperInFront&) = delete;
 };
 
+// An application window in a process of its own, found by its caption, in
+// front once made; with a dialog it owns in front of it, when asked. One
+// that closes itself destroys its window when asked to close, as a program
+// whose own code closes its window does, and its process lives on a while.
+struct App {
+    enum class Kind { Plain, WithDialog, ClosesItself };
+    Program process;
+    HWND window = nullptr;
+    HWND dialog = nullptr;  // the dialog it owns, when asked for one
+
+    App(const char* className, const char* caption, int x, int y, Kind kind = Kind::Plain,
+        DWORD exStyle = 0);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+    // The window in front: the dialog where there is one.
+    HWND Front() const { return dialog != nullptr ? dialog : window; }
+    bool Activate() const { return Front() != nullptr && MakeForeground(Front()); }
+};
+
 // True while another process holds the start-up lock.
 bool StartupLockHeld();
 
 // Starts a Unix program (Wine starts one from a Unix path). Its end cannot
 // be waited for, nor its status read: callers wait for its effect.
 void StartUnix(const std::string& commandLine);
+
+// Holds keys down on the X screen for a time, as a person does, so that the
+// X server repeats the last one as a keyboard does (xdotool keydown, then
+// keyup), meanwhile running between looks; true once they are let go.
+bool HoldKeysOnScreen(const char* keys, DWORD ms, const std::function<void()>& meanwhile);
 
 // A compositing manager (xcompmgr) on the test screen while it lives: only
 // with one does X blend a translucent window with what lies under it. One

@@ -63,6 +63,8 @@ bool FakePlatform::IsVisible() {
 
 void FakePlatform::PlaceBehind(WindowHandle window) { Record("PlaceBehind(" + Hex(window) + ")"); }
 
+void FakePlatform::PlaceAtTopOfOrdinaryWindows() { Record("PlaceAtTopOfOrdinaryWindows"); }
+
 void FakePlatform::ShowWithoutActivation() {
     Record("ShowWithoutActivation");
     backdropVisible = true;
@@ -152,6 +154,11 @@ bool FakePlatform::IsMinimised(WindowHandle window) {
 bool FakePlatform::IsToolWindow(WindowHandle window) {
     Record("IsToolWindow(" + Hex(window) + ")");
     return toolWindows[window];
+}
+
+bool FakePlatform::IsTopmost(WindowHandle window) {
+    Record("IsTopmost(" + Hex(window) + ")");
+    return topmost[window];
 }
 
 bool FakePlatform::IsCloaked(WindowHandle window) {
@@ -270,6 +277,11 @@ bool FakePlatform::RegisterHotKey(WindowHandle window, unsigned id, unsigned mod
 
 void FakePlatform::UnregisterHotKey(WindowHandle window, unsigned id) {
     Record("UnregisterHotKey(" + Hex(window) + "," + std::to_string(id) + ")");
+}
+
+bool FakePlatform::IsKeyDown(unsigned virtualKey) {
+    Record("IsKeyDown(" + Hex(virtualKey) + ")");
+    return keysDown[virtualKey];
 }
 
 int FakePlatform::RunMessageLoop() {

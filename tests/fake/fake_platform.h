@@ -51,6 +51,8 @@ public:
     bool layeredWindows = true;  // false: a system without SetLayeredWindowAttributes
     int backdropAlpha = -1;      // -1: not layered
     std::map<WindowHandle, bool> toolWindows;
+    std::map<WindowHandle, bool> topmost;
+    std::map<unsigned, bool> keysDown;
     std::map<WindowHandle, WindowHandle> owners;
     std::map<WindowHandle, bool> desktops{{0x10, true}, {0x11, true}};
     bool getAncestorFound = true;
@@ -79,6 +81,7 @@ public:
     WindowHandle Handle() override;
     bool IsVisible() override;
     void PlaceBehind(WindowHandle window) override;
+    void PlaceAtTopOfOrdinaryWindows() override;
     void ShowWithoutActivation() override;
     void Hide() override;
     void Fit(const ScreenArea& area) override;
@@ -98,6 +101,7 @@ public:
     int ClassName(WindowHandle window, char* buffer, int bufferSize) override;
     bool IsMinimised(WindowHandle window) override;
     bool IsToolWindow(WindowHandle window) override;
+    bool IsTopmost(WindowHandle window) override;
     bool IsCloaked(WindowHandle window) override;
     bool IsDesktop(WindowHandle window) override;
     bool RootOwner(WindowHandle window, WindowHandle& root) override;
@@ -123,6 +127,7 @@ public:
     bool RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,
                         unsigned virtualKey) override;
     void UnregisterHotKey(WindowHandle window, unsigned id) override;
+    bool IsKeyDown(unsigned virtualKey) override;
     int RunMessageLoop() override;
 
 private:

@@ -19,7 +19,7 @@ const char* Name(HookAction action) {
 constexpr WindowHandle kBackdrop = 0x100;
 constexpr WindowHandle kConsole = 0x20;
 
-TEST(ChooseHookAction, ANotificationAboutAnotherWindowAsksForAPass) {
+TEST(ChooseHookAction, ANotificationAboutAnotherWindowOrTheBackdropsActivationAsksForAPass) {
     struct Row {
         const char* what;
         MessageParam code;
@@ -37,7 +37,9 @@ TEST(ChooseHookAction, ANotificationAboutAnotherWindowAsksForAPass) {
         {"activate shell window", 3, kConsole, HookAction::Nothing},
         {"redraw", 6, kConsole, HookAction::Nothing},
         {"code 0x105", 0x105, kConsole, HookAction::Nothing},
-        {"about the backdrop", 4, kBackdrop, HookAction::Nothing},
+        // Its own activation: a pass, which hides it.
+        {"about the backdrop, activated", 4, kBackdrop, HookAction::RequestTracking},
+        {"about the backdrop, rude activation", 0x8004, kBackdrop, HookAction::RequestTracking},
         {"about the backdrop, created", 1, kBackdrop, HookAction::Nothing},
     };
     for (const Row& row : rows) {

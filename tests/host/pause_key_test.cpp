@@ -21,7 +21,14 @@ protected:
         os.classNames[kOther] = "Notepad";
         os.primaryScreen = ScreenArea{0, 0, 1024, 768};
     }
-    void Press() { loaded->OnHotKey(PauseKey::kId); }
+    static constexpr unsigned kB = 0x42;
+    // A press and the release of its key, as the release timer sees it.
+    void Press() {
+        loaded->OnHotKey(PauseKey::kId);
+        os.keysDown[kB] = false;
+        loaded->OnTimer(PauseKey::kReleaseTimer);
+        loaded->OnTimer(PauseKey::kReleaseTimer);
+    }
 };
 
 TEST_F(PauseKeyTest, RegistersTheKeyWithNoRepeatWhereTheSystemTakesIt) {
@@ -57,7 +64,7 @@ TEST_F(PauseKeyTest, PausesAtOnceAndResumesWithOnePass) {
     ASSERT_TRUE(os.backdropVisible);
     os.calls.clear();
     Press();
-    EXPECT_EQ(os.calls, std::vector<std::string>{"Hide"});
+    EXPECT_EQ(Changes(), std::vector<std::string>{"Hide"});
 
     os.calls.clear();
     loaded->OnTimer(kTickTimer);
@@ -75,6 +82,46 @@ TEST_F(PauseKeyTest, PausesAtOnceAndResumesWithOnePass) {
     EXPECT_EQ(Changes(), ShowsBehind(kConsole, "0,0,1024,768"));
 }
 
+// Held down, the key repeats on every system: one press, one toggle, and the
+// next toggle only after the key was let go. The release timer runs only
+// while the key is down.
+TEST_F(PauseKeyTest, AKeyHeldDownTogglesOnceUntilItIsLetGo) {
+    Load("/hotkey=ctrl+alt+b");
+    os.foreground = kConsole;
+    loaded->TrackForeground();
+    os.calls.clear();
+
+    os.keysDown[kB] = true;
+    loaded->OnHotKey(PauseKey::kId);
+    EXPECT_EQ(os.calls, (std::vector<std::string>{"StartTimer(3,30)", "Hide"}));
+    os.calls.clear();
+    for (int repeat = 0; repeat < 25; ++repeat) {
+        loaded->OnHotKey(PauseKey::kId);
+        loaded->OnTimer(PauseKey::kReleaseTimer);
+    }
+    EXPECT_EQ(os.CountOf("IsKeyDown(0x42)"), 25u);
+    EXPECT_EQ(os.CallsStartingWith({"IsKeyDown"}).size(), os.calls.size());
+    EXPECT_FALSE(os.backdropVisible);
+
+    // Let go, as two looks in a row see it: the timer stops, and nothing
+    // more runs while the key is up.
+    os.keysDown[kB] = false;
+    os.calls.clear();
+    loaded->OnTimer(PauseKey::kReleaseTimer);
+    loaded->OnTimer(PauseKey::kReleaseTimer);
+    EXPECT_EQ(os.calls,
+              (std::vector<std::string>{"IsKeyDown(0x42)", "IsKeyDown(0x42)", "StopTimer(3)"}));
+    os.calls.clear();
+    loaded->OnTimer(PauseKey::kReleaseTimer);
+    EXPECT_TRUE(os.calls.empty());
+
+    // Pressed again: the next toggle, a pass at once.
+    os.keysDown[kB] = true;
+    loaded->OnHotKey(PauseKey::kId);
+    EXPECT_TRUE(os.backdropVisible);
+    EXPECT_EQ(os.CountOf("StartTimer(3,30)"), 1u);
+}
+
 TEST_F(PauseKeyTest, AnotherIdIsNotThePauseKey) {
     Load("/hotkey=ctrl+alt+b");
     loaded->OnHotKey(PauseKey::kId + 1);
@@ -83,8 +130,11 @@ TEST_F(PauseKeyTest, AnotherIdIsNotThePauseKey) {
 
 TEST_F(PauseKeyTest, GivesTheKeyBackAtTheClose) {
     Load("/hotkey=ctrl+alt+b");
+    os.keysDown[kB] = true;
+    loaded->OnHotKey(PauseKey::kId);  // held down at the close
     loaded->OnClose();
     EXPECT_EQ(os.CountOf("UnregisterHotKey(0x100,1)"), 1u);
+    EXPECT_EQ(os.CountOf("StopTimer(3)"), 1u);
     loaded.reset();
     EXPECT_EQ(os.CountOf("UnregisterHotKey"), 1u);
     // Never registered: nothing to give back.

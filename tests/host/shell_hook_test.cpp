@@ -113,7 +113,7 @@ TEST_F(ShellHookTest, PostsOneTrackingRequestPerMatchingNotification) {
     const Row rows[] = {{1, kConsole, 1},      {4, kConsole, 1},     {0x8004, kConsole, 1},
                         {0x7701, kConsole, 1}, {0x104, kConsole, 1}, {4, 0, 1},
                         {2, kConsole, 0},      {3, kConsole, 0},     {6, kConsole, 0},
-                        {0x105, kConsole, 0},  {4, kBackdrop, 0},    {1, kBackdrop, 0}};
+                        {0x105, kConsole, 0},  {4, kBackdrop, 1},    {1, kBackdrop, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE("code " + Hex(row.code) + " about " + Hex(row.about));
         os.calls.clear();

@@ -1,0 +1,22 @@
+// One press of the pause key, one toggle. A key held down repeats, on every
+// system (Windows before 7 refuses MOD_NOREPEAT, and Wine ignores it), so
+// after a press further ones are repeats until the key has been let go. The
+// key counts as let go once it was seen up at two looks in a row: under X a
+// held key's repeats come as a release and a press at once, and a look may
+// fall between the two.
+#pragma once
+
+namespace velumbra {
+
+struct KeyGuard {
+    bool held = false;     // a press toggled, and the key was not let go since
+    unsigned upLooks = 0;  // looks in a row that saw the key up
+};
+
+// A press: true when it toggles, false for a repeat.
+bool PressToggles(KeyGuard& guard);
+// A look at the key while it is held: true once it counts as let go, and the
+// next press toggles again.
+bool LetGo(KeyGuard& guard, bool keyDown);
+
+}  // namespace velumbra
