@@ -614,6 +614,9 @@ void AnyWindow(Bench& bench) {
                     bench::Ms(v.p99), bench::Ms(f.p99), Figure{}, Figure{}, bench::kTailGoal);
 }
 
+// Longer than Velumbra takes to see a key let go.
+constexpr DWORD kKeyLetGoMs = 150;
+
 // 10. "/hotkey=": from the key press to hidden, and from the next one to
 // shown behind the console again (through the resume's pass), against the
 // floor's hide and show; then the idle cost paused and running.
@@ -629,6 +632,9 @@ void PauseKey(Bench& bench) {
         double start = NowMs();
         press();
         hidden.push_back(TimeUntil([&] { return !Shown(bench.velumbra.window); }, 2000, start));
+        // A press counts once the last one's key was seen let go, at two
+        // looks 30 ms apart: as a hand does, wait before the next.
+        Pause(kKeyLetGoMs);
         start = NowMs();
         press();
         shown.push_back(TimeUntil([&] { return Shown(bench.velumbra.window); }, 2000, start));

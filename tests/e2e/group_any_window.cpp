@@ -145,6 +145,34 @@ int GroupAnyWindow() {
                      attempts != 0 && behindOwner && dialogAbove, Format("%d attempts", attempts));
     }
 
+    // The window it lies behind, minimised by its own program while it
+    // stays the window in front: hidden at once, and still hidden after a
+    // tick. Wine may hand the activation on as a window is minimised; such
+    // a trial is made again.
+    {
+        App minimised("HarnessAppFour", "App four", 160, 120);
+        bool hidden = false, stayed = false;
+        const int attempts = Arrange([&] {
+            if (IsIconic(minimised.window)) ShowWindow(minimised.window, SW_RESTORE);
+            if (!InFront(minimised.window, velumbra, true) ||
+                !WaitFor([&] { return DirectlyBehind(minimised.window, velumbra); }, 2000))
+                return false;
+            ShowWindowAsync(minimised.window, SW_SHOWMINIMIZED);
+            if (!WaitFor([&] { return IsIconic(minimised.window) != 0; }, 2000) ||
+                GetForegroundWindow() != minimised.window)
+                return false;
+            Notify(velumbra.backdrop, 4, minimised.window);
+            hidden = velumbra.WaitVisible(false, 400);
+            stayed = hidden && !velumbra.WaitVisible(true, kTick + 300);
+            return GetForegroundWindow() == minimised.window;
+        });
+        report.Check(
+            "the window it lies behind minimised, still in front: hidden at once, and "
+            "after a tick",
+            attempts != 0 && hidden && stayed, Format("%d attempts", attempts));
+        ShowWindow(minimised.window, SW_RESTORE);
+    }
+
     // Consoles count like any window.
     {
         StandIn console("ConsoleWindowClass", "Console A", 300, 200, 400, 300);

@@ -18,6 +18,7 @@ namespace {
 constexpr POINT kOverDocument{120, 100};
 constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr BYTE kAlpha60 = 153;
 // What a screen read may be off by, from the compositor's rounding.
 constexpr int kTolerance = 4;
@@ -178,19 +179,53 @@ int GroupDim(const std::string& screenshot) {
     }
 
     {
+        // In the default colour the backdrop darkens what lies under it: 60 %
+        // black over white is a grey of 102, and its attributes hold an
+        // alpha alone (a colour key of black would key every pixel out).
+        Velumbra velumbra;
+        if (StartedOrReported(report, velumbra, "/opacity=60",
+                              "\"/opacity=60\" in black: velumbra starts")) {
+            const bool shown = ShowBehindConsole(desk, velumbra);
+            const COLORREF expected = Blend(kBlack, kWhite, kAlpha60);
+            COLORREF seen = CLR_INVALID;
+            const bool darkened =
+                shown && WaitFor(
+                             [&] {
+                                 seen = ScreenPixel(kOverDocument.x, kOverDocument.y);
+                                 return Near(seen, expected);
+                             },
+                             3000);
+            COLORREF key = 0;
+            BYTE alpha = 0;
+            DWORD flags = 0;
+            const bool read = GetLayeredWindowAttributes(velumbra.backdrop, &key, &alpha, &flags);
+            report.Check("\"/opacity=60\" in black: over a white window the screen shows a grey",
+                         darkened, Format("%06lx on screen, %06lx expected", seen, expected));
+            report.Check("\"/opacity=60\" in black: its layered attributes are alpha 153 alone",
+                         read && flags == LWA_ALPHA && alpha == kAlpha60,
+                         Format("flags %lu, alpha %u, key %06lx", flags, alpha, key));
+        }
+        velumbra.Close();
+    }
+
+    {
+        // Every show fades in, the first and each after a hide.
         Velumbra velumbra;
         if (StartedOrReported(report, velumbra, "/opacity=60 /fade=400",
                               "\"/fade=400\": velumbra starts")) {
-            const std::vector<int> seen = WatchFade(desk, velumbra, kAlpha60, 3000);
-            const bool rises = std::is_sorted(seen.begin(), seen.end());
-            const long between = std::count_if(seen.begin(), seen.end(),
-                                               [](int a) { return a > 0 && a < kAlpha60; });
-            report.Check(
-                "\"/opacity=60 /fade=400\": each show rises through the values between "
-                "0 and 153, never falls, and ends at 153",
-                !seen.empty() && seen.front() < kAlpha60 / 2 && rises && between >= 3 &&
-                    seen.back() == kAlpha60,
-                "seen " + Joined(seen));
+            for (const char* which : {"the first show", "a second show", "a third show"}) {
+                const std::vector<int> seen = WatchFade(desk, velumbra, kAlpha60, 3000);
+                const bool rises = std::is_sorted(seen.begin(), seen.end());
+                const long between = std::count_if(seen.begin(), seen.end(),
+                                                   [](int a) { return a > 0 && a < kAlpha60; });
+                report.Check(Format("\"/opacity=60 /fade=400\", %s: rises from transparent "
+                                    "through the values between 0 and 153, never falls, and "
+                                    "ends at 153",
+                                    which),
+                             !seen.empty() && seen.front() < kAlpha60 / 2 && rises &&
+                                 between >= 3 && seen.back() == kAlpha60,
+                             "seen " + Joined(seen));
+            }
         }
         velumbra.Close();
     }

@@ -77,7 +77,10 @@ int GroupPauseKey() {
     {
         Velumbra velumbra;
         if (StartedOrReported(report, velumbra, kKey)) {
-            const bool shown = Loaded(velumbra) && ShownBehind(desk, velumbra);
+            // Shown by a tick, which gives the tick's phase.
+            const DWORD tick = Loaded(velumbra) ? SyncToTick(desk, velumbra) : 0;
+            const bool shown =
+                tick != 0 && BehindAndCovering(desk.console.hwnd(), velumbra.backdrop);
             PressTheKey();
             report.Check("pressed: hidden at once", shown && velumbra.WaitVisible(false, 1000));
             // The console stays in front, a notification about it comes, and
@@ -87,11 +90,20 @@ int GroupPauseKey() {
             const bool cameBack = velumbra.WaitVisible(true, 2 * kTick + 300);
             report.Check("paused: hidden across two ticks and a notification about the console",
                          shown && !cameBack && GetForegroundWindow() == desk.console.hwnd());
+            // Pressed again just after a tick, so that only a pass of its
+            // own shows it well before the next one.
+            auto sinceTick = [&] { return (GetTickCount() - tick) % kTick; };
+            WaitFor([&] { return sinceTick() >= 50 && sinceTick() < 150; }, 2 * kTick);
+            const DWORD pressedAt = sinceTick();
             PressTheKey();
-            const bool resumed = velumbra.WaitVisible(true, 1000) &&
+            const bool resumed = velumbra.WaitVisible(true, 400) &&
                                  BehindAndCovering(desk.console.hwnd(), velumbra.backdrop);
-            report.Check("pressed again: shown directly behind the console at once",
-                         shown && resumed);
+            const DWORD shownAt = sinceTick();
+            report.Check(
+                "pressed again just after a tick: shown directly behind the console at "
+                "once, well before the next tick",
+                shown && resumed && shownAt > pressedAt,
+                Format("pressed %lu ms after a tick, shown %lu ms after it", pressedAt, shownAt));
 
             // Held down for a second, the key repeats as a keyboard repeats
             // it: one toggle for the whole press, and the next press

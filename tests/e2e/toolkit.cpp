@@ -196,8 +196,7 @@ int LayeredAlpha(HWND window) {
     COLORREF key = 0;
     BYTE alpha = 0;
     DWORD flags = 0;
-    if (!GetLayeredWindowAttributes(window, &key, &alpha, &flags) || !(flags & LWA_ALPHA))
-        return -1;
+    if (!GetLayeredWindowAttributes(window, &key, &alpha, &flags) || flags != LWA_ALPHA) return -1;
     return alpha;
 }
 

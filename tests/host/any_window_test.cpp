@@ -87,6 +87,17 @@ TEST_F(AnyWindowTest, LeavesItAsItIsWhileAShellWindowIsInFront) {
     EXPECT_FALSE(os.backdropVisible);
 }
 
+// The window it lies behind, minimised while it stays in front: the pass
+// that finds the same window there hides it, and the next changes nothing.
+TEST_F(AnyWindowTest, TheWindowItLiesBehindMinimisedInFrontHidesIt) {
+    ShownBehindTheEditor();
+    os.iconic[kEditor] = true;
+    EXPECT_EQ(PassAndChanges(kEditor), std::vector<std::string>{"Hide"});
+    EXPECT_TRUE(PassAndChanges(kEditor).empty());
+    os.iconic[kEditor] = false;
+    EXPECT_EQ(PassAndChanges(kEditor), ShowsBehind(kEditor, "0,0,1024,768"));
+}
+
 TEST_F(AnyWindowTest, HidesForTheDesktopForNoWindowAndForItself) {
     constexpr WindowHandle kWorkerW = 0x70;
     os.classNames[kWorkerW] = "WorkerW";

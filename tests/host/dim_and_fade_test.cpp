@@ -147,8 +147,10 @@ TEST_F(DimAndFadeTest, AHideDuringAFadeEndsItAndTheNextShowStartsAgain) {
         EXPECT_EQ(
             os.CallsStartingWith({"SetAlpha", "ShowWithoutActivation", "StartTimer"}),
             (std::vector<std::string>{"SetAlpha(0)", "ShowWithoutActivation", "StartTimer(2,16)"}));
+        // Timed from this show: it rises in steps again.
         const std::vector<int> alphas = FadeSteps(16);
-        ASSERT_FALSE(alphas.empty());
+        ASSERT_GT(alphas.size(), 2u);
+        EXPECT_LT(alphas.front(), 153 / 2);
         EXPECT_EQ(alphas.back(), 153);
     }
 }
