@@ -4,6 +4,7 @@
 // prints the figures as rows of one Markdown table. Writes the reaction
 // times for the picture. Asserts nothing about time.
 //   velumbra_bench.exe TRIALS IDLE_SECONDS PERIODS CYCLES [SAMPLES_FILE, a Unix path]
+//   velumbra_bench.exe --monitors TRIALS   the rows measured on two monitors alone
 #include <windows.h>
 
 #include <algorithm>
@@ -435,14 +436,19 @@ void MemoryOverCycles(Bench& bench) {
 // recording platform, and what each read costs under Wine, timed one by one
 // in this process: a pass is these calls and hardly anything besides.
 void PassCalls(Bench& bench) {
+    constexpr std::size_t kFloorReads = 4;
     for (const bench::PassCalls& pass : bench::CountPassCalls()) {
         const Figure calls = bench::Count(static_cast<double>(pass.count));
-        const Figure floorCalls = bench::Count(4);
+        const Figure floorCalls = bench::Count(kFloorReads);
+        // Covering by monitor, a pass also reads where the window is.
+        const std::size_t most = kFloorReads + (pass.byMonitor ? 1 : 0);
         bench::Print({"calls in a tracking pass that changes nothing, " + pass.mode,
                       calls.text + " (" + pass.calls + ")",
                       floorCalls.text + " (the same four reads)",
-                      bench::RatioText(bench::Ratio(calls, floorCalls)), "", "", "", "no change",
-                      pass.changes == 0 ? "yes" : "no"});
+                      bench::RatioText(bench::Ratio(calls, floorCalls)), "", "", "",
+                      pass.byMonitor ? "no change, at most one read more than the floor's"
+                                     : "no change, the floor's reads",
+                      pass.changes == 0 && pass.count <= most ? "yes" : "no"});
     }
     char name[260];
     HWND console = bench.console.hwnd();
@@ -455,7 +461,12 @@ void PassCalls(Bench& bench) {
         {"GetClassNameA", [&] { GetClassNameA(console, name, sizeof name); }},
         {"IsIconic", [&] { IsIconic(console); }},
         {"IsWindowVisible (IsVisible)", [&] { IsWindowVisible(backdrop); }},
-        {"MonitorFromWindow (/monitor=console only)",
+        {"GetWindowRect (/monitor=console and others only)",
+         [&] {
+             RECT area;
+             GetWindowRect(console, &area);
+         }},
+        {"MonitorFromWindow (what /monitor=console read before)",
          [&] { MonitorFromWindow(console, MONITOR_DEFAULTTONEAREST); }},
     };
     constexpr int kCalls = 20000;
@@ -484,8 +495,9 @@ bool Restart(Bench& bench, const char* mode) {
 // cost against the floor's in the same periods; first with none, so that a
 // mode is seen against a Velumbra as newly started as it.
 void Modes(Bench& bench) {
-    for (const char* mode : {"", "/terminals", "/monitor=console", "/opacity=60",
-                             "/opacity=60 /fade=250", "/class=*"}) {
+    for (const char* mode :
+         {"", "/terminals", "/monitor=console", "/monitor=others", "/opacity=60",
+          "/opacity=60 /fade=250", "/class=*", "/class=*,velumbra_bench.exe /exclude=vlc.exe"}) {
         if (!Restart(bench, mode)) continue;
         Idle(bench,
              *mode ? Format("console in front, backdrop shown, %s", mode)
@@ -694,7 +706,90 @@ void WriteSamples(const Bench& bench, const std::string& path) {
 
 }  // namespace
 
+// 11. On two monitors: from a console moved to the other monitor and a
+// tracking request (a move sends no notification, so a request or the tick
+// finds it) to the backdrop fitted to that monitor, in each mode that covers
+// by monitor, beside the floor's show on notification, trials interleaved.
+// The floor follows no monitor, and a fit is a resize, not a show: the
+// ratio is shown, with no goal.
+int MonitorMoves(int trials) {
+    const RECT primary{0, 0, 1024, 768}, second{1024, 0, 1824, 600};
+    StandIn console("ConsoleWindowClass", "Console A", 300, 200, 400, 300);
+    StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
+    Target floor{"floor", BesideHarness("bench_floor.exe"), "VelumbraFloor"};
+    if (!floor.Start()) return 1;
+    Notifies(floor);
+    auto moveTo = [&](int x) {
+        SetWindowPos(console.hwnd(), nullptr, x, 200, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    auto covering = [](HWND window, const RECT& expected) {
+        RECT area{};
+        GetWindowRect(window, &area);
+        HRGN region = CreateRectRgn(0, 0, 0, 0);
+        if (GetWindowRgn(window, region) != ERROR) {
+            GetRgnBox(region, &area);
+            RECT place{};
+            GetWindowRect(window, &place);
+            OffsetRect(&area, place.left, place.top);
+        }
+        DeleteObject(region);
+        return EqualRect(&area, &expected) != 0;
+    };
+    const struct {
+        const char* mode;
+        bool others;
+    } modes[] = {{"/monitor=console", false}, {"/monitor=others", true}};
+    for (const auto& mode : modes) {
+        Target velumbra{"velumbra", VelumbraPath(), kCaption};
+        if (!velumbra.Start(mode.mode)) {
+            bench::Print(
+                {Format("velumbra %s did not start", mode.mode), "", "", "", "", "", "", "", "no"});
+            continue;
+        }
+        std::vector<double> follow, floorShow;
+        for (int i = 0; i < trials; ++i) {
+            for (const bool toSecond : {true, false}) {
+                console.Activate();
+                Notify(velumbra.window, 4, console.hwnd());
+                TimeUntil([&] { return Shown(velumbra.window); }, 2000);
+                moveTo(toSecond ? 1300 : 300);
+                const RECT& covered =
+                    toSecond != mode.others ? second : primary;  // the mode's part
+                const double start = NowMs();
+                PostMessageA(velumbra.window, WM_KEYDOWN, 0, 0);
+                follow.push_back(
+                    TimeUntil([&] { return covering(velumbra.window, covered); }, 2000, start));
+                other.Activate();
+                Notify(floor.window, 4, other.hwnd());
+                TimeUntil([&] { return !Shown(floor.window); }, 2000);
+                console.Activate();
+                const double floorStart = NowMs();
+                Notify(floor.window, 4, console.hwnd());
+                floorShow.push_back(
+                    TimeUntil([&] { return Shown(floor.window); }, 2000, floorStart));
+            }
+        }
+        const Stats v = Summarise(follow), f = Summarise(floorShow);
+        bench::RatioRow(Format("%s: console moved to the other monitor to fitted there, median "
+                               "(%d trials), beside the floor's show",
+                               mode.mode, 2 * trials),
+                        bench::Ms(v.median), bench::Ms(f.median), Figure{}, Figure{}, 0);
+        bench::RatioRow(
+            Format("%s: console moved to the other monitor to fitted there, p99", mode.mode),
+            bench::Ms(v.p99), bench::Ms(f.p99), Figure{}, Figure{}, 0);
+        if (v.lost + f.lost > 0)
+            bench::Print({Format("%s: moves that were never followed", mode.mode),
+                          Format("%d", v.lost), Format("%d", f.lost), "", "", "", "", "0", "no"});
+        velumbra.Stop();
+    }
+    floor.Stop();
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc > 2 && std::string(argv[1]) == "--monitors")
+        return MonitorMoves(std::max(1, std::atoi(argv[2])));
     auto bench = std::make_unique<Bench>();
     bench->trials = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     bench->idleSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;

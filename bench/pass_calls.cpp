@@ -10,12 +10,14 @@ std::vector<PassCalls> CountPassCalls() {
     using namespace velumbra;
     std::vector<PassCalls> all;
     for (const char* mode :
-         {"", "/terminals", "/monitor=console", "/opacity=60 /fade=250", "/class=*"}) {
+         {"", "/terminals", "/monitor=console", "/monitor=others", "/opacity=60 /fade=250",
+          "/class=*", "/class=WindowsTerminal.exe,conhost.exe"}) {
         FakePlatform os;
         os.classNames[0x20] = "ConsoleWindowClass";
         os.foreground = 0x20;
-        os.monitorOf[0x20] = 0x501;
-        os.monitorAreas[0x501] = ScreenArea{0, 0, 1024, 768};
+        os.monitors = {ScreenArea{0, 0, 1024, 768}};
+        os.windowAreas[0x20] = ScreenArea{100, 100, 400, 300};
+        os.programPaths[0x20] = "C:\\Windows\\System32\\conhost.exe";
         os.commandLine = mode;
         Backdrop backdrop(os.platform());
         backdrop.Load(ReadOptions(MakeText(os.CommandLine())));
@@ -27,6 +29,7 @@ std::vector<PassCalls> CountPassCalls() {
         for (const std::string& call : os.calls)
             pass.calls += (pass.calls.empty() ? "" : ", ") + call;
         pass.count = os.calls.size();
+        pass.byMonitor = CoversByMonitor(ReadOptions(MakeText(mode)).monitor);
         pass.changes =
             os.CallsStartingWith({"PlaceBehind", "Fit", "ShowWithoutActivation", "Hide"}).size();
         all.push_back(pass);

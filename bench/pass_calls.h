@@ -12,6 +12,7 @@ struct PassCalls {
     std::string calls;  // the calls, in order
     std::size_t count = 0;
     std::size_t changes = 0;  // calls that change a window
+    bool byMonitor = false;   // the mode covers by the monitor of the window in front
 };
 
 std::vector<PassCalls> CountPassCalls();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the benchmark under Wine on the screen that VELUMBRA_E2E_STATE names,
-# and writes its table (OUT/bench-results.md) and the picture of the
+# and its rows on two monitors on the one VELUMBRA_BENCH_MONITORS_STATE
+# names, and writes its table (OUT/bench-results.md) and the picture of the
 # reaction times (OUT/bench-latency.png). With --check, also fails unless
 # the table is whole: every row with a figure, every goal with its answer.
 #   table.sh BUILD_DIR OUT_DIR TRIALS IDLE_SECONDS PERIODS CYCLES [--check]
@@ -37,6 +38,8 @@ only_system_dlls() { ! tr ' ' '\n' <<<"$imports" | sed '/^$/d' | grep -qviE '^(k
     echo "$trials trials, $periods idle periods of $idle s, $cycles cycles. Floor: bench/floor.cpp, the least any program can do for the same job (built again with Velumbra's posted request, and with its hook's pass-on of every message, to measure what each adds); second floor: a copy of the floor run beside it, whose figures against the floor are the measurement's own spread; bare window: bench/baseline.cpp (shows and hides when asked, does nothing on its tick)."
     echo
     "$here/../tests/e2e/wine-run.sh" "$build/velumbra_bench.exe" "$trials" "$idle" "$periods" "$cycles" "$samples"
+    VELUMBRA_E2E_STATE=${VELUMBRA_BENCH_MONITORS_STATE:?names the screen of two monitors} \
+        "$here/../tests/e2e/wine-run.sh" "$build/velumbra_bench.exe" --monitors "$trials"
     echo "| size of the exe | $size bytes | $floor_size bytes (no resources) | $(awk "BEGIN {printf \"%.2f\", $size/$floor_size}") | | | | at most 32768 bytes | $(yes_no [ "$size" -le 32768 ]) |"
     echo "| imported DLLs | $imports | | | | | | KERNEL32 USER32 GDI32 | $(yes_no only_system_dlls) |"
     echo "| RegisterShellHookWindow imported | $([ "$shellhook" -eq 0 ] && echo no || echo yes) | | | | | | no | $(yes_no [ "$shellhook" -eq 0 ]) |"
@@ -74,7 +77,12 @@ for row in "start with a console in front to shown, median" "second start while 
            "key press to hidden, median" "key press again to shown, median" \
            "paused by /hotkey=, median" "backdrop shown, /hotkey=, median" \
            "peak resident memory" "calls in a tracking pass that changes nothing, default" \
-           "changes nothing, /terminals" "changes nothing, /monitor=console" "size of the exe"; do
+           "changes nothing, /terminals" "changes nothing, /monitor=console" \
+           "changes nothing, /monitor=others" "changes nothing, /class=WindowsTerminal.exe" \
+           "backdrop shown, /monitor=others, median" \
+           "/monitor=console: console moved to the other monitor to fitted there, median" \
+           "/monitor=others: console moved to the other monitor to fitted there, median" \
+           "size of the exe"; do
     grep -qF -- "$row" "$table" || problem "no row \"$row\""
 done
 while IFS= read -r line; do

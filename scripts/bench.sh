@@ -17,9 +17,12 @@ cmake --preset mingw-i686 >/dev/null
 cmake --build --preset mingw-i686 -j "$(nproc)" >/dev/null
 
 state=$root/build/bench-state
+monitors=$root/build/bench-monitors-state
 bash tests/e2e/wine-env.sh start "$state"
-trap 'bash tests/e2e/wine-env.sh stop "$state"' EXIT
+trap 'bash tests/e2e/wine-env.sh stop-monitors "$monitors"; bash tests/e2e/wine-env.sh stop "$state"' EXIT
+bash tests/e2e/wine-env.sh start-monitors "$monitors" "$state/prefix"
 export VELUMBRA_E2E_STATE=$state
+export VELUMBRA_BENCH_MONITORS_STATE=$monitors
 
 bash bench/table.sh build/mingw-i686 build "$trials" "$idle" "$periods" "$cycles"
 echo

@@ -5,6 +5,7 @@
 
 #include "backdrop/fade_in.h"
 #include "backdrop/pause_key.h"
+#include "backdrop/window_to_follow.h"
 #include "base/owner.h"
 #include "base/values.h"
 #include "platform/class_name.h"
@@ -83,23 +84,35 @@ private:
     void RegisterPauseKey();
 
     // What it covers (covering.cpp): reads what the mode needs, and no more.
-    ScreenArea CoverFor(WindowHandle window);
-    ScreenArea CoverForMonitor(MonitorHandle monitor);
-    ScreenArea CoverOrPrimary(CoverReading& reading);
-    // "/monitor=console": moves a shown backdrop to the monitor of the window
-    // it lies behind, when that is another one than the one covered.
+    CoverShape CoverFor(WindowHandle window);
+    CoverShape CoverForMonitor(int holding);
+    CoverShape CoverOrPrimary(CoverReading& reading);
+    // The monitors, read at the first need and again after a display change.
+    const MonitorList& Monitors();
+    // The monitor that holds the window, from where it is; -1 where that
+    // cannot be read.
+    int MonitorHoldingWindow(WindowHandle window);
+    // "/monitor=console" and "others": refits a shown backdrop when the
+    // window it lies behind has moved to another monitor than the one it
+    // covers by. A pass reads where the window is, and no more unless it
+    // moved.
     void FollowToMonitorOf(WindowHandle window);
 
     Platform os_;
     Options options_;
     WindowHandle self_ = 0;  // the backdrop's own window, once made
     Owner<ShellHook> shellHook_;
-    MonitorHandle coveredMonitor_ = 0;  // "/monitor=console": the monitor covered
-    WindowHandle behind_ = 0;           // the window a shown backdrop lies behind
-    // The class names of the window in front and of its root owner: two
-    // readers, as a pass holds both at once.
+    WindowHandle behind_ = 0;  // the window a shown backdrop lies behind
+    // "/monitor=console" and "others": the monitors as last read, the one it
+    // covers by, and where the window it follows was at the last look.
+    MonitorList monitors_;
+    bool monitorsRead_ = false;
+    int coveredMonitor_ = -1;
+    WindowHandle followed_ = 0;
+    ScreenArea followedArea_;
+    // What a pass reads of the window in front, and of its root owner.
     ClassNameReader frontClass_;
-    ClassNameReader ownerClass_;
+    WindowReaders readers_;
     FadeIn fade_;
     PauseKey pauseKey_;
     bool paused_ = false;        // hidden by the pause key until it is pressed again

@@ -26,16 +26,16 @@ void Backdrop::TrackForeground() {
     const bool minimised = os_.windows.IsMinimised(foreground);
     const bool visible = os_.window.IsVisible();
     const bool followsEveryWindow = options_.classes.anyWindow;
-    const bool followsMonitor = options_.monitor == MonitorMode::Console;
+    const bool followsMonitor = CoversByMonitor(options_.monitor);
 
     // Behind the same window as before: the four reads of every pass, and
-    // with "/monitor=console" the look at its monitor.
+    // where the mode covers by monitor the look at where the window is.
     if (followsEveryWindow && visible && foreground == behind_ && !minimised) {
         if (followsMonitor) FollowToMonitorOf(foreground);
         return;
     }
     const WindowToFollow found = FindWindowToFollow(os_.windows, self_, options_, foreground,
-                                                    className, minimised, ownerClass_);
+                                                    className, minimised, readers_);
     switch (ChoosePassAction(found.verdict, visible, found.window == behind_,
                              followsEveryWindow || stray)) {
         case PassAction::NoChange:
@@ -88,12 +88,12 @@ void Backdrop::Hide() {
     behind_ = 0;
 }
 
-// In z-order only, without activation; refitted only where the monitor of
-// the window in front is covered.
+// In z-order only, without activation; refitted only where the mode covers
+// by the monitor of the window in front.
 void Backdrop::MoveBehind(WindowHandle window) {
     PlaceBehind(window);
     behind_ = window;
-    if (options_.monitor == MonitorMode::Console) FollowToMonitorOf(window);
+    if (CoversByMonitor(options_.monitor)) FollowToMonitorOf(window);
 }
 
 }  // namespace velumbra

@@ -9,12 +9,15 @@ constexpr int kLongestOwnerChain = 64;
 
 // What the rule needs; what only "/class=*" asks about is read only then.
 WindowFacts ReadFacts(OtherWindows& windows, WindowHandle backdrop, const Options& options,
-                      WindowHandle window, Text className, bool minimised) {
+                      WindowHandle window, Text className, bool minimised,
+                      ProgramNameReader& program) {
     WindowFacts facts;
     facts.window = window;
     facts.className = className;
     facts.minimised = minimised;
-    if (window == 0 || !options.classes.anyWindow) return facts;
+    if (window == 0) return facts;
+    if (NeedsProgramName(options)) facts.programName = program.Read(windows, window);
+    if (!options.classes.anyWindow) return facts;
     facts.toolWindow = windows.IsToolWindow(window);
     facts.cloaked = windows.IsCloaked(window);
     facts.desktop = windows.IsDesktop(window);
@@ -41,17 +44,17 @@ WindowHandle RootOwner(OtherWindows& windows, WindowHandle window) {
 
 WindowToFollow FindWindowToFollow(OtherWindows& windows, WindowHandle backdrop,
                                   const Options& options, WindowHandle foreground, Text className,
-                                  bool minimised, ClassNameReader& ownerClass) {
+                                  bool minimised, WindowReaders& readers) {
     WindowToFollow found;
     found.window = foreground;
-    found.verdict = JudgeWindow(
-        options, ReadFacts(windows, backdrop, options, foreground, className, minimised));
+    found.verdict = JudgeWindow(options, ReadFacts(windows, backdrop, options, foreground,
+                                                   className, minimised, readers.frontProgram));
     if (!options.classes.anyWindow) return found;
     const WindowHandle root = RootOwner(windows, foreground);
     if (root == foreground) return found;
-    const Text rootClass = ownerClass.Read(windows, root);
-    const WindowFacts rootFacts =
-        ReadFacts(windows, backdrop, options, root, rootClass, windows.IsMinimised(root));
+    const Text rootClass = readers.ownerClass.Read(windows, root);
+    const WindowFacts rootFacts = ReadFacts(windows, backdrop, options, root, rootClass,
+                                            windows.IsMinimised(root), readers.ownerProgram);
     if (JudgeWindow(options, rootFacts) == WindowVerdict::Counts) {
         found.window = root;
         found.verdict = WindowVerdict::Counts;

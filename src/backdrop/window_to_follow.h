@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "platform/class_name.h"
 #include "platform/other_windows.h"
+#include "platform/program_name.h"
 #include "rules/options.h"
 #include "rules/window_verdict.h"
 
@@ -16,13 +17,21 @@ struct WindowToFollow {
     WindowVerdict verdict = WindowVerdict::Hides;
 };
 
+// The readers a pass holds at once, each for its own window: what one reads
+// stays good while another reads.
+struct WindowReaders {
+    ProgramNameReader frontProgram;
+    ClassNameReader ownerClass;
+    ProgramNameReader ownerProgram;
+};
+
 // The window in front as the rule judges it; under "/class=*" its root owner
 // instead, where the window in front has one that counts, so that a dialog
 // and the window it belongs to stay lit together. The class name of the
 // window in front and whether it is minimised were read by the pass
-// already; the root owner's class is read with ownerClass.
+// already; a program's name is read only where a list names a program.
 WindowToFollow FindWindowToFollow(OtherWindows& windows, WindowHandle backdrop,
                                   const Options& options, WindowHandle foreground, Text className,
-                                  bool minimised, ClassNameReader& ownerClass);
+                                  bool minimised, WindowReaders& readers);
 
 }  // namespace velumbra

@@ -11,8 +11,6 @@ namespace velumbra {
 using WindowHandle = std::uintptr_t;
 // A message's first parameter (WPARAM), as a shell notification's code.
 using MessageParam = std::uintptr_t;
-// A monitor's handle (HMONITOR); 0 means none.
-using MonitorHandle = std::uintptr_t;
 // A kernel object's handle (HANDLE); 0 means none.
 using KernelHandle = std::uintptr_t;
 

@@ -30,15 +30,21 @@ public:
     // The window's owner, or 0.
     virtual WindowHandle Owner(WindowHandle window) = 0;
 
+    // The full path of the program that owns the window, copied into
+    // buffer, zero-terminated; the count copied, 0 where the process cannot
+    // be opened or its path read (the functions that read it are looked up
+    // at run time).
+    virtual int ProgramPath(WindowHandle window, char* buffer, int bufferSize) = 0;
+    // Where the window is on the screen; false where it cannot be read.
+    virtual bool WindowArea(WindowHandle window, ScreenArea& area) = 0;
+
     // The primary screen, and the virtual screen (every monitor together).
     virtual ScreenArea PrimaryScreen() = 0;
     virtual ScreenArea VirtualScreen() = 0;
-    // The monitor with the largest share of the window, or the nearest one;
-    // 0 where the monitor functions are missing (looked up when first
-    // called: the systems of major version 4 lack them).
-    virtual MonitorHandle MonitorOf(WindowHandle window) = 0;
-    // The monitor's whole area; false where it cannot be read.
-    virtual bool MonitorArea(MonitorHandle monitor, ScreenArea& area) = 0;
+    // Each monitor's whole area, up to most of them; the count, 0 where the
+    // monitor functions are missing (looked up when first called: the
+    // systems of major version 4 lack them).
+    virtual int Monitors(ScreenArea* areas, int most) = 0;
 
 protected:
     ~OtherWindows() = default;

@@ -7,6 +7,7 @@
 
 #include "base/values.h"
 #include "platform/backdrop_events.h"
+#include "rules/cover.h"
 
 namespace velumbra {
 
@@ -32,8 +33,9 @@ public:
     virtual void PlaceAtTopOfOrdinaryWindows() = 0;
     virtual void ShowWithoutActivation() = 0;
     virtual void Hide() = 0;
-    // In pixels: the window covers exactly this.
-    virtual void Fit(const ScreenArea& area) = 0;
+    // In pixels: the window takes the shape's place and covers exactly the
+    // shape, the whole of its place or those parts of it alone.
+    virtual void Fit(const CoverShape& shape) = 0;
     // False, and the colour unchanged, when the value is no colour.
     virtual bool SetColour(std::int32_t colour) = 0;
     // Translucent (with clicks passing through it when asked) at alpha,

@@ -1,5 +1,6 @@
-// What the backdrop covers: the primary screen, the console's monitor
-// ("/monitor=console") or every monitor ("/monitor=all").
+// What the backdrop covers: the primary screen, the monitor that holds the
+// window in front ("/monitor=console"), every monitor ("/monitor=all"), or
+// every monitor but that one ("/monitor=others").
 #pragma once
 
 #include "base/values.h"
@@ -7,19 +8,50 @@
 
 namespace velumbra {
 
-// What a pass read to place the backdrop. Only what the mode needs is read.
-struct CoverReading {
-    ScreenArea virtualScreen;          // "/monitor=all"
-    bool consoleMonitorKnown = false;  // "/monitor=console": the monitor functions answered
-    ScreenArea consoleMonitor;
-    int screenWidth = 0;  // the primary screen, when the mode falls back to it
-    int screenHeight = 0;
+// No desk has more; further monitors are not seen.
+constexpr int kMostMonitors = 16;
+
+// The monitors' whole areas, as the program keeps them between display
+// changes.
+struct MonitorList {
+    ScreenArea areas[kMostMonitors];
+    int count = 0;
 };
 
-// Whether the primary screen's size is needed: always by default, and where
-// the virtual screen reads 0 or the console's monitor could not be had.
+// The monitor that holds a window: the one with the largest share of it,
+// the first of equals, or where it is on none the nearest one, as
+// MonitorFromWindow's MONITOR_DEFAULTTONEAREST finds it; -1 with no monitors.
+int MonitorHolding(const MonitorList& monitors, const ScreenArea& window);
+
+// The window's place, and where it covers only parts of it, those parts
+// (in screen coordinates); with no part and not whole, it covers nothing.
+struct CoverShape {
+    ScreenArea bounds;
+    bool whole = true;
+    int partCount = 0;
+    ScreenArea parts[kMostMonitors];
+};
+
+// What a pass read to place the backdrop. Only what the mode needs is read.
+struct CoverReading {
+    ScreenArea virtualScreen;  // "/monitor=all"
+    // "/monitor=console" and "others": the monitors, and the one that holds
+    // the window in front (-1: none known).
+    const MonitorList* monitors = nullptr;
+    int holding = -1;
+    ScreenArea primary;  // the primary screen, where the mode falls back to it
+};
+
+// Whether the primary screen is needed: always by default, and where the
+// virtual screen reads 0 or the monitors could not be had.
 bool NeedsPrimarySize(MonitorMode mode, const CoverReading& reading);
 
-ScreenArea AreaToCover(MonitorMode mode, const CoverReading& reading);
+CoverShape ShapeToCover(MonitorMode mode, const CoverReading& reading);
+
+// Whether the mode covers by the monitor that holds the window in front,
+// and so follows that window from one monitor to another.
+inline bool CoversByMonitor(MonitorMode mode) {
+    return mode == MonitorMode::Console || mode == MonitorMode::Others;
+}
 
 }  // namespace velumbra

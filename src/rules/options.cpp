@@ -1,6 +1,7 @@
 #include "rules/options.h"
 
 #include "rules/colour.h"
+#include "rules/program_names.h"
 
 namespace velumbra {
 
@@ -18,6 +19,9 @@ constexpr const char kAnyWindow[] = "*";
 constexpr const char kMonitorOption[] = "/monitor=";
 constexpr const char kMonitorConsole[] = "console";
 constexpr const char kMonitorAll[] = "all";
+constexpr const char kMonitorOthers[] = "others";
+constexpr const char kExcludeOption[] = "/exclude=";
+constexpr const char kKeepOption[] = "/keep=";
 constexpr const char kOpacityOption[] = "/opacity=";
 constexpr unsigned kMostOpacityPercent = 99;
 constexpr const char kFadeOption[] = "/fade=";
@@ -55,6 +59,7 @@ MonitorMode ReadMonitorMode(Text arguments) {
     const Text value = ValueOf(rest);
     if (EqualsIgnoringCase(value, MakeText(kMonitorConsole))) return MonitorMode::Console;
     if (EqualsIgnoringCase(value, MakeText(kMonitorAll))) return MonitorMode::All;
+    if (EqualsIgnoringCase(value, MakeText(kMonitorOthers))) return MonitorMode::Others;
     return MonitorMode::Primary;
 }
 
@@ -81,7 +86,9 @@ void AddClassName(Text name, ClassList& classes) {
         return;
     }
     if (name.size == 0 || name.size > kLongestClassName) return;
-    if (classes.count < kMostClassNames) classes.names[classes.count++] = name;
+    if (classes.count == kMostClassNames) return;
+    classes.names[classes.count++] = name;
+    if (IsProgramName(name)) classes.namesPrograms = true;
 }
 
 void AddClassNames(Text list, ClassList& classes) {
@@ -101,6 +108,14 @@ ClassList ReadClassNames(Text arguments) {
     return classes;
 }
 
+// The first of the option alone.
+ClassList ReadFirstList(Text arguments, const char* option) {
+    ClassList names;
+    Text rest;
+    if (After(arguments, option, rest)) AddClassNames(ValueOf(rest), names);
+    return names;
+}
+
 }  // namespace
 
 Options ReadOptions(Text arguments) {
@@ -113,6 +128,8 @@ Options ReadOptions(Text arguments) {
     if (After(arguments, kColourOption, colourText))
         options.hasColour = ParseColourText(ValueOf(colourText, true), options.colour);
     options.classes = ReadClassNames(arguments);
+    options.exclude = ReadFirstList(arguments, kExcludeOption);
+    options.keep = ReadFirstList(arguments, kKeepOption);
     options.monitor = ReadMonitorMode(arguments);
     options.opacityPercent = ReadWholeNumber(arguments, kOpacityOption, kMostOpacityPercent);
     options.fadeMs = ReadWholeNumber(arguments, kFadeOption, kLongestFadeMs);

@@ -11,8 +11,9 @@ namespace velumbra {
 
 enum class MonitorMode {
     Primary,  // the primary screen (no "/monitor=", or another value)
-    Console,  // "/monitor=console": the monitor that holds the console in front
+    Console,  // "/monitor=console": the monitor that holds the window in front
     All,      // "/monitor=all": the whole virtual screen
+    Others,   // "/monitor=others": every monitor but the one that holds it
 };
 
 // No window class has a longer name, so a longer "/class=" name never matches.
@@ -20,12 +21,14 @@ constexpr std::size_t kLongestClassName = 256;
 // How many "/class=" names are kept; further ones are passed over.
 constexpr std::size_t kMostClassNames = 64;
 
-// The "/class=" names, with their letter case as written, in order.
+// The names of a list, with their letter case as written, in order: window
+// classes, and program names (ending in ".exe", in any case).
 struct ClassList {
     Text names[kMostClassNames];
     std::size_t count = 0;
     // "*" among them: every application window counts, not one class.
     bool anyWindow = false;
+    bool namesPrograms = false;  // a program name among them
 };
 
 // Switches are found anywhere on the line, in any letter case, also inside
@@ -40,6 +43,8 @@ struct Options {
     bool hasColour = false;
     std::int32_t colour = 0;
     ClassList classes;  // every "/class=" option's names
+    ClassList exclude;  // "/exclude=": windows that never count, and hide the backdrop
+    ClassList keep;     // "/keep=": windows that leave the backdrop as it is
     MonitorMode monitor = MonitorMode::Primary;
     // "/opacity=": the percentage of the screen the backdrop covers, 1 to
     // 99; 0: opaque.
@@ -53,9 +58,10 @@ struct Options {
 // "/color=" takes everything after it to the end of the line. A "/class="
 // list runs to the first blank or tab, its names separated by commas; empty
 // names, and names longer than any class name, are passed over. Every
-// "/class=" counts, also one inside another's list. "/monitor=", "/opacity=",
-// "/fade=" and "/hotkey=" take the value up to the next blank or tab; only
-// the first of each counts, and a value that is not one of theirs counts as
+// "/class=" counts, also one inside another's list. "/exclude=" and "/keep="
+// take lists as "/class=" does. "/exclude=", "/keep=", "/monitor=",
+// "/opacity=", "/fade=" and "/hotkey=" take the value up to the next blank
+// or tab; only the first of each counts, and a value that is not one of theirs counts as
 // none (a "/hotkey=" value is kept, for the box that says so). A double
 // quote ends every value, "/color=" too, and is never part of one; a value
 // that begins with one runs to the next and may hold blanks

@@ -24,7 +24,8 @@ constexpr const char* kKnownTerminalClasses[] = {
 constexpr const char* kDesktopClasses[] = {"Progman", "WorkerW"};
 
 // The shell's own windows: the taskbars, Start and search, Alt+Tab and the
-// other task switchers, the notification overflow. With one of them in
+// other task switchers, the notification overflow, taskbar previews,
+// widgets, input methods, menus, tooltips and shadows. With one of them in
 // front the backdrop is left as it is, so that switching through them does
 // not make it flash.
 constexpr const char* kShellClasses[] = {
@@ -37,6 +38,14 @@ constexpr const char* kShellClasses[] = {
     "ForegroundStaging",
     "NotifyIconOverflowWindow",
     "TopLevelWindowForOverflowXamlIsland",
+    "DV2ControlHost",        // the Start menu before Windows 8
+    "WindowsDashboard",      // widgets
+    "TaskListThumbnailWnd",  // taskbar previews
+    "MSCTFIME UI",           // input methods
+    "IME",
+    "SysShadow",
+    "tooltips_class32",
+    "#32768",  // menus
 };
 
 }  // namespace velumbra

@@ -9,10 +9,12 @@
 namespace velumbra {
 
 // What a pass read of a window. Without "/class=*" only the window, its
-// class name and whether it is minimised are read; the rest stays false.
+// class name and whether it is minimised are read, and its program's name
+// where a list names a program; the rest stays false.
 struct WindowFacts {
     WindowHandle window = 0;
     Text className;
+    Text programName;  // the file name of the program that owns it; empty: not known
     bool minimised = false;
     bool toolWindow = false;  // WS_EX_TOOLWINDOW
     bool cloaked = false;     // DWMWA_CLOAKED
@@ -27,8 +29,14 @@ enum class WindowVerdict {
     DoesNotCount,  // any other window, and one that counts but is minimised
 };
 
-// A console or a terminal of "/terminals", a "/class=" name (each compared
-// exactly, case included) or, with "/class=*", any application window.
+// A window of "/exclude=" hides the backdrop, and one of "/keep=" leaves it
+// as it is (a name in both excludes). Else a console or a terminal of
+// "/terminals", a "/class=" name or, with "/class=*", any application window
+// counts. Class names are compared exactly, case included; program names as
+// file names, letter case aside.
 WindowVerdict JudgeWindow(const Options& options, const WindowFacts& facts);
+
+// Whether a list names a program, so that a pass reads the program's name.
+bool NeedsProgramName(const Options& options);
 
 }  // namespace velumbra

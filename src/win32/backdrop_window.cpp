@@ -87,9 +87,30 @@ void Win32BackdropWindow::ShowWithoutActivation() { ShowWindow(window_.Get(), SW
 
 void Win32BackdropWindow::Hide() { ShowWindow(window_.Get(), SW_HIDE); }
 
-void Win32BackdropWindow::Fit(const ScreenArea& area) {
+// Where it covers parts alone, a window region of them (in the window's own
+// coordinates), which the system owns once it is set.
+void Win32BackdropWindow::Fit(const CoverShape& shape) {
+    const ScreenArea& area = shape.bounds;
     SetWindowPos(window_.Get(), nullptr, area.left, area.top, area.width, area.height,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    if (shape.whole) {
+        if (hasRegion_) SetWindowRgn(window_.Get(), nullptr, TRUE);
+        hasRegion_ = false;
+        return;
+    }
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    for (int i = 0; i < shape.partCount; ++i) {
+        const ScreenArea& part = shape.parts[i];
+        const int left = part.left - area.left;
+        const int top = part.top - area.top;
+        HRGN piece = CreateRectRgn(left, top, left + part.width, top + part.height);
+        CombineRgn(region, region, piece, RGN_OR);
+        DeleteObject(piece);
+    }
+    if (SetWindowRgn(window_.Get(), region, TRUE))
+        hasRegion_ = true;
+    else
+        DeleteObject(region);
 }
 
 bool Win32BackdropWindow::SetColour(std::int32_t colour) {

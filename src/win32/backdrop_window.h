@@ -27,7 +27,7 @@ public:
     void PlaceAtTopOfOrdinaryWindows() override;
     void ShowWithoutActivation() override;
     void Hide() override;
-    void Fit(const ScreenArea& area) override;
+    void Fit(const CoverShape& shape) override;
     bool SetColour(std::int32_t colour) override;
     bool MakeLayered(bool clickThrough, std::uint8_t alpha) override;
     void SetAlpha(std::uint8_t alpha) override;
@@ -54,7 +54,8 @@ private:
     // The window's own procedure, which the hook passes every message on to.
     WNDPROC ownProcedure_ = nullptr;
     unsigned shellHookMessage_ = 0;
-    OwnedLibrary shell32_;  // loaded for the export by ordinal 181 alone
+    bool hasRegion_ = false;  // covering parts of its place alone
+    OwnedLibrary shell32_;    // loaded for the export by ordinal 181 alone
     // Declared so that they go in this order: the hook, the timer, the
     // window, its brush, its class.
     OwnedWindowClass class_;

@@ -5,6 +5,11 @@ namespace velumbra {
 namespace {
 
 constexpr const char kDwmLibrary[] = "dwmapi.dll";
+constexpr const char kKernelLibrary[] = "kernel32.dll";
+constexpr const char kPsapiLibrary[] = "psapi.dll";
+// OpenProcess: enough to read a program's path, from Vista on; before it,
+// what GetModuleFileNameExA needs.
+constexpr DWORD kQueryLimitedInformation = 0x1000;  // PROCESS_QUERY_LIMITED_INFORMATION
 // DwmGetWindowAttribute: whether the window is cloaked (not drawn).
 constexpr DWORD kDwmwaCloaked = 14;
 
@@ -18,20 +23,34 @@ ScreenArea AreaOf(const RECT& rect) {
 using GetShellWindowFunction = HWND(WINAPI*)();
 using GetAncestorFunction = HWND(WINAPI*)(HWND, UINT);
 using DwmGetWindowAttributeFunction = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
-using MonitorFromWindowFunction = HMONITOR(WINAPI*)(HWND, DWORD);
-using GetMonitorInfoFunction = BOOL(WINAPI*)(HMONITOR, MONITORINFO*);
+using EnumDisplayMonitorsFunction = BOOL(WINAPI*)(HDC, LPCRECT, MONITORENUMPROC, LPARAM);
+using QueryFullProcessImageNameFunction = BOOL(WINAPI*)(HANDLE, DWORD, LPSTR, PDWORD);
+using GetModuleFileNameExFunction = DWORD(WINAPI*)(HANDLE, HMODULE, LPSTR, DWORD);
+
+// The monitors EnumDisplayMonitors names, as they come.
+struct MonitorsFound {
+    ScreenArea* areas;
+    int most;
+    int count;
+};
+
+BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT area, LPARAM found) {
+    auto* monitors = reinterpret_cast<MonitorsFound*>(found);
+    if (monitors->count < monitors->most) monitors->areas[monitors->count++] = AreaOf(*area);
+    return TRUE;
+}
 
 }  // namespace
 
-static_assert(sizeof(MonitorHandle) == sizeof(HMONITOR), "monitor handles");
 static_assert(sizeof(WindowHandle) == sizeof(HWND), "window handles");
 
 Win32OtherWindows::Win32OtherWindows()
     : getShellWindow_(kUserLibrary, "GetShellWindow"),
       getAncestor_(kUserLibrary, "GetAncestor"),
       dwmGetWindowAttribute_(kDwmLibrary, "DwmGetWindowAttribute"),
-      monitorFromWindow_(kUserLibrary, "MonitorFromWindow"),
-      getMonitorInfo_(kUserLibrary, "GetMonitorInfoA") {}
+      enumDisplayMonitors_(kUserLibrary, "EnumDisplayMonitors"),
+      queryFullProcessImageName_(kKernelLibrary, "QueryFullProcessImageNameA"),
+      getModuleFileNameEx_(kPsapiLibrary, "GetModuleFileNameExA") {}
 
 WindowHandle Win32OtherWindows::Foreground() { return FromHwnd(GetForegroundWindow()); }
 
@@ -83,20 +102,39 @@ ScreenArea Win32OtherWindows::VirtualScreen() {
                       GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-MonitorHandle Win32OtherWindows::MonitorOf(WindowHandle window) {
-    const auto found = monitorFromWindow_.Get<MonitorFromWindowFunction>();
-    if (found == nullptr) return 0;
-    return reinterpret_cast<MonitorHandle>(found(ToHwnd(window), MONITOR_DEFAULTTONEAREST));
+int Win32OtherWindows::ProgramPath(WindowHandle window, char* buffer, int bufferSize) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(ToHwnd(window), &id);
+    if (id == 0) return 0;
+    const auto query = queryFullProcessImageName_.Get<QueryFullProcessImageNameFunction>();
+    OwnedKernelHandle process(OpenProcess(
+        query != nullptr ? kQueryLimitedInformation : PROCESS_QUERY_INFORMATION | PROCESS_VM_READ,
+        FALSE, id));
+    if (!process.Holds()) return 0;
+    if (query != nullptr) {
+        DWORD size = static_cast<DWORD>(bufferSize);
+        return query(process.Get(), 0, buffer, &size) ? static_cast<int>(size) : 0;
+    }
+    if (!psapi_.Holds()) psapi_ = OwnedLibrary(LoadLibraryA(kPsapiLibrary));
+    const auto moduleFileName = getModuleFileNameEx_.Get<GetModuleFileNameExFunction>();
+    if (moduleFileName == nullptr) return 0;
+    return static_cast<int>(
+        moduleFileName(process.Get(), nullptr, buffer, static_cast<DWORD>(bufferSize)));
 }
 
-bool Win32OtherWindows::MonitorArea(MonitorHandle monitor, ScreenArea& area) {
-    const auto found = getMonitorInfo_.Get<GetMonitorInfoFunction>();
-    if (found == nullptr) return false;
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    if (!found(reinterpret_cast<HMONITOR>(monitor), &info)) return false;
-    area = AreaOf(info.rcMonitor);
+bool Win32OtherWindows::WindowArea(WindowHandle window, ScreenArea& area) {
+    RECT rect;
+    if (!GetWindowRect(ToHwnd(window), &rect)) return false;
+    area = AreaOf(rect);
     return true;
+}
+
+int Win32OtherWindows::Monitors(ScreenArea* areas, int most) {
+    const auto enumerate = enumDisplayMonitors_.Get<EnumDisplayMonitorsFunction>();
+    if (enumerate == nullptr) return 0;
+    MonitorsFound found{areas, most, 0};
+    enumerate(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&found));
+    return found.count;
 }
 
 }  // namespace velumbra

@@ -24,19 +24,23 @@ public:
     bool IsDesktop(WindowHandle window) override;
     bool RootOwner(WindowHandle window, WindowHandle& root) override;
     WindowHandle Owner(WindowHandle window) override;
+    int ProgramPath(WindowHandle window, char* buffer, int bufferSize) override;
+    bool WindowArea(WindowHandle window, ScreenArea& area) override;
     ScreenArea PrimaryScreen() override;
     ScreenArea VirtualScreen() override;
-    MonitorHandle MonitorOf(WindowHandle window) override;
-    bool MonitorArea(MonitorHandle monitor, ScreenArea& area) override;
+    int Monitors(ScreenArea* areas, int most) override;
 
 private:
     OwnedLibrary dwmapi_;  // loaded, where there is one, for cloaked windows
-    // The systems of major version 4 lack these, and dwmapi.dll came with Vista.
+    OwnedLibrary psapi_;   // loaded, before Vista, for a program's path
+    // The systems of major version 4 lack these, dwmapi.dll and
+    // QueryFullProcessImageNameA came with Vista.
     LateBound getShellWindow_;
     LateBound getAncestor_;
     LateBound dwmGetWindowAttribute_;
-    LateBound monitorFromWindow_;
-    LateBound getMonitorInfo_;
+    LateBound enumDisplayMonitors_;
+    LateBound queryFullProcessImageName_;
+    LateBound getModuleFileNameEx_;
 };
 
 }  // namespace velumbra

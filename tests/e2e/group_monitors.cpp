@@ -1,7 +1,8 @@
 // Two monitors, (0,0)-(1024,768) primary and (1024,0)-(1824,600): by default
 // the backdrop covers the primary one wherever the console is;
 // "/monitor=console" covers the console's monitor and follows it there;
-// "/monitor=all" covers both.
+// "/monitor=all" covers both; "/monitor=others" covers the monitor that
+// does not hold the console, and follows it too.
 #include <vector>
 
 #include "groups.h"
@@ -27,8 +28,37 @@ BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
     return TRUE;
 }
 
-bool WaitCovers(HWND window, const RECT& expected, std::string* seen, DWORD limitMs) {
-    return WaitFor([&] { return Covers(window, expected, seen); }, limitMs);
+// The part of the window its region leaves, on the screen; the whole window
+// where it has no region.
+RECT Covered(HWND window) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const int kind = GetWindowRgn(window, region);
+    RECT box = place;
+    if (kind == NULLREGION) {
+        box = RECT{0, 0, 0, 0};
+    } else if (kind != ERROR) {
+        GetRgnBox(region, &box);
+        OffsetRect(&box, place.left, place.top);
+    }
+    DeleteObject(region);
+    return box;
+}
+
+// Covers exactly expected: with shaped, a window over both monitors whose
+// region leaves expected alone; else the window itself, with no region.
+bool CoversExactly(HWND window, const RECT& expected, bool shaped, std::string* seen) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    const RECT covered = Covered(window);
+    if (seen) *seen = "placed " + Describe(place) + ", covering " + Describe(covered);
+    return EqualRect(&covered, &expected) &&
+           (shaped ? EqualRect(&place, &kBoth) != 0 : EqualRect(&place, &expected) != 0);
+}
+
+bool WaitCovers(HWND window, const RECT& expected, bool shaped, std::string* seen, DWORD limitMs) {
+    return WaitFor([&] { return CoversExactly(window, expected, shaped, seen); }, limitMs);
 }
 
 // Red where the backdrop should be, and not red where it should not.
@@ -74,11 +104,15 @@ int GroupMonitors() {
         RECT forPrimary;  // covered with the console on the primary monitor
         RECT forSecond;   // and on the second
         RECT forOutside;  // and outside every monitor, right of the second
+        bool shaped;      // over both monitors, covering a part alone
     };
     const Row rows[] = {
-        {"default", "/color=ff", kPrimary, kPrimary, kPrimary},
-        {"\"/monitor=console\"", "/monitor=console /color=ff", kPrimary, kSecond, kSecond},
-        {"\"/monitor=all\"", "/monitor=all /color=ff", kBoth, kBoth, kBoth},
+        {"default", "/color=ff", kPrimary, kPrimary, kPrimary, false},
+        {"\"/monitor=console\"", "/monitor=console /color=ff", kPrimary, kSecond, kSecond, false},
+        {"\"/monitor=all\"", "/monitor=all /color=ff", kBoth, kBoth, kBoth, false},
+        {"\"/monitor=others\"", "/monitor=others /color=ff", kSecond, kPrimary, kPrimary, true},
+        {"\"/monitor=others /opacity=60\"", "/monitor=others /opacity=60 /color=ff", kSecond,
+         kPrimary, kPrimary, true},
     };
     for (const Row& row : rows) {
         other.Activate();
@@ -107,8 +141,8 @@ int GroupMonitors() {
             const bool second = console == &onSecond;
             const RECT& expected = second ? row.forSecond : row.forPrimary;
             std::string seen;
-            const bool covers =
-                showBehind(*console, seen) && Covers(velumbra.backdrop, expected, &seen);
+            const bool covers = showBehind(*console, seen) &&
+                                CoversExactly(velumbra.backdrop, expected, row.shaped, &seen);
             report.Check(Format("%s, console on the %s monitor: covers %s", row.mode,
                                 second ? "second" : "primary", Describe(expected).c_str()),
                          covers, seen);
@@ -130,7 +164,7 @@ int GroupMonitors() {
             GetWindowRect(onSecond.hwnd(), &placed);
             std::string seen;
             const bool covers = placed.left >= kBoth.right && showBehind(onSecond, seen) &&
-                                Covers(velumbra.backdrop, row.forOutside, &seen);
+                                CoversExactly(velumbra.backdrop, row.forOutside, row.shaped, &seen);
             report.Check(Format("%s, console outside every monitor at %s: covers %s", row.mode,
                                 Describe(placed).c_str(), Describe(row.forOutside).c_str()),
                          covers, seen);
@@ -142,7 +176,7 @@ int GroupMonitors() {
                 const bool changed = WaitFor(
                     [&] {
                         return GetForegroundWindow() != onSecond.hwnd() || !velumbra.Visible() ||
-                               !Covers(velumbra.backdrop, row.forOutside, &seen);
+                               !CoversExactly(velumbra.backdrop, row.forOutside, row.shaped, &seen);
                     },
                     2 * kTick + 500);
                 stays = !changed;
@@ -167,22 +201,52 @@ int GroupMonitors() {
             SetWindowPos(onPrimary.hwnd(), nullptr, 1300, 200, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
             std::string seen;
-            const bool followed = shown &&
-                                  WaitCovers(velumbra.backdrop, row.forSecond, &seen, 3 * kTick) &&
-                                  GetWindow(onPrimary.hwnd(), GW_HWNDNEXT) == velumbra.backdrop &&
-                                  GetForegroundWindow() == onPrimary.hwnd();
+            const bool followed =
+                shown &&
+                WaitCovers(velumbra.backdrop, row.forSecond, row.shaped, &seen, 3 * kTick) &&
+                GetWindow(onPrimary.hwnd(), GW_HWNDNEXT) == velumbra.backdrop &&
+                GetForegroundWindow() == onPrimary.hwnd();
             // Where the mode does not follow, nothing may move it at all.
             const bool stayed =
                 !EqualRect(&row.forPrimary, &row.forSecond) ||
-                !WaitFor([&] { return !Covers(velumbra.backdrop, row.forPrimary, &seen); },
-                         kTick + 500);
+                !WaitFor(
+                    [&] {
+                        return !CoversExactly(velumbra.backdrop, row.forPrimary, row.shaped, &seen);
+                    },
+                    kTick + 500);
             report.Check(Format("%s, console moved to the second monitor while shown: %s", row.mode,
                                 EqualRect(&row.forPrimary, &row.forSecond)
                                     ? "left where it is"
                                     : "follows it, behind it, without activation"),
                          followed && stayed, seen);
+            // A display change, with the backdrop put out of place from
+            // outside first: fitted again to what its mode covers.
+            SetWindowPos(velumbra.backdrop, nullptr, 0, 0, 300, 200, SWP_NOZORDER | SWP_NOACTIVATE);
+            SetWindowRgn(velumbra.backdrop, nullptr, TRUE);
+            DWORD_PTR result = 0;
+            SendMessageTimeoutA(velumbra.backdrop, WM_DISPLAYCHANGE, 32, MAKELPARAM(1824, 768),
+                                SMTO_ABORTIFHUNG, 3000, &result);
+            const bool refitted =
+                WaitCovers(velumbra.backdrop, row.forSecond, row.shaped, &seen, 2000);
+            report.Check(Format("%s, a display change: fitted again at once", row.mode),
+                         followed && refitted, seen);
             SetWindowPos(onPrimary.hwnd(), nullptr, 300, 200, 0, 0,
                          SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        }
+        if (row.shaped) {
+            // One window carries the caption, and "/rs" closes it.
+            int captioned = 0;
+            for (HWND found = nullptr;
+                 (found = FindWindowExA(nullptr, found, nullptr, kCaption)) != nullptr;)
+                ++captioned;
+            Program remove;
+            DWORD code = 99;
+            const bool removed = remove.Start(VelumbraPath(), "/rs") &&
+                                 remove.WaitExit(kCloseRequestLimit + 3000, &code) &&
+                                 velumbra.program.WaitExit(3000) && code == 0;
+            report.Check(Format("%s: one window captioned \"%s\", and \"/rs\" closes it", row.mode,
+                                kCaption),
+                         captioned == 1 && removed, Format("%d captioned", captioned));
         }
         velumbra.Close();
     }

@@ -32,6 +32,7 @@ int GroupAnyWindow();
 int GroupPauseKey();
 int GroupTopmost();
 int GroupActivation();
+int GroupNamedWindows();
 
 // The shell-hook behaviours, on the system family Wine is set to.
 void RunHookSet(Report& report, const char* family);

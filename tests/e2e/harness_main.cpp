@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     if (group == "pause-key") return GroupPauseKey();
     if (group == "topmost") return GroupTopmost();
     if (group == "activation") return GroupActivation();
+    if (group == "named-windows") return GroupNamedWindows();
     std::fprintf(
         stderr,
         "usage: velumbra_e2e GROUP (load, tracking, near-miss, timer, hook, colour, "
@@ -69,6 +70,6 @@ int main(int argc, char** argv) {
         "display-change, floor, flood, "
         "peers, "
         "long-run, close-anytime, release VERSION COPYRIGHT, dim [SCREENSHOT], any-window, "
-        "pause-key, topmost, activation)\n");
+        "pause-key, topmost, activation, named-windows)\n");
     return 2;
 }

@@ -75,7 +75,16 @@ void FakePlatform::Hide() {
     backdropVisible = false;
 }
 
-void FakePlatform::Fit(const ScreenArea& area) { Record("Fit(" + AreaText(area) + ")"); }
+// A shape covering parts alone is written with its parts: Fit(place; part;
+// part), and with none Fit(place; nothing).
+void FakePlatform::Fit(const CoverShape& shape) {
+    std::string line = "Fit(" + AreaText(shape.bounds);
+    if (!shape.whole) {
+        if (shape.partCount == 0) line += "; nothing";
+        for (int i = 0; i < shape.partCount; ++i) line += "; " + AreaText(shape.parts[i]);
+    }
+    Record(line + ")");
+}
 
 bool FakePlatform::SetColour(std::int32_t colour) {
     Record("SetColour(" + Hex(static_cast<std::uint32_t>(colour)) + ")");
@@ -189,6 +198,25 @@ WindowHandle FakePlatform::Owner(WindowHandle window) {
     return found == owners.end() ? 0 : found->second;
 }
 
+int FakePlatform::ProgramPath(WindowHandle window, char* buffer, int bufferSize) {
+    Record("ProgramPath(" + Hex(window) + ")");
+    auto found = programPaths.find(window);
+    if (found == programPaths.end()) return 0;
+    const std::string& path = found->second;
+    const std::size_t copied = std::min(path.size(), static_cast<std::size_t>(bufferSize - 1));
+    std::memcpy(buffer, path.data(), copied);
+    buffer[copied] = '\0';
+    return static_cast<int>(copied);
+}
+
+bool FakePlatform::WindowArea(WindowHandle window, ScreenArea& area) {
+    Record("WindowArea(" + Hex(window) + ")");
+    auto found = windowAreas.find(window);
+    if (found == windowAreas.end()) return false;
+    area = found->second;
+    return true;
+}
+
 ScreenArea FakePlatform::PrimaryScreen() {
     Record("PrimaryScreen");
     return primaryScreen;
@@ -199,17 +227,12 @@ ScreenArea FakePlatform::VirtualScreen() {
     return virtualScreen;
 }
 
-MonitorHandle FakePlatform::MonitorOf(WindowHandle window) {
-    Record("MonitorOf(" + Hex(window) + ")" + (monitorFunctions ? "" : " not found"));
-    return monitorFunctions ? monitorOf[window] : 0;
-}
-
-bool FakePlatform::MonitorArea(MonitorHandle monitor, ScreenArea& area) {
-    Record("MonitorArea(" + Hex(monitor) + ")" + (monitorFunctions ? "" : " not found"));
-    auto found = monitorAreas.find(monitor);
-    if (!monitorFunctions || found == monitorAreas.end()) return false;
-    area = found->second;
-    return true;
+int FakePlatform::Monitors(ScreenArea* areas, int most) {
+    Record("Monitors");
+    int count = 0;
+    for (const ScreenArea& monitor : monitors)
+        if (count < most) areas[count++] = monitor;
+    return count;
 }
 
 // ProgramRun -------------------------------------------------------------------

@@ -41,10 +41,10 @@ public:
     bool backdropVisible = false;
     ScreenArea primaryScreen;
     ScreenArea virtualScreen;
-    bool monitorFunctions = true;  // false: a system of major version 4
-    std::map<WindowHandle, MonitorHandle> monitorOf;
-    std::map<MonitorHandle, ScreenArea> monitorAreas;
-    KernelHandle lockHandle = 0x44;  // 0: the lock cannot be made
+    std::vector<ScreenArea> monitors;  // none: a system of major version 4
+    std::map<WindowHandle, ScreenArea> windowAreas;
+    std::map<WindowHandle, std::string> programPaths;  // none: its process cannot be read
+    KernelHandle lockHandle = 0x44;                    // 0: the lock cannot be made
     WaitResult lockWait = WaitResult::Signalled;
     int messageLoopStatus = 0;
     unsigned tickCount = 1000;
@@ -84,7 +84,7 @@ public:
     void PlaceAtTopOfOrdinaryWindows() override;
     void ShowWithoutActivation() override;
     void Hide() override;
-    void Fit(const ScreenArea& area) override;
+    void Fit(const CoverShape& shape) override;
     bool SetColour(std::int32_t colour) override;
     bool MakeLayered(bool clickThrough, std::uint8_t alpha) override;
     void SetAlpha(std::uint8_t alpha) override;
@@ -106,10 +106,11 @@ public:
     bool IsDesktop(WindowHandle window) override;
     bool RootOwner(WindowHandle window, WindowHandle& root) override;
     WindowHandle Owner(WindowHandle window) override;
+    int ProgramPath(WindowHandle window, char* buffer, int bufferSize) override;
+    bool WindowArea(WindowHandle window, ScreenArea& area) override;
     ScreenArea PrimaryScreen() override;
     ScreenArea VirtualScreen() override;
-    MonitorHandle MonitorOf(WindowHandle window) override;
-    bool MonitorArea(MonitorHandle monitor, ScreenArea& area) override;
+    int Monitors(ScreenArea* areas, int most) override;
 
     // ProgramRun
     const char* CommandLine() override;

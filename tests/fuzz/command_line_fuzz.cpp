@@ -1,8 +1,9 @@
 // Fuzzes the whole way from the raw command line to what the program does
 // with it: the argument text, the start-up decision against a running
-// instance, "/?", the colour option, "/terminals", the "/class=" names,
-// "/monitor=", "/opacity=", "/fade=" and "/hotkey=". Each result is checked against the rules
-// restated plainly here, not merely for crashes.
+// instance, "/?", the colour option, "/terminals", the "/class=",
+// "/exclude=" and "/keep=" names, "/monitor=", "/opacity=", "/fade=" and
+// "/hotkey=". Each result is checked against the rules restated plainly
+// here, not merely for crashes.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -83,15 +84,16 @@ bool ExpectedColour(const std::string& lower, std::uint32_t& value) {
 // that runs to the first blank or tab; its names are split at commas, as
 // written, and the empty and over-long ones dropped; the first 64 are kept.
 // A name "*" is none of them: it makes every window count.
-std::vector<std::string> ExpectedClassNames(const std::string& arguments,
-                                            bool* anyWindow = nullptr) {
+std::vector<std::string> ExpectedClassNames(const std::string& arguments, bool* anyWindow = nullptr,
+                                            const std::string& optionName = "/class=",
+                                            bool firstOnly = false) {
     const std::string lower = Lower(arguments);
     std::vector<std::string> names;
     std::size_t from = 0;
-    for (;;) {
-        const std::size_t option = lower.find("/class=", from);
-        if (option == std::string::npos) return names;
-        from = option + 7;
+    for (int options = 0;; ++options) {
+        const std::size_t option = lower.find(optionName, from);
+        if (option == std::string::npos || (firstOnly && options == 1)) return names;
+        from = option + optionName.size();
         const std::string list = ValueAfter(arguments, from, false);
         std::size_t start = 0;
         for (;;) {
@@ -116,6 +118,7 @@ velumbra::MonitorMode ExpectedMonitor(const std::string& lower) {
     const std::string value = ValueAfter(lower, option + 9, false);
     if (value == "console") return velumbra::MonitorMode::Console;
     if (value == "all") return velumbra::MonitorMode::All;
+    if (value == "others") return velumbra::MonitorMode::Others;
     return velumbra::MonitorMode::Primary;
 }
 
@@ -252,6 +255,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         bool anyWindow = false;
         Require(names == ExpectedClassNames(arguments, &anyWindow));
         Require(options.classes.anyWindow == anyWindow);
+        // "/exclude=" and "/keep=": the first of each, "*" among them no name.
+        for (const auto& list : {std::make_pair(&options.exclude, "/exclude="),
+                                 std::make_pair(&options.keep, "/keep=")}) {
+            std::vector<std::string> listed;
+            for (std::size_t i = 0; i < list.first->count; ++i)
+                listed.emplace_back(list.first->names[i].data, list.first->names[i].size);
+            Require(listed == ExpectedClassNames(arguments, nullptr, list.second, true));
+        }
     }
     return 0;
 }

@@ -175,10 +175,9 @@ TEST_F(AnyWindowTest, NothingIsCloakedWithoutDwmapi) {
 // The move behind another window is a refit only where the console's
 // monitor is covered: there, on another monitor, it takes that monitor.
 TEST_F(AnyWindowTest, RefitsOnlyWhereTheMonitorModeAsks) {
-    os.monitorOf[kEditor] = 0x501;
-    os.monitorOf[kBrowser] = 0x502;
-    os.monitorAreas[0x501] = ScreenArea{0, 0, 1024, 768};
-    os.monitorAreas[0x502] = ScreenArea{1024, 0, 800, 600};
+    os.monitors = {ScreenArea{0, 0, 1024, 768}, ScreenArea{1024, 0, 800, 600}};
+    os.windowAreas[kEditor] = ScreenArea{100, 100, 400, 300};
+    os.windowAreas[kBrowser] = ScreenArea{1200, 100, 400, 300};
     ShownBehindTheEditor("/class=* /monitor=console");
     EXPECT_EQ(PassAndChanges(kBrowser),
               (std::vector<std::string>{Behind(kBrowser), "Fit(1024,0,800,600)"}));

@@ -1,6 +1,6 @@
-// What the backdrop covers on two monitors in each "/monitor=" mode,
-// following the console to another monitor, and the fit after a display
-// change.
+// What the backdrop covers on several monitors in each "/monitor=" mode,
+// following the window in front to another monitor, and the fit after a
+// display change.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,20 +11,25 @@
 namespace velumbra {
 namespace {
 
-// Two monitors: the primary (0,0) 1024 x 768, and (1024,0) 800 x 600.
+// Two monitors: the primary (0,0) 1024 x 768, and (1024,0) 800 x 600; the
+// console on the second.
 class MonitorsTest : public BackdropTest {
 protected:
     static constexpr WindowHandle kConsole = 0x20;
-    static constexpr MonitorHandle kPrimary = 0x501;
-    static constexpr MonitorHandle kSecond = 0x502;
+    const ScreenArea kOnPrimary{100, 100, 400, 300};
+    const ScreenArea kOnSecond{1200, 100, 400, 300};
     MonitorsTest() {
         os.classNames[kConsole] = "ConsoleWindowClass";
         os.foreground = kConsole;
-        os.monitorAreas[kPrimary] = ScreenArea{0, 0, 1024, 768};
-        os.monitorAreas[kSecond] = ScreenArea{1024, 0, 800, 600};
-        os.monitorOf[kConsole] = kSecond;
+        os.monitors = {ScreenArea{0, 0, 1024, 768}, ScreenArea{1024, 0, 800, 600}};
+        os.windowAreas[kConsole] = kOnSecond;
         os.virtualScreen = ScreenArea{0, 0, 1824, 768};
         os.primaryScreen = ScreenArea{0, 0, 1024, 768};
+    }
+    std::vector<std::string> PassAndFits() {
+        os.calls.clear();
+        loaded->TrackForeground();
+        return os.CallsStartingWith({"Fit"});
     }
 };
 
@@ -32,7 +37,7 @@ TEST_F(MonitorsTest, ShowsOnTheAreaOfItsMode) {
     struct Row {
         const char* line;
         bool monitorFunctions;
-        const char* move;
+        const char* fit;
     };
     const Row rows[] = {
         {"", true, "Fit(0,0,1024,768)"},
@@ -40,24 +45,37 @@ TEST_F(MonitorsTest, ShowsOnTheAreaOfItsMode) {
         {"/Monitor=Console", true, "Fit(1024,0,800,600)"},
         {"/monitor=console", false, "Fit(0,0,1024,768)"},
         {"/monitor=all", true, "Fit(0,0,1824,768)"},
+        {"/monitor=others", true, "Fit(0,0,1824,768; 0,0,1024,768)"},
+        {"/MONITOR=Others", true, "Fit(0,0,1824,768; 0,0,1024,768)"},
+        {"/monitor=others", false, "Fit(0,0,1024,768; nothing)"},
         {"/monitor=second", true, "Fit(0,0,1024,768)"},
     };
+    const std::vector<ScreenArea> two = os.monitors;
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string(row.line) + (row.monitorFunctions ? "" : ", version 4"));
         os.backdropVisible = false;
-        os.monitorFunctions = row.monitorFunctions;
+        os.monitors = row.monitorFunctions ? two : std::vector<ScreenArea>{};
         Load(row.line);
         loaded->TrackForeground();
-        EXPECT_EQ(Changes(), (std::vector<std::string>{"PlaceBehind(0x20)", row.move,
+        EXPECT_EQ(Changes(), (std::vector<std::string>{"PlaceBehind(0x20)", row.fit,
                                                        "ShowWithoutActivation"}));
     }
+}
+
+// With one monitor, "others" covers nothing: shown, and nothing of it seen.
+TEST_F(MonitorsTest, OthersOnOneMonitorCoversNothing) {
+    os.monitors = {ScreenArea{0, 0, 1024, 768}};
+    os.windowAreas[kConsole] = kOnPrimary;
+    Load("/monitor=others");
+    EXPECT_EQ(PassAndFits(), std::vector<std::string>{"Fit(0,0,1024,768; nothing)"});
 }
 
 // The default reads only the primary screen's size, as it always did.
 TEST_F(MonitorsTest, DefaultReadsNoMonitorOrVirtualScreen) {
     Load("");
     loaded->TrackForeground();
-    EXPECT_EQ(os.CountOf("MonitorOf"), 0u);
+    EXPECT_EQ(os.CountOf("Monitors"), 0u);
+    EXPECT_EQ(os.CountOf("WindowArea"), 0u);
     EXPECT_EQ(os.CountOf("VirtualScreen"), 0u);
     EXPECT_EQ(os.CallsStartingWith({"PrimaryScreen", "Fit"}),
               (std::vector<std::string>{"PrimaryScreen", "Fit(0,0,1024,768)"}));
@@ -71,91 +89,112 @@ TEST_F(MonitorsTest, AllFallsBackToThePrimaryScreenWhereTheSystemAnswersZero) {
               (std::vector<std::string>{"VirtualScreen", "PrimaryScreen", "Fit(0,0,1024,768)"}));
 }
 
-// With "/monitor=console" a shown backdrop follows the console to another
-// monitor, with a move alone; a pass that finds it where it is makes five
-// reads and changes nothing.
-TEST_F(MonitorsTest, ConsoleModeFollowsTheConsoleToAnotherMonitor) {
-    Load("/monitor=console");
-    loaded->TrackForeground();
-    os.calls.clear();
+// Covering by monitor, a shown backdrop follows the console to another
+// monitor with a fit alone. A pass that finds the console where it was
+// makes one read more than the four, of where the window is, and the
+// monitors are read once, until the display changes.
+TEST_F(MonitorsTest, ByMonitorItFollowsTheConsoleToAnotherMonitor) {
+    struct Row {
+        const char* line;
+        const char* onPrimary;
+        const char* onSecond;
+    };
+    const Row rows[] = {
+        {"/monitor=console", "Fit(0,0,1024,768)", "Fit(1024,0,800,600)"},
+        {"/monitor=others", "Fit(0,0,1824,768; 1024,0,800,600)", "Fit(0,0,1824,768; 0,0,1024,768)"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        os.backdropVisible = false;
+        os.windowAreas[kConsole] = kOnSecond;
+        os.foreground = kConsole;
+        Load(row.line);
+        loaded->TrackForeground();
+        EXPECT_EQ(os.CountOf("Monitors"), 1u);
 
-    loaded->TrackForeground();
-    std::vector<std::string> reads = FourReads(kConsole);
-    reads.push_back("MonitorOf(0x20)");
-    EXPECT_EQ(os.calls, reads);
+        os.calls.clear();
+        loaded->TrackForeground();
+        std::vector<std::string> reads = FourReads(kConsole);
+        reads.push_back("WindowArea(0x20)");
+        EXPECT_EQ(os.calls, reads);
 
-    os.monitorOf[kConsole] = kPrimary;
-    os.calls.clear();
-    loaded->TrackForeground();
-    EXPECT_EQ(Changes(), std::vector<std::string>{"Fit(0,0,1024,768)"});
+        // Moved within its monitor: read, and nothing changed.
+        os.windowAreas[kConsole] = ScreenArea{1300, 200, 400, 300};
+        EXPECT_TRUE(PassAndFits().empty());
+        // Moved to the primary monitor: fitted there, no new place in z-order.
+        os.windowAreas[kConsole] = kOnPrimary;
+        EXPECT_EQ(PassAndFits(), std::vector<std::string>{row.onPrimary});
+        EXPECT_EQ(Changes(), std::vector<std::string>{row.onPrimary});
+        EXPECT_TRUE(PassAndFits().empty());
 
-    os.calls.clear();
-    loaded->TrackForeground();
-    EXPECT_TRUE(Changes().empty());
-
-    // Another console, on the second monitor: followed too.
-    os.classNames[0x21] = "ConsoleWindowClass";
-    os.monitorOf[0x21] = kSecond;
-    os.foreground = 0x21;
-    os.calls.clear();
-    loaded->TrackForeground();
-    EXPECT_EQ(Changes(), std::vector<std::string>{"Fit(1024,0,800,600)"});
+        // Another console, on the second monitor: followed too.
+        os.classNames[0x21] = "ConsoleWindowClass";
+        os.windowAreas[0x21] = kOnSecond;
+        os.foreground = 0x21;
+        EXPECT_EQ(PassAndFits(), std::vector<std::string>{row.onSecond});
+        EXPECT_EQ(os.CountOf("Monitors"), 0u);
+    }
 }
 
 TEST_F(MonitorsTest, OtherModesNeverPlaceAShownBackdropAgain) {
     for (const char* line : {"", "/monitor=all", "/monitor=other"}) {
         SCOPED_TRACE(line);
         os.backdropVisible = false;
-        os.monitorOf[kConsole] = kSecond;
+        os.windowAreas[kConsole] = kOnSecond;
         Load(line);
         loaded->TrackForeground();
-        os.monitorOf[kConsole] = kPrimary;
+        os.windowAreas[kConsole] = kOnPrimary;
         os.calls.clear();
         loaded->TrackForeground();
-        EXPECT_EQ(os.calls.size(), 4u);
-        EXPECT_TRUE(Changes().empty());
+        EXPECT_EQ(os.calls, FourReads(kConsole));
     }
 }
 
-// Without monitor functions the console's monitor is never known: the
-// primary screen is covered and there is nothing to follow.
-TEST_F(MonitorsTest, ConsoleModeWithoutMonitorFunctionsStaysOnThePrimaryScreen) {
-    os.monitorFunctions = false;
-    Load("/monitor=console");
-    loaded->TrackForeground();
-    os.monitorOf[kConsole] = kPrimary;
-    os.calls.clear();
-    loaded->TrackForeground();
-    EXPECT_TRUE(Changes().empty());
+// Without monitor functions no monitor is known: the primary screen is
+// covered ("others": nothing), and there is nothing to follow.
+TEST_F(MonitorsTest, ByMonitorWithoutMonitorFunctionsThereIsNothingToFollow) {
+    for (const char* line : {"/monitor=console", "/monitor=others"}) {
+        SCOPED_TRACE(line);
+        os.backdropVisible = false;
+        os.monitors.clear();
+        os.windowAreas[kConsole] = kOnSecond;
+        Load(line);
+        loaded->TrackForeground();
+        os.windowAreas[kConsole] = kOnPrimary;
+        EXPECT_TRUE(PassAndFits().empty());
+    }
 }
 
+// After a display change a shown backdrop is fitted at once where it lies,
+// the monitors read again; a hidden one only looks.
 TEST_F(MonitorsTest, ADisplayChangeRefitsAShownBackdropOnly) {
     struct Row {
         const char* line;
-        const char* move;
+        const char* fit;
     };
     const Row rows[] = {{"", "Fit(0,0,1280,1024)"},
                         {"/monitor=all", "Fit(0,0,2080,1024)"},
-                        {"/monitor=console", "Fit(1280,0,800,600)"}};
+                        {"/monitor=console", "Fit(1280,0,800,600)"},
+                        {"/monitor=others", "Fit(0,0,2080,1024; 0,0,1280,1024)"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
         os.primaryScreen = ScreenArea{0, 0, 1024, 768};
         os.backdropVisible = false;
-        os.monitorAreas[kSecond] = ScreenArea{1024, 0, 800, 600};
+        os.monitors = {ScreenArea{0, 0, 1024, 768}, ScreenArea{1024, 0, 800, 600}};
+        os.windowAreas[kConsole] = kOnSecond;
         os.virtualScreen = ScreenArea{0, 0, 1824, 768};
         Load(row.line);
-        // Hidden: nothing but the look at its visibility.
         loaded->OnDisplayChange();
         EXPECT_EQ(os.calls, std::vector<std::string>{"IsVisible"});
 
         loaded->TrackForeground();
         os.primaryScreen = ScreenArea{0, 0, 1280, 1024};
-        os.monitorAreas[kSecond] = ScreenArea{1280, 0, 800, 600};
+        os.monitors = {ScreenArea{0, 0, 1280, 1024}, ScreenArea{1280, 0, 800, 600}};
+        os.windowAreas[kConsole] = ScreenArea{1400, 100, 400, 300};
         os.virtualScreen = ScreenArea{0, 0, 2080, 1024};
         os.calls.clear();
         loaded->OnDisplayChange();
-        // Fitted where it lies: no new place in z-order, no show.
-        EXPECT_EQ(Changes(), std::vector<std::string>{row.move});
+        EXPECT_EQ(Changes(), std::vector<std::string>{row.fit});
     }
 }
 

@@ -14,19 +14,22 @@ const char* Name(MonitorMode mode) {
         case MonitorMode::Primary: return "primary";
         case MonitorMode::Console: return "console";
         case MonitorMode::All: return "all";
+        case MonitorMode::Others: return "others";
     }
     return "?";
 }
 
-// Every "/class=" name, in order, joined by "|".
-std::string ClassNames(const Options& options) {
+// A list's names, in order, joined by "|".
+std::string Names(const ClassList& list) {
     std::string joined;
-    for (std::size_t i = 0; i < options.classes.count; ++i) {
+    for (std::size_t i = 0; i < list.count; ++i) {
         if (!joined.empty()) joined += "|";
-        joined.append(options.classes.names[i].data, options.classes.names[i].size);
+        joined.append(list.names[i].data, list.names[i].size);
     }
     return joined;
 }
+
+std::string ClassNames(const Options& options) { return Names(options.classes); }
 
 // The colour as hex text, "-" for none.
 std::string Colour(const Options& options) {
@@ -69,6 +72,9 @@ TEST(ReadOptions, FindsEverySwitchAnywhereInAnyCase) {
         {"/monitor=console", false, false, false, false, "-", "", C},
         {"/Monitor=Console", false, false, false, false, "-", "", C},
         {"/monitor=ALL", false, false, false, false, "-", "", A},
+        {"/monitor=others", false, false, false, false, "-", "", MonitorMode::Others},
+        {"/Monitor=OTHERS", false, false, false, false, "-", "", MonitorMode::Others},
+        {"/monitor=other", false, false, false, false, "-", "", P},
         // Mixed, and inside longer words.
         {"/terminals /rs /class=mintty", true, true, false, true, "-", "mintty", P},
         {"x/terminalsy", false, false, false, true, "-", "", P},
@@ -136,6 +142,42 @@ TEST(ReadOptions, TakesClassNamesAsWrittenUpToABlank) {
 
 // "/opacity=" and "/fade=": a whole number in range, up to a blank or tab,
 // the first of each; anything else is none (0).
+// "/exclude=" and "/keep=": lists as "/class=" takes them, the first of each
+// alone; a name that ends in ".exe" names a program.
+TEST(ReadOptions, TakesTheFirstExcludeAndKeepListsAndSeesProgramNames) {
+    struct Row {
+        const char* line;
+        const char* classes;
+        const char* exclude;
+        const char* keep;
+        bool classesNamePrograms, excludeNamesPrograms, keepNamesPrograms;
+    };
+    const Row rows[] = {
+        {"", "", "", "", false, false, false},
+        {"/exclude=vlc.exe,Chrome_WidgetWin_1", "", "vlc.exe|Chrome_WidgetWin_1", "", false, true,
+         false},
+        {"/keep=osk.exe /keep=Palette", "", "", "osk.exe", false, false, true},
+        {"/EXCLUDE=A /exclude=B /Keep=\"A Class,C\"", "", "A", "A Class|C", false, false, false},
+        {"/class=*,WindowsTerminal.exe /exclude=vlc.exe /keep=osk.exe", "WindowsTerminal.exe",
+         "vlc.exe", "osk.exe", true, true, true},
+        {"/class=Code.EXE", "Code.EXE", "", "", true, false, false},
+        {"/class=.exe,exe,Code.ex", ".exe|exe|Code.ex", "", "", false, false, false},
+        {"/exclude=", "", "", "", false, false, false},
+        // Neither list is a "/class=" list.
+        {"/keep=Foo", "", "", "Foo", false, false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        const Options options = ReadOptions(MakeText(row.line));
+        EXPECT_EQ(Names(options.classes), row.classes);
+        EXPECT_EQ(Names(options.exclude), row.exclude);
+        EXPECT_EQ(Names(options.keep), row.keep);
+        EXPECT_EQ(options.classes.namesPrograms, row.classesNamePrograms);
+        EXPECT_EQ(options.exclude.namesPrograms, row.excludeNamesPrograms);
+        EXPECT_EQ(options.keep.namesPrograms, row.keepNamesPrograms);
+    }
+}
+
 TEST(ReadOptions, TakesOpacityAndFadeAsWholeNumbersInRange) {
     struct Row {
         const char* line;

@@ -68,8 +68,9 @@ TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
     const std::string help = kHelpText;
     for (const char* item :
          {"\nvelumbra - ", "\n/r - ", "\n/rs or /rh - ", "\n/terminals - ", "\n/class=A,B - ",
-          "\n/monitor=console - ", "\n/monitor=all - ", "\n/opacity=N - ", "\n/fade=MS - ",
-          "\n/hotkey=KEYS - ", "\n/color=BBGGRR - ", "\n/? - "}) {
+          "\n/exclude=A,B - ", "\n/keep=A,B - ", "\n/monitor=console - ", "\n/monitor=all - ",
+          "\n/monitor=others - ", "\n/opacity=N - ", "\n/fade=MS - ", "\n/hotkey=KEYS - ",
+          "\n/color=BBGGRR - ", "\n/? - "}) {
         SCOPED_TRACE(item);
         EXPECT_NE(help.find(item), std::string::npos);
     }

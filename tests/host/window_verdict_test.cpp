@@ -133,6 +133,14 @@ TEST(JudgeWindow, UnderAStarEveryApplicationWindowCountsButTheDesktopAndTheShell
          L},
         {"the XAML overflow", 0x20, "TopLevelWindowForOverflowXamlIsland", false, false, false,
          false, false, L},
+        {"the Start menu before 8", 0x20, "DV2ControlHost", false, false, false, false, false, L},
+        {"widgets", 0x20, "WindowsDashboard", false, false, false, false, false, L},
+        {"a taskbar preview", 0x20, "TaskListThumbnailWnd", false, false, false, false, false, L},
+        {"an input method", 0x20, "MSCTFIME UI", false, false, false, false, false, L},
+        {"an input method window", 0x20, "IME", false, false, false, false, false, L},
+        {"a shadow", 0x20, "SysShadow", false, false, false, false, false, L},
+        {"a tooltip", 0x20, "tooltips_class32", false, false, false, false, false, L},
+        {"a menu", 0x20, "#32768", false, false, false, false, false, L},
         {"a tool window", 0x20, "Notepad", false, true, false, false, false, L},
         {"a cloaked window", 0x20, "Notepad", false, false, true, false, false, L},
         {"a minimised tool window", 0x20, "Notepad", true, true, false, false, false, L},
@@ -152,6 +160,56 @@ TEST(JudgeWindow, UnderAStarEveryApplicationWindowCountsButTheDesktopAndTheShell
         facts.desktop = row.desktop;
         facts.backdrop = row.backdrop;
         EXPECT_STREQ(Name(JudgeWindow(any, facts)), Name(row.verdict));
+    }
+}
+
+// Program names, compared as file names; "/exclude=" before "/keep=" before
+// every list; a program whose name cannot be read matches no program name.
+TEST(JudgeWindow, ProgramNamesExclusionsAndWindowsKept) {
+    struct Row {
+        const char* line;
+        const char* className;
+        const char* programName;
+        bool minimised;
+        WindowVerdict verdict;
+    };
+    const Row rows[] = {
+        {"/class=WindowsTerminal.exe", "CASCADIA_HOSTING_WINDOW_CLASS", "WindowsTerminal.exe",
+         false, C},
+        {"/class=WindowsTerminal.exe", "Whatever", "windowsterminal.EXE", false, C},
+        {"/class=WindowsTerminal.exe", "Whatever", "WindowsTerminal.exe", true, N},
+        {"/class=WindowsTerminal.exe", "Whatever", "Code.exe", false, N},
+        {"/class=WindowsTerminal.exe", "Whatever", "", false, N},
+        // A program name is no class name, nor the other way round.
+        {"/class=WindowsTerminal.exe", "WindowsTerminal.exe", "", false, N},
+        {"/class=Code", "Whatever", "Code", false, N},
+        {"/class=Code.exe,Foo", "Foo", "", false, C},
+        // "/exclude=": never counts, and hides it, wherever it would count.
+        {"/exclude=vlc.exe", "ConsoleWindowClass", "vlc.exe", false, H},
+        {"/class=* /exclude=vlc.exe", "Player", "VLC.exe", false, H},
+        {"/class=* /exclude=vlc.exe", "Player", "mpv.exe", false, C},
+        {"/class=Player /exclude=Player", "Player", "", false, H},
+        {"/class=* /exclude=Shell_TrayWnd", "Shell_TrayWnd", "", false, H},
+        {"/terminals /exclude=mintty", "mintty", "", false, H},
+        {"/exclude=vlc.exe", "Player", "", false, N},
+        // "/keep=": left as it is, under "*" and beside a console class.
+        {"/class=* /keep=osk.exe", "OSKMainClass", "osk.exe", false, L},
+        {"/keep=osk.exe", "OSKMainClass", "osk.exe", false, L},
+        {"/keep=ConsoleWindowClass", "ConsoleWindowClass", "", false, L},
+        {"/keep=Palette", "Palette", "", true, L},
+        // In both: "/exclude=" wins.
+        {"/class=* /exclude=osk.exe /keep=osk.exe", "OSKMainClass", "osk.exe", false, H},
+        {"/keep=A /exclude=A", "A", "", false, H},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.line) + " with " + row.className + " of \"" + row.programName +
+                     "\"" + (row.minimised ? " minimised" : ""));
+        WindowFacts facts;
+        facts.window = 0x20;
+        facts.className = MakeText(row.className);
+        facts.programName = MakeText(row.programName);
+        facts.minimised = row.minimised;
+        EXPECT_STREQ(Name(JudgeWindow(ReadOptions(MakeText(row.line)), facts)), Name(row.verdict));
     }
 }
 

@@ -1,0 +1,114 @@
+// Programs by name: the file name at the end of a program's path, and a
+// pass that reads it only where a list names a program, once per window.
+#include "rules/program_names.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "backdrop_fixture.h"
+
+namespace velumbra {
+namespace {
+
+TEST(ProgramFileName, IsWhatFollowsTheLastFolder) {
+    struct Row {
+        const char* path;
+        const char* name;
+    };
+    const Row rows[] = {
+        {"C:\\\\Program Files\\\\WindowsApps\\\\WindowsTerminal.exe", "WindowsTerminal.exe"},
+        {"\\\\\\\\?\\\\C:\\\\x\\\\Code.exe", "Code.exe"},
+        {"Z:/work/velumbra_e2e.exe", "velumbra_e2e.exe"},
+        {"C:osk.exe", "osk.exe"},
+        {"notepad.exe", "notepad.exe"},
+        {"C:\\\\folder\\\\", ""},
+        {"", ""},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.path);
+        const Text name = ProgramFileName(MakeText(row.path));
+        EXPECT_EQ(std::string(name.data, name.size), row.name);
+    }
+}
+
+TEST(IsProgramName, EndsInExeInAnyCase) {
+    for (const char* name : {"a.exe", "Code.EXE", "x.Exe"})
+        EXPECT_TRUE(IsProgramName(MakeText(name)));
+    for (const char* name : {".exe", "exe", "Code.ex", "Code.exe ", "Code"})
+        EXPECT_FALSE(IsProgramName(MakeText(name)));
+}
+
+class ProgramNameTest : public BackdropTest {
+protected:
+    static constexpr WindowHandle kTerminal = 0x40;
+    static constexpr WindowHandle kEditor = 0x30;
+    ProgramNameTest() {
+        os.classNames[kTerminal] = "CASCADIA_HOSTING_WINDOW_CLASS";
+        os.classNames[kEditor] = "Notepad";
+        os.programPaths[kTerminal] = "C:\\\\Program Files\\\\WindowsApps\\\\WindowsTerminal.exe";
+        os.programPaths[kEditor] = "C:\\\\Windows\\\\notepad.exe";
+        os.primaryScreen = ScreenArea{0, 0, 1024, 768};
+    }
+    void PassWith(WindowHandle foreground) {
+        os.calls.clear();
+        os.foreground = foreground;
+        loaded->TrackForeground();
+    }
+};
+
+TEST_F(ProgramNameTest, ProgramsCountByNameAndAreReadOncePerWindow) {
+    Load("/class=WindowsTerminal.exe");
+    PassWith(kTerminal);
+    EXPECT_EQ(os.CountOf("ProgramPath(0x40)"), 1u);
+    EXPECT_TRUE(os.backdropVisible);
+    // The same window in front: the four reads of every pass.
+    PassWith(kTerminal);
+    EXPECT_EQ(os.calls, FourReads(kTerminal));
+    PassWith(kEditor);
+    EXPECT_EQ(os.CountOf("ProgramPath(0x30)"), 1u);
+    EXPECT_FALSE(os.backdropVisible);
+}
+
+TEST_F(ProgramNameTest, AProgramNameThatCannotBeReadMatchesNothing) {
+    os.programPaths.erase(kTerminal);
+    Load("/class=WindowsTerminal.exe");
+    PassWith(kTerminal);
+    EXPECT_FALSE(os.backdropVisible);
+    // Its class alone still counts where it is named.
+    Load("/class=WindowsTerminal.exe,CASCADIA_HOSTING_WINDOW_CLASS");
+    PassWith(kTerminal);
+    EXPECT_TRUE(os.backdropVisible);
+}
+
+TEST_F(ProgramNameTest, NoListNamesAProgramNoProgramIsRead) {
+    for (const char* line : {"", "/terminals", "/class=*", "/exclude=Notepad /keep=Palette"}) {
+        SCOPED_TRACE(line);
+        Load(line);
+        PassWith(kTerminal);
+        PassWith(kEditor);
+        EXPECT_EQ(os.CountOf("ProgramPath"), 0u);
+    }
+}
+
+// "/exclude=" hides it as the desktop does; "/keep=" leaves it shown where
+// it was, behind the window it lay behind.
+TEST_F(ProgramNameTest, AnExcludedProgramHidesItAndAKeptOneLeavesItAsItIs) {
+    constexpr WindowHandle kKeyboard = 0x50;
+    os.classNames[kKeyboard] = "OSKMainClass";
+    os.programPaths[kKeyboard] = "C:\\\\Windows\\\\System32\\\\osk.exe";
+    Load("/class=* /exclude=notepad.exe /keep=osk.exe");
+    PassWith(kTerminal);
+    ASSERT_TRUE(os.backdropVisible);
+    PassWith(kKeyboard);
+    EXPECT_TRUE(Changes().empty());
+    PassWith(kEditor);
+    EXPECT_EQ(Changes(), std::vector<std::string>{"Hide"});
+    PassWith(kKeyboard);
+    EXPECT_TRUE(Changes().empty());
+    EXPECT_FALSE(os.backdropVisible);
+}
+
+}  // namespace
+}  // namespace velumbra
