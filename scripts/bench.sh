@@ -1,12 +1,19 @@
 #!/usr/bin/env bash
 # Benchmarks velumbra.exe under Wine on a virtual screen against the floor
 # (the least any program can do for the same job) and a bare window, in one
-# run; prints one Markdown table, also written to build/bench-results.md,
-# and draws the reaction times as build/bench-latency.png. Asserts nothing.
-#   scripts/bench.sh [TRIALS [IDLE_SECONDS [PERIODS [CYCLES]]]]   (default 200 60 5 1000)
+# run, and on two monitors; prints one Markdown table, also written to
+# build/bench-results.md, and draws the reaction times as
+# build/bench-latency.png. Asserts nothing. With --docs, the table and the
+# picture also go to docs/ (docs/benchmark-results.md, docs/bench-latency.png).
+#   scripts/bench.sh [--docs] [TRIALS [IDLE_SECONDS [PERIODS [CYCLES]]]]   (default 200 60 5 1000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+docs=""
+if [ "${1:-}" = --docs ]; then
+    docs=yes
+    shift
+fi
 trials=${1:-200}
 idle=${2:-60}
 periods=${3:-5}
@@ -27,3 +34,8 @@ export VELUMBRA_BENCH_MONITORS_STATE=$monitors
 bash bench/table.sh build/mingw-i686 build "$trials" "$idle" "$periods" "$cycles"
 echo
 echo "written to $root/build/bench-results.md and $root/build/bench-latency.png"
+if [ -n "$docs" ]; then
+    cp build/bench-results.md docs/benchmark-results.md
+    cp build/bench-latency.png docs/bench-latency.png
+    echo "and to $root/docs/benchmark-results.md and $root/docs/bench-latency.png"
+fi

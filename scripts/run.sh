@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
-# Velumbra's main job, under Wine: builds velumbra.exe, opens Wine's own
+# Velumbra's main job, under Wine, in a picture: builds velumbra.exe, opens
+# Wine's notepad with a few lines of text and, in front of it, Wine's own
 # console running cmd.exe, starts velumbra.exe with "/terminals" (Wine's
 # console is a terminal of its own class, "WineConsoleClass") and the given
-# switches, and saves a screenshot of the console in front of the backdrop.
-# Where no DISPLAY is given, all of it runs on a virtual Xvfb screen.
-#   scripts/run.sh [velumbra switches, e.g. /color=402010 or /opacity=60]
+# switches, on a screen with a compositing manager (so that "/opacity=" can
+# dim), and saves a picture of it. Where no DISPLAY is given, all of it runs
+# on a virtual Xvfb screen.
+#   scripts/run.sh [--picture PNG] [velumbra switches, e.g. /opacity=60 or /color=402010]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+picture=$root/build/velumbra-screenshot.png
+if [ "${1:-}" = --picture ]; then
+    picture=$(realpath -m "$2")
+    shift 2
+fi
 
 bash scripts/install-deps.sh
 cmake --preset mingw-i686 >/dev/null
@@ -19,21 +26,47 @@ if [ -n "${DISPLAY:-}" ]; then
 else
     bash tests/e2e/wine-env.sh start "$state"
 fi
-trap 'bash tests/e2e/wine-env.sh stop "$state"' EXIT
+compositor=""
+cleanup() {
+    [ -n "$compositor" ] && kill "$compositor" 2>/dev/null || true
+    bash tests/e2e/wine-env.sh stop "$state"
+}
+trap cleanup EXIT
 
 export VELUMBRA_E2E_STATE=$state
 export DISPLAY=":$(cat "$state/display")"
 run=tests/e2e/wine-run.sh
 
+# Blending needs a compositing manager; without one X draws a translucent
+# window opaque.
+xcompmgr >/dev/null 2>&1 &
+compositor=$!
+
+# A window with content of its own behind the console: notepad, moved below
+# where the console opens.
+text="$state/Behind the console.txt"
+printf '%s\r\n' "A window behind the console." "" \
+    "Velumbra paints the screen behind the console in one colour," \
+    "or with /opacity= dims it, as here." "" \
+    "Click this window and it comes to the front: the backdrop goes." >"$text"
+"$run" notepad.exe "Z:${text//\//\\}" &
+wait_window() {  # NAME: the X window whose title holds it
+    local found=""
+    for _ in $(seq 1 100); do
+        found=$(xdotool search --name "$1" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        sleep 0.1
+    done
+    echo "no window \"$1\" opened" >&2
+    return 1
+}
+notepad=$(wait_window "Behind the console")
+xdotool windowsize "$notepad" 700 280 windowmove "$notepad" 160 450
+sleep 0.5
+
 # Wine's console for cmd.exe, in front.
 "$run" start cmd.exe
-console=""
-for _ in $(seq 1 100); do
-    console=$(xdotool search --name "cmd.exe" 2>/dev/null | head -n 1 || true)
-    [ -n "$console" ] && break
-    sleep 0.1
-done
-[ -n "$console" ] || { echo "Wine's console did not open" >&2; exit 1; }
+console=$(wait_window "cmd.exe")
 sleep 1
 
 "$run" build/mingw-i686/velumbra.exe /terminals "$@" &
@@ -46,6 +79,6 @@ sleep 3
 # picture.
 xdotool windowraise "$console"
 sleep 0.5
-shot=$root/build/velumbra-screenshot.png
-import -window root "$shot"
-echo "$shot"
+mkdir -p "$(dirname "$picture")"
+import -window root "$picture"
+echo "the picture: $picture"

@@ -24,8 +24,9 @@ check "the archive holds velumbra.exe, README.txt, LICENSE.txt" \
     "cmp -s '$unpacked/velumbra.exe' '$build/velumbra.exe' && [ -s '$readme' ] && [ -s '$unpacked/LICENSE.txt' ]"
 check "README.txt is Windows text" "grep -q \$'\\r\$' '$readme'"
 check "README.txt is the users': nothing about building" "! grep -qiE 'cmake|ctest|preset|debian|apt-get' '$readme'"
-for switch in /r /rs /rh /? /terminals /class= /class=* /monitor=console /monitor=all /opacity= \
-              /fade= /hotkey= /color= shell:startup SmartScreen "start \"\"" "Exit status"; do
+for switch in /r /rs /rh /close /? /terminals /class= /class=* /exclude= /keep= /monitor=console \
+              /monitor=all /monitor=others /opacity= /fade= /hotkey= /color= shell:startup SmartScreen \
+              "start \"\"" "Exit status" "errorlevel"; do
     check "README.txt tells of $switch" "grep -qF -- '$switch' '$readme'"
 done
 

@@ -56,12 +56,7 @@ void Backdrop::OnPlacedTopmost() {
 void Backdrop::RegisterPauseKey() {
     const HotKey& key = options_.hotKey;
     if (!key.given) return;
-    const HotKeyProblem problem =
-        key.valid ? pauseKey_.Register(self_, key) : HotKeyProblem::NotAKey;
-    if (problem == HotKeyProblem::None) return;
-    TextWriter text(warning_, kWarningSize);
-    WriteHotKeyWarning(text, problem, key.written);
-    hasWarning_ = true;
+    pauseKeyProblem_ = key.valid ? pauseKey_.Register(self_, key) : HotKeyProblem::NotAKey;
 }
 
 // Without either switch nothing is layered, and the backdrop is as it

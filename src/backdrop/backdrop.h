@@ -47,9 +47,8 @@ public:
     // Put back among the ordinary windows by the next pass.
     void OnPlacedTopmost() override;
 
-    // What a box is to say after the load, or nullptr: the pause key that
-    // could not be had.
-    const char* Warning() const { return hasWarning_ ? warning_ : nullptr; }
+    // Why the pause key could not be had, where it was asked for.
+    HotKeyProblem PauseKeyProblem() const { return pauseKeyProblem_; }
 
 private:
     // The hook in front of a window's own procedure, taken away when freed.
@@ -80,7 +79,7 @@ private:
     // "/opacity=" and "/fade=": translucent, or fading in, where the system
     // can; opaque otherwise.
     void MakeTranslucent();
-    // "/hotkey=": registered, or a warning that says why not.
+    // "/hotkey=": registered, or the problem kept for the warning.
     void RegisterPauseKey();
 
     // What it covers (covering.cpp): reads what the mode needs, and no more.
@@ -117,9 +116,7 @@ private:
     PauseKey pauseKey_;
     bool paused_ = false;        // hidden by the pause key until it is pressed again
     bool strayTopmost_ = false;  // made topmost since the last pass
-    static constexpr std::size_t kWarningSize = 320;
-    char warning_[kWarningSize];
-    bool hasWarning_ = false;
+    HotKeyProblem pauseKeyProblem_ = HotKeyProblem::None;
 };
 
 }  // namespace velumbra

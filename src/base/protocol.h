@@ -44,6 +44,7 @@ constexpr const char kReportText[] = "Previous instance removed";
 // Exit statuses, which batch files and scripts read.
 constexpr int kExitOk = 0;               // also after "/?"
 constexpr int kExitStartFailed = 1;      // the backdrop's window could not be made
+constexpr int kExitNoneToClose = 1;      // "/close" found none running
 constexpr int kExitPeerDidNotClose = 2;  // "/r" found a running one that did not close
 
 }  // namespace velumbra

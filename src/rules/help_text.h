@@ -15,6 +15,7 @@ constexpr const char kHelpText[] = "Velumbra " VELUMBRA_VERSION_TEXT
                                    "/r - close the running Velumbra and say so\n"
                                    "/rs or /rh - close it silently\n"
                                    "  With none running, /r, /rs and /rh start it.\n"
+                                   "/close - close it silently, and never start it\n"
                                    "/terminals - also count today's terminals:\n"
                                    "  Windows Terminal, mintty, ConEmu, WezTerm,\n"
                                    "  PuTTY, Tera Term, Wine's console\n"

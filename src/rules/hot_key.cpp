@@ -72,7 +72,7 @@ void WriteHotKeyWarning(TextWriter& text, HotKeyProblem problem, Text written) {
             "is not one Velumbra can take: give ctrl, alt, shift or win, one or more, "
             "then one key, a letter, a digit or F1 to F12, joined by +, as in "
             "/hotkey=ctrl+alt+b.");
-    text.Add("\n\nVelumbra runs on without a key.");
+    text.Add(" Velumbra runs on without a key.");
 }
 
 }  // namespace velumbra

@@ -2,31 +2,17 @@
 
 #include "rules/colour.h"
 #include "rules/program_names.h"
+#include "rules/switches.h"
 
 namespace velumbra {
 
 namespace {
 
-constexpr const char kSwitchRemove[] = "/r";
-constexpr const char kSwitchRemoveSilent[] = "/rs";
-constexpr const char kSwitchRemoveHidden[] = "/rh";
-constexpr const char kSwitchHelp[] = "/?";
-constexpr const char kSwitchTerminals[] = "/terminals";
-constexpr const char kColourOption[] = "/color=";
-constexpr const char kClassOption[] = "/class=";
 constexpr char kClassNameSeparator = ',';
 constexpr const char kAnyWindow[] = "*";
-constexpr const char kMonitorOption[] = "/monitor=";
 constexpr const char kMonitorConsole[] = "console";
 constexpr const char kMonitorAll[] = "all";
 constexpr const char kMonitorOthers[] = "others";
-constexpr const char kExcludeOption[] = "/exclude=";
-constexpr const char kKeepOption[] = "/keep=";
-constexpr const char kOpacityOption[] = "/opacity=";
-constexpr unsigned kMostOpacityPercent = 99;
-constexpr const char kFadeOption[] = "/fade=";
-constexpr unsigned kLongestFadeMs = 2000;
-constexpr const char kHotKeyOption[] = "/hotkey=";
 
 bool Has(Text arguments, const char* lowerCaseSwitch) {
     return ContainsIgnoringCase(arguments, MakeText(lowerCaseSwitch));
@@ -36,13 +22,13 @@ bool After(Text arguments, const char* option, Text& rest) {
     return FindAfterIgnoringCase(arguments, MakeText(option), rest);
 }
 
+Text ValueOf(Text rest, bool toEndOfLine = false) { return OptionValue(rest, toEndOfLine); }
+
 constexpr char kQuote = '"';
 
-// An option's value, from just after its "=". One that begins with a double
-// quote runs to the next one (or the end of the line) and may hold blanks;
-// any other ends at a double quote, and, unless it runs to the end of the
-// line, at a blank or tab. The quotes are never part of it.
-Text ValueOf(Text rest, bool toEndOfLine = false) {
+}  // namespace
+
+Text OptionValue(Text rest, bool toEndOfLine) {
     std::size_t from = 0;
     const bool quoted = rest.size > 0 && rest.data[0] == kQuote;
     if (quoted) from = 1;
@@ -52,6 +38,8 @@ Text ValueOf(Text rest, bool toEndOfLine = false) {
         ++end;
     return Text{rest.data + from, end - from};
 }
+
+namespace {
 
 MonitorMode ReadMonitorMode(Text arguments) {
     Text rest;
@@ -68,16 +56,7 @@ MonitorMode ReadMonitorMode(Text arguments) {
 unsigned ReadWholeNumber(Text arguments, const char* option, unsigned most) {
     Text rest;
     if (!After(arguments, option, rest)) return 0;
-    const Text value = ValueOf(rest);
-    if (value.size == 0) return 0;
-    unsigned number = 0;
-    for (std::size_t i = 0; i < value.size; ++i) {
-        const char c = value.data[i];
-        if (c < '0' || c > '9') return 0;
-        number = number * 10 + static_cast<unsigned>(c - '0');
-        if (number > most) return 0;
-    }
-    return number;
+    return WholeNumber(ValueOf(rest), most);
 }
 
 void AddClassName(Text name, ClassList& classes) {
@@ -118,9 +97,22 @@ ClassList ReadFirstList(Text arguments, const char* option) {
 
 }  // namespace
 
+unsigned WholeNumber(Text value, unsigned most) {
+    if (value.size == 0) return 0;
+    unsigned number = 0;
+    for (std::size_t i = 0; i < value.size; ++i) {
+        const char c = value.data[i];
+        if (c < '0' || c > '9') return 0;
+        number = number * 10 + static_cast<unsigned>(c - '0');
+        if (number > most) return 0;
+    }
+    return number;
+}
+
 Options ReadOptions(Text arguments) {
     Options options;
     options.close = Has(arguments, kSwitchRemove);
+    options.closeOnly = Has(arguments, kSwitchClose);
     options.silent = Has(arguments, kSwitchRemoveSilent) || Has(arguments, kSwitchRemoveHidden);
     options.help = Has(arguments, kSwitchHelp);
     options.terminals = Has(arguments, kSwitchTerminals);

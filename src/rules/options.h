@@ -16,6 +16,9 @@ enum class MonitorMode {
     Others,   // "/monitor=others": every monitor but the one that holds it
 };
 
+constexpr unsigned kMostOpacityPercent = 99;
+constexpr unsigned kLongestFadeMs = 2000;
+
 // No window class has a longer name, so a longer "/class=" name never matches.
 constexpr std::size_t kLongestClassName = 256;
 // How many "/class=" names are kept; further ones are passed over.
@@ -36,6 +39,7 @@ struct ClassList {
 // as the process does.
 struct Options {
     bool close = false;      // "/r": close a running instance
+    bool closeOnly = false;  // "/close": close it silently, and never start
     bool silent = false;     // "/rs" or "/rh": ...without the report
     bool help = false;       // "/?": show the switches and end
     bool terminals = false;  // "/terminals": today's terminals count as consoles
@@ -47,7 +51,7 @@ struct Options {
     ClassList keep;     // "/keep=": windows that leave the backdrop as it is
     MonitorMode monitor = MonitorMode::Primary;
     // "/opacity=": the percentage of the screen the backdrop covers, 1 to
-    // 99; 0: opaque.
+    // kMostOpacityPercent; 0: opaque.
     unsigned opacityPercent = 0;
     // "/fade=": how long each show fades in, 1 to 2000 ms; 0: no fade.
     unsigned fadeMs = 0;
@@ -67,5 +71,11 @@ struct Options {
 // that begins with one runs to the next and may hold blanks
 // (/class="Window Class").
 Options ReadOptions(Text arguments);
+
+// An option's value, from rest just after its "=", as ReadOptions takes it.
+Text OptionValue(Text rest, bool toEndOfLine);
+// A value of digits alone as a number from 1 to most, leading zeros
+// allowed; 0 for anything else.
+unsigned WholeNumber(Text value, unsigned most);
 
 }  // namespace velumbra

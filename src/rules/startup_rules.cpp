@@ -5,8 +5,10 @@
 namespace velumbra {
 
 StartupAction ChooseStartupAction(const Options& options, bool windowFound, Text className) {
-    if (!windowFound) return StartupAction::LoadBackdrop;
-    if (Contains(className, MakeText(kNotInstanceMarker))) return StartupAction::LoadBackdrop;
+    const bool running = windowFound && !Contains(className, MakeText(kNotInstanceMarker));
+    if (options.closeOnly)
+        return running ? StartupAction::CloseAndEnd : StartupAction::NothingToClose;
+    if (!running) return StartupAction::LoadBackdrop;
     if (!options.close) return StartupAction::End;
     if (options.silent) return StartupAction::CloseAndEnd;
     return StartupAction::CloseReportAndEnd;

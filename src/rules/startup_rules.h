@@ -9,8 +9,9 @@ namespace velumbra {
 enum class StartupAction {
     LoadBackdrop,       // no running instance: run as usual
     End,                // leave the running instance alone
-    CloseAndEnd,        // "/rs" or "/rh": close it silently
+    CloseAndEnd,        // "/rs", "/rh" or "/close": close it silently
     CloseReportAndEnd,  // "/r": close it and say so
+    NothingToClose,     // "/close" with none running: end, and never start one
 };
 
 // className is read only when a window with the backdrop's caption was found.

@@ -4,6 +4,7 @@
 #include "platform/class_name.h"
 #include "rules/help_text.h"
 #include "rules/startup_rules.h"
+#include "rules/warnings.h"
 #include "startup/startup_lock.h"
 
 namespace velumbra {
@@ -13,10 +14,13 @@ namespace {
 // How long a start waits for a running instance to handle its close request.
 constexpr unsigned kCloseRequestTimeoutMs = 5000;
 
-StartupAnswer Run(const char* warning) {
+// The instance that starts says, in one box, what of its command line it
+// could not use.
+StartupAnswer Run(Text arguments, const Options& options, const Backdrop& backdrop) {
     StartupAnswer answer;
     answer.run = true;
-    answer.report = warning;
+    TextWriter text(answer.warning, StartupAnswer::kWarningSize);
+    answer.hasWarning = WriteWarning(text, arguments, options, backdrop.PauseKeyProblem());
     answer.reportIcon = BoxIcon::Warning;
     return answer;
 }
@@ -40,7 +44,8 @@ bool CloseRunningInstance(ProgramRun& run, WindowHandle instance) {
 // Everything under the start-up lock: held while this start decides and,
 // when it loads the backdrop, until the backdrop's window exists, so that a
 // start at the same moment finds it.
-StartupAnswer DecideUnderLock(Platform os, Backdrop& backdrop, const Options& options) {
+StartupAnswer DecideUnderLock(Platform os, Backdrop& backdrop, Text arguments,
+                              const Options& options) {
     const StartupLock lock(os.run);
     const WindowHandle found = os.run.FindWindowCaptioned(kBackdropCaption);
     ClassNameReader classNames;
@@ -49,13 +54,14 @@ StartupAnswer DecideUnderLock(Platform os, Backdrop& backdrop, const Options& op
     switch (ChooseStartupAction(options, found != 0, foundClass)) {
         case StartupAction::LoadBackdrop:
             if (!backdrop.Load(options)) return End(kExitStartFailed);
-            return Run(backdrop.Warning());
+            return Run(arguments, options, backdrop);
         case StartupAction::End: return End(kExitOk);
         case StartupAction::CloseAndEnd:
             return End(CloseRunningInstance(os.run, found) ? kExitOk : kExitPeerDidNotClose);
         case StartupAction::CloseReportAndEnd:
             if (!CloseRunningInstance(os.run, found)) return End(kExitPeerDidNotClose);
             return End(kExitOk, kReportText);
+        case StartupAction::NothingToClose: return End(kExitNoneToClose);
     }
     return End(kExitStartFailed);
 }
@@ -63,15 +69,16 @@ StartupAnswer DecideUnderLock(Platform os, Backdrop& backdrop, const Options& op
 }  // namespace
 
 StartupAnswer Startup(Platform os, Backdrop& backdrop) {
-    const Options options = ReadOptions(MakeText(os.run.CommandLine()));
+    const Text arguments = MakeText(os.run.CommandLine());
+    const Options options = ReadOptions(arguments);
     if (options.help) return End(kExitOk, kHelpText);
-    return DecideUnderLock(os, backdrop, options);
+    return DecideUnderLock(os, backdrop, arguments, options);
 }
 
 int RunProgram(Platform os) {
     Backdrop backdrop(os);
     const StartupAnswer answer = Startup(os, backdrop);
-    if (answer.report != nullptr) os.run.ShowBox(answer.report, kProgramTitle, answer.reportIcon);
+    if (answer.Box() != nullptr) os.run.ShowBox(answer.Box(), kProgramTitle, answer.reportIcon);
     return answer.run ? os.run.RunMessageLoop() : answer.exitStatus;
 }
 

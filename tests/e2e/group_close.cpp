@@ -34,6 +34,29 @@ int GroupClose() {
                      ready && ended && code == 0,
                      Format("%sstatus %lu", started ? "" : "did not start; ", code));
     }
+    // "/close", for scripts: closes a running one silently with status 0;
+    // with none running, ends with status 1 and never starts one.
+    {
+        Velumbra velumbra;
+        const bool started = velumbra.Start() && Loaded(velumbra);
+        Program close;
+        DWORD code = 99;
+        const bool ended = close.Start(VelumbraPath(), "/close") &&
+                           close.WaitExit(kCloseRequestLimit + 3000, &code);
+        report.Check("\"/close\" with one running: closed, status 0, no box",
+                     started && ended && code == 0 && velumbra.program.WaitExit(3000) &&
+                         !BoxEverShown(close, 300),
+                     Format("status %lu", code));
+    }
+    {
+        Program close;
+        DWORD code = 99;
+        const bool ended = close.Start(VelumbraPath(), "/close") && close.WaitExit(5000, &code);
+        report.Check(
+            "\"/close\" with none running: status 1, never a backdrop, no box",
+            ended && code == 1 && FindBackdrop(close.Pid()) == nullptr && FindBackdrop() == nullptr,
+            Format("status %lu", code));
+    }
     return report.Finish();
 }
 

@@ -7,9 +7,9 @@ namespace e2e {
 namespace {
 
 bool ListsEverySwitch(const std::string& text) {
-    for (const char* item :
-         {"/r", "/rs", "/rh", "/terminals", "/class=", "/exclude=", "/keep=", "/monitor=console",
-          "/monitor=all", "/monitor=others", "/opacity=", "/fade=", "/hotkey=", "/color=", "/?"})
+    for (const char* item : {"/r", "/rs", "/rh", "/close", "/terminals",
+                             "/class=", "/exclude=", "/keep=", "/monitor=console", "/monitor=all",
+                             "/monitor=others", "/opacity=", "/fade=", "/hotkey=", "/color=", "/?"})
         if (text.find(item) == std::string::npos) return false;
     return true;
 }

@@ -33,6 +33,7 @@ int GroupPauseKey();
 int GroupTopmost();
 int GroupActivation();
 int GroupNamedWindows();
+int GroupWarnings();
 
 // The shell-hook behaviours, on the system family Wine is set to.
 void RunHookSet(Report& report, const char* family);

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     if (group == "topmost") return GroupTopmost();
     if (group == "activation") return GroupActivation();
     if (group == "named-windows") return GroupNamedWindows();
+    if (group == "warnings") return GroupWarnings();
     std::fprintf(
         stderr,
         "usage: velumbra_e2e GROUP (load, tracking, near-miss, timer, hook, colour, "
@@ -70,6 +71,6 @@ int main(int argc, char** argv) {
         "display-change, floor, flood, "
         "peers, "
         "long-run, close-anytime, release VERSION COPYRIGHT, dim [SCREENSHOT], any-window, "
-        "pause-key, topmost, activation, named-windows)\n");
+        "pause-key, topmost, activation, named-windows, warnings)\n");
     return 2;
 }

@@ -100,6 +100,45 @@ bool BoxEverShown(Program& program, DWORD limitMs) {
     return seen;
 }
 
+Box::Box(const Program& program) {
+    WaitFor([&] { return (window = FindMessageBox(program.Pid())) != nullptr; }, kStartLimit);
+    if (window != nullptr) seen = ReadMessageBox(window);
+}
+
+Box::~Box() {
+    if (window != nullptr) PostMessageA(window, WM_COMMAND, IDOK, 0);
+}
+
+// Wine hands the activation on by itself for a while after a box appears:
+// a trial in which a window did not stay in front is made again. The
+// backdrop is looked for somewhere below the console: Wine re-syncs its
+// order with the X stacking for the box's window, which may then come
+// between the two.
+bool FollowsWhileTheBoxIsOpen(Desk& desk, Velumbra& velumbra) {
+    bool follows = false;
+    const int attempts = Arrange([&] {
+        if (!desk.console.Activate()) return false;
+        velumbra.Pass();
+        const bool shown = velumbra.WaitVisible(true, 3000) &&
+                           Above(desk.console.hwnd(), velumbra.backdrop) &&
+                           CoversScreen(velumbra.backdrop);
+        if (GetForegroundWindow() != desk.console.hwnd() || !desk.other.Activate()) return false;
+        velumbra.Pass();
+        const bool hidden = velumbra.WaitVisible(false, 3000);
+        if (GetForegroundWindow() != desk.other.hwnd()) return false;
+        follows = shown && hidden;
+        return true;
+    });
+    return attempts != 0 && follows;
+}
+
+bool Loaded(const Velumbra& velumbra) {
+    DWORD_PTR result = 0;
+    return velumbra.backdrop != nullptr &&
+           SendMessageTimeoutA(velumbra.backdrop, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, kStartLimit,
+                               &result) != 0;
+}
+
 std::string ReadWineLog() {
     char unixPath[MAX_PATH];
     if (GetEnvironmentVariableA("VELUMBRA_WINE_STDERR", unixPath, MAX_PATH) == 0) return "";

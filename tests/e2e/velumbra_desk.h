@@ -74,6 +74,24 @@ bool RepaintsWith(const Velumbra& velumbra, COLORREF expected, std::string* deta
 
 bool BoxEverShown(Program& program, DWORD limitMs);
 
+// A box of a start, read once it shows; dismissed when this goes.
+struct Box {
+    HWND window = nullptr;
+    MessageBoxSeen seen;
+    explicit Box(const Program& program);
+    ~Box();
+    Box(const Box&) = delete;
+    Box& operator=(const Box&) = delete;
+};
+
+// While a box of its start is open, the backdrop follows the console: shown
+// below it, and hidden with the other window in front.
+bool FollowsWhileTheBoxIsOpen(Desk& desk, Velumbra& velumbra);
+
+// Once its load is done: the window answers a message only from its message
+// loop, or a box's.
+bool Loaded(const Velumbra& velumbra);
+
 // Wine's standard error, which the test runner sends to VELUMBRA_WINE_STDERR.
 std::string ReadWineLog();
 

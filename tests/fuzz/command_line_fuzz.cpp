@@ -243,7 +243,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                             options.hotKey.virtualKey == key);
                 // Registered when it names a key, else a box says so.
                 Require(os.CountOf("RegisterHotKey") == (valid ? 1u : 0u));
-                Require((backdrop.Warning() != nullptr) == !valid);
+                Require((backdrop.PauseKeyProblem() != velumbra::HotKeyProblem::None) == !valid);
             }
         }
         // Layered only where one of them is given.

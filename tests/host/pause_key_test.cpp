@@ -51,7 +51,9 @@ TEST_F(PauseKeyTest, RegistersTheKeyWithNoRepeatWhereTheSystemTakesIt) {
         os.noRepeatRefused = row.noRepeatRefused;
         Backdrop& backdrop = LoadKeepingCalls(row.line);
         EXPECT_EQ(os.CallsStartingWith({"RegisterHotKey"}), row.calls);
-        EXPECT_EQ(backdrop.Warning() != nullptr, std::string(row.line) == "/hotkey=ctrl+ctrl+b");
+        EXPECT_EQ(backdrop.PauseKeyProblem(), std::string(row.line) == "/hotkey=ctrl+ctrl+b"
+                                                  ? HotKeyProblem::NotAKey
+                                                  : HotKeyProblem::None);
     }
 }
 
@@ -169,7 +171,7 @@ TEST_F(PauseKeyTest, SaysSoInABoxAfterTheLockIsLetGoAndRunsOn) {
         EXPECT_EQ(order[0], "Create");
         EXPECT_EQ(order[1], "LetGoOfLock(0x44)");
         EXPECT_EQ(order[2], "CloseLock(0x44)");
-        EXPECT_EQ(order[3].rfind(std::string("ShowBox(") + row.says, 0), 0u) << order[3];
+        EXPECT_NE(order[3].find(row.says), std::string::npos) << order[3];
         EXPECT_EQ(order[3].substr(order[3].size() - 18), ",Velumbra,warning)");
         EXPECT_EQ(order[4], "RunMessageLoop");
     }

@@ -17,6 +17,7 @@ const char* Name(StartupAction action) {
         case StartupAction::End: return "End";
         case StartupAction::CloseAndEnd: return "CloseAndEnd";
         case StartupAction::CloseReportAndEnd: return "CloseReportAndEnd";
+        case StartupAction::NothingToClose: return "NothingToClose";
     }
     return "?";
 }
@@ -59,6 +60,12 @@ TEST(ChooseStartupAction, FollowsTheWholeDecisionTable) {
         {"/class=a/rb", true, "VelumbraBackdrop", StartupAction::CloseReportAndEnd},
         // A window that vanished before its class was read counts as ours.
         {"/r", true, "", StartupAction::CloseReportAndEnd},
+        // "/close": closes silently, and never starts one.
+        {"/close", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        {"/CLOSE /r", true, "VelumbraBackdrop", StartupAction::CloseAndEnd},
+        {"/close", false, "", StartupAction::NothingToClose},
+        {"/close /r", false, "", StartupAction::NothingToClose},
+        {"/close", true, "ThunderRT6MainForm", StartupAction::NothingToClose},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("\"") + row.commandLine +

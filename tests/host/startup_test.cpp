@@ -67,10 +67,10 @@ TEST_F(StartupTest, HelpShowsTheSwitchesAndEndsWithoutLookingForAnInstance) {
 TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
     const std::string help = kHelpText;
     for (const char* item :
-         {"\nvelumbra - ", "\n/r - ", "\n/rs or /rh - ", "\n/terminals - ", "\n/class=A,B - ",
-          "\n/exclude=A,B - ", "\n/keep=A,B - ", "\n/monitor=console - ", "\n/monitor=all - ",
-          "\n/monitor=others - ", "\n/opacity=N - ", "\n/fade=MS - ", "\n/hotkey=KEYS - ",
-          "\n/color=BBGGRR - ", "\n/? - "}) {
+         {"\nvelumbra - ", "\n/r - ", "\n/rs or /rh - ", "\n/close - ", "\n/terminals - ",
+          "\n/class=A,B - ", "\n/exclude=A,B - ", "\n/keep=A,B - ", "\n/monitor=console - ",
+          "\n/monitor=all - ", "\n/monitor=others - ", "\n/opacity=N - ", "\n/fade=MS - ",
+          "\n/hotkey=KEYS - ", "\n/color=BBGGRR - ", "\n/? - "}) {
         SCOPED_TRACE(item);
         EXPECT_NE(help.find(item), std::string::npos);
     }
@@ -160,6 +160,53 @@ TEST_F(StartupTest, ReportsOnlyAnInstanceThatIsGone) {
         EXPECT_EQ(os.CountOf("ShowBox"), row.report ? 1u : 0u);
         EXPECT_EQ(os.calls.back(), row.end);
     }
+}
+
+// "/close": a running one is closed silently, and none is ever started;
+// the exit status tells a batch file which it was.
+TEST_F(StartupTest, CloseClosesARunningOneAndNeverStartsOne) {
+    struct Row {
+        const char* what;
+        bool running;
+        bool peerAnswers;
+        std::vector<std::string> calls;
+    };
+    const Row rows[] = {
+        {"one running",
+         true,
+         true,
+         {"CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)", "ClassName(0x777)",
+          "SendCloseRequest(0x777,5000)", "End(0)"}},
+        {"one running that does not answer",
+         true,
+         false,
+         {"CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)", "ClassName(0x777)",
+          "SendCloseRequest(0x777,5000)", "WindowExists(0x777)", "End(2)"}},
+        {"none running",
+         false,
+         true,
+         {"CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)", "End(1)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        os.calls.clear();
+        os.foundWindow = row.running ? kRunning : 0;
+        os.classNames[kRunning] = "VelumbraBackdrop";
+        os.sendHandled = row.peerAnswers;
+        os.peerStillThere = !row.peerAnswers;
+        os.commandLine = "/close";
+        Start();
+        EXPECT_EQ(InstanceCalls(), row.calls);
+    }
+}
+
+// A second start says nothing of its command line, however wrong.
+TEST_F(StartupTest, ASecondStartEndsSilentlyWhateverItsLine) {
+    Running();
+    os.commandLine = "/opacty=60 /fade=5000 /color=zz";
+    Start();
+    EXPECT_EQ(os.CountOf("ShowBox"), 0u);
+    EXPECT_EQ(os.calls.back(), "End(0)");
 }
 
 TEST_F(StartupTest, IgnoresAWindowWhoseClassHoldsMain) {

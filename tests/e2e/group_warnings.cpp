@@ -1,0 +1,92 @@
+// Clear answers to bad input: the instance that starts names each problem of
+// its command line in one box with the warning icon, while its backdrop
+// already works; a good line gives no box, a second start says nothing, and
+// "/r" closes it while the box is open.
+#include "groups.h"
+#include "velumbra_desk.h"
+
+namespace e2e {
+
+int GroupWarnings() {
+    Report report("warnings");
+    Desk desk;
+    struct Row {
+        const char* line;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"/opacty=60", "/opacty=60 is not a switch; velumbra /? lists them."},
+        {"/terminals -opacity=60", "-opacity=60 is not a switch"},
+        {"/opacity 60", "60 is not a switch"},
+        {"/opacity=60%", "/opacity=60% is not 1 to 99: the backdrop is opaque."},
+        {"/fade=5000", "/fade=5000 is not 1 to 2000: it shows at once."},
+        {"/monitor=bogus", "/monitor=bogus is not console, all or others"},
+        {"/class=Foo,,Bar", "/class=Foo,,Bar holds an empty name"},
+        {"/color=#0000ff",
+         "/color=#0000ff is no colour (BBGGRR in hexadecimal): the backdrop is "
+         "black."},
+        {"/color=402010 /terminals", "put /color= last, or quote it."},
+        {"/hotkey=ctrl+q+x", "\"/hotkey=ctrl+q+x\" is not one Velumbra can take"},
+    };
+    for (const Row& row : rows) {
+        desk.other.Activate();
+        Velumbra velumbra;
+        const bool started = velumbra.Start(row.line);
+        const Box box(velumbra.program);
+        report.Check(
+            Format("\"%s\": one box titled \"Velumbra\" with the warning icon says so", row.line),
+            started && box.window != nullptr && box.seen.title == "Velumbra" &&
+                box.seen.warningIcon && box.seen.text.find(row.says) != std::string::npos,
+            "\"" + box.seen.text + "\"");
+        velumbra.Close();
+    }
+    {
+        // Several problems, one box.
+        Velumbra velumbra;
+        const bool started = velumbra.Start("/opacty=60 /fade=5000 /monitor=bogus");
+        const Box box(velumbra.program);
+        Pause(300);
+        int boxes = 0;
+        for (HWND found = nullptr; (found = FindWindowExA(nullptr, found, "#32770", nullptr));) {
+            DWORD pid = 0;
+            GetWindowThreadProcessId(found, &pid);
+            if (pid == velumbra.program.Pid() && IsWindowVisible(found)) ++boxes;
+        }
+        const std::string& text = box.seen.text;
+        report.Check("three problems: one box names each",
+                     started && boxes == 1 && text.find("/opacty=60 is not") != std::string::npos &&
+                         text.find("/fade=5000 is not") != std::string::npos &&
+                         text.find("/monitor=bogus is not") != std::string::npos,
+                     Format("%d boxes", boxes));
+        // The backdrop works while it is open, and "/r" closes it then.
+        report.Check("while the box is open the backdrop follows the console",
+                     started && FollowsWhileTheBoxIsOpen(desk, velumbra));
+        Program remove;
+        remove.Start(VelumbraPath(), "/r");
+        const Box removed(remove);
+        report.Check("while the box is open \"/r\" closes it, and says so",
+                     velumbra.program.WaitExit(kCloseRequestLimit + 3000) &&
+                         removed.seen.text == "Previous instance removed",
+                     "\"" + removed.seen.text + "\"");
+    }
+    {
+        // A good line: no box, and the backdrop as ever.
+        Velumbra velumbra;
+        const bool started =
+            velumbra.Start("/terminals /class=\"Window Class\",Foo /opacity=60 /color=402010");
+        const bool loaded = started && Loaded(velumbra);
+        report.Check("a good line: no box", loaded && !BoxEverShown(velumbra.program, 1500));
+        // A second start, however wrong its line, ends at once and silently.
+        Program second;
+        DWORD code = 99;
+        const bool ended =
+            second.Start(VelumbraPath(), "/opacty=60 /fade=5000") && second.WaitExit(5000, &code);
+        report.Check("a second start with a bad line: ends at once, status 0, no box",
+                     loaded && ended && code == 0 && !BoxEverShown(second, 500) &&
+                         FindMessageBox(second.Pid()) == nullptr);
+        velumbra.Close();
+    }
+    return report.Finish();
+}
+
+}  // namespace e2e
