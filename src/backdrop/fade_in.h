@@ -33,13 +33,6 @@ public:
     void Stop() { timer_.Reset(); }
 
 private:
-    struct WindowTimer {
-        using Handle = unsigned;
-        static constexpr Handle kNone = 0;
-        OwnWindow* window = nullptr;
-        void Free(unsigned timer) const { window->StopTimer(timer); }
-    };
-
     OwnWindow& window_;
     ProgramRun& run_;
     std::uint8_t target_ = 0;

@@ -39,13 +39,6 @@ private:
         WindowHandle window = 0;
         void Free(unsigned id) const { run->UnregisterHotKey(window, id); }
     };
-    struct WindowTimer {
-        using Handle = unsigned;
-        static constexpr Handle kNone = 0;
-        OwnWindow* window = nullptr;
-        void Free(unsigned timer) const { window->StopTimer(timer); }
-    };
-
     OwnWindow& window_;
     ProgramRun& run_;
     unsigned virtualKey_ = 0;

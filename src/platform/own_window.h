@@ -68,4 +68,12 @@ protected:
     ~OwnWindow() = default;
 };
 
+// A timer of the window, for Owner<>: stopped when freed.
+struct WindowTimer {
+    using Handle = unsigned;
+    static constexpr Handle kNone = 0;
+    OwnWindow* window = nullptr;
+    void Free(unsigned timer) const { window->StopTimer(timer); }
+};
+
 }  // namespace velumbra

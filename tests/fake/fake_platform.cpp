@@ -17,6 +17,19 @@ std::string AreaText(const ScreenArea& area) {
            std::to_string(area.width) + "," + std::to_string(area.height);
 }
 
+namespace {
+
+// As the system copies a name out: cut to the buffer, zero-terminated; the
+// count copied.
+int CopyOut(const std::string& text, char* buffer, int bufferSize) {
+    const std::size_t copied = std::min(text.size(), static_cast<std::size_t>(bufferSize - 1));
+    std::memcpy(buffer, text.data(), copied);
+    buffer[copied] = '\0';
+    return static_cast<int>(copied);
+}
+
+}  // namespace
+
 std::vector<std::string> FakePlatform::CallsStartingWith(
     const std::vector<std::string>& prefixes) const {
     std::vector<std::string> kept;
@@ -148,11 +161,7 @@ int FakePlatform::ClassName(WindowHandle window, char* buffer, int bufferSize) {
     Record("ClassName(" + Hex(window) + ")");
     auto found = classNames.find(window);
     if (window == 0 || found == classNames.end()) return 0;
-    const std::string& name = found->second;
-    const std::size_t copied = std::min(name.size(), static_cast<std::size_t>(bufferSize - 1));
-    std::memcpy(buffer, name.data(), copied);
-    buffer[copied] = '\0';
-    return static_cast<int>(copied);
+    return CopyOut(found->second, buffer, bufferSize);
 }
 
 bool FakePlatform::IsMinimised(WindowHandle window) {
@@ -202,11 +211,7 @@ int FakePlatform::ProgramPath(WindowHandle window, char* buffer, int bufferSize)
     Record("ProgramPath(" + Hex(window) + ")");
     auto found = programPaths.find(window);
     if (found == programPaths.end()) return 0;
-    const std::string& path = found->second;
-    const std::size_t copied = std::min(path.size(), static_cast<std::size_t>(bufferSize - 1));
-    std::memcpy(buffer, path.data(), copied);
-    buffer[copied] = '\0';
-    return static_cast<int>(copied);
+    return CopyOut(found->second, buffer, bufferSize);
 }
 
 bool FakePlatform::WindowArea(WindowHandle window, ScreenArea& area) {
