@@ -189,15 +189,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool help = lower.find("/?") != std::string::npos;
     {
         // Another instance is running: close it, report, or leave it alone;
-        // with "/?" show the switches and touch nothing.
+        // with "/?" show the switches and touch nothing. "/close" closes it
+        // without a report.
         FakePlatform os;
         os.commandLine = arguments;
         os.foundWindow = 0x777;
         os.classNames[0x777] = "VelumbraBackdrop";
         Require(velumbra::RunProgram(os.platform()) == 0);
-        const bool closes = !help && lower.find("/r") != std::string::npos;
-        const bool silent =
-            lower.find("/rs") != std::string::npos || lower.find("/rh") != std::string::npos;
+        const bool closeOnly = lower.find("/close") != std::string::npos;
+        const bool closes = !help && (closeOnly || lower.find("/r") != std::string::npos);
+        const bool silent = closeOnly || lower.find("/rs") != std::string::npos ||
+                            lower.find("/rh") != std::string::npos;
         Require(os.CountOf("FindWindowCaptioned") == (help ? 0u : 1u));
         Require(os.CountOf("SendCloseRequest") == (closes ? 1u : 0u));
         // Each box titled "Velumbra", with the information icon.
