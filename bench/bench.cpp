@@ -797,6 +797,24 @@ int main(int argc, char** argv) {
     bench->cycles = argc > 4 ? std::max(1, std::atoi(argv[4])) : 1000;
     const std::string samplesPath = argc > 5 ? DosPath(argv[5]) : "";
 
+    // "--idle SECONDS PERIODS SWITCHES...": only the idle cost of Velumbra
+    // started with each set of switches, to look at one mode quickly.
+    if (argc > 4 && std::string(argv[1]) == "--idle") {
+        bench->idleSeconds = std::max(1, std::atoi(argv[2]));
+        bench->periods = std::max(1, std::atoi(argv[3]));
+        bench::PrintHeader();
+        if (!StartAll(*bench)) return 1;
+        for (int i = 4; i < argc; ++i)
+            if (Restart(*bench, argv[i]))
+                Idle(*bench,
+                     *argv[i] ? Format("console in front, backdrop shown, %s", argv[i])
+                              : std::string("console in front, backdrop shown, no switch"),
+                     AllAre(*bench, true));
+        for (Target* target :
+             {&bench->velumbra, &bench->floor, &bench->twin, &bench->passedOn, &bench->bare})
+            target->Stop();
+        return 0;
+    }
     bench::PrintHeader();
     StartUp(*bench);
     if (!StartAll(*bench)) {

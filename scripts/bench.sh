@@ -5,12 +5,18 @@
 # build/bench-results.md, and draws the reaction times as
 # build/bench-latency.png. Asserts nothing. With --docs, the table and the
 # picture also go to docs/ (docs/benchmark-results.md, docs/bench-latency.png).
+# With --idle, only the idle cost of Velumbra started with each set of
+# switches given (an empty one for none), beside the floors.
 #   scripts/bench.sh [--docs] [TRIALS [IDLE_SECONDS [PERIODS [CYCLES]]]]   (default 200 60 5 1000)
+#   scripts/bench.sh --idle IDLE_SECONDS PERIODS SWITCHES...
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 docs=""
-if [ "${1:-}" = --docs ]; then
+idle_only=""
+if [ "${1:-}" = --idle ]; then
+    idle_only=yes
+elif [ "${1:-}" = --docs ]; then
     docs=yes
     shift
 fi
@@ -26,6 +32,11 @@ cmake --build --preset mingw-i686 -j "$(nproc)" >/dev/null
 state=$root/build/bench-state
 monitors=$root/build/bench-monitors-state
 bash tests/e2e/wine-env.sh start "$state"
+if [ -n "$idle_only" ]; then
+    trap 'bash tests/e2e/wine-env.sh stop "$state"' EXIT
+    VELUMBRA_E2E_STATE=$state bash tests/e2e/wine-run.sh build/mingw-i686/velumbra_bench.exe "$@"
+    exit 0
+fi
 trap 'bash tests/e2e/wine-env.sh stop-monitors "$monitors"; bash tests/e2e/wine-env.sh stop "$state"' EXIT
 bash tests/e2e/wine-env.sh start-monitors "$monitors" "$state/prefix"
 export VELUMBRA_E2E_STATE=$state
