@@ -444,30 +444,33 @@ void PassCalls(Bench& bench) {
         const std::size_t most = kFloorReads + (pass.byMonitor ? 1 : 0);
         bench::Print({"calls in a tracking pass that changes nothing, " + pass.mode,
                       calls.text + " (" + pass.calls + ")",
-                      floorCalls.text + " (the same four reads)",
+                      floorCalls.text + " (Foreground, ClassName, IsMinimised, IsVisible)",
                       bench::RatioText(bench::Ratio(calls, floorCalls)), "", "", "",
                       pass.byMonitor ? "no change, at most one read more than the floor's"
-                                     : "no change, the floor's reads",
+                                     : "no change, no more reads than the floor's",
                       pass.changes == 0 && pass.count <= most ? "yes" : "no"});
     }
+    // What each read costs as Velumbra makes it: of another program's
+    // window (the floor's stands in for the window in front), and of its own.
     char name[260];
-    HWND console = bench.console.hwnd();
-    HWND backdrop = bench.velumbra.window;
+    HWND other = bench.floor.window;
+    HWND own = bench.console.hwnd();
     const struct {
         const char* call;
         std::function<void()> once;
     } reads[] = {
         {"GetForegroundWindow", [] { GetForegroundWindow(); }},
-        {"GetClassNameA", [&] { GetClassNameA(console, name, sizeof name); }},
-        {"IsIconic", [&] { IsIconic(console); }},
-        {"IsWindowVisible (IsVisible)", [&] { IsWindowVisible(backdrop); }},
-        {"GetWindowRect (/monitor=console and others only)",
+        {"GetClassNameA of another program's window (once per window in front)",
+         [&] { GetClassNameA(other, name, sizeof name); }},
+        {"IsIconic of another program's window", [&] { IsIconic(other); }},
+        {"IsWindowVisible of its own window (IsVisible)", [&] { IsWindowVisible(own); }},
+        {"GetWindowRect of another program's window (/monitor=console and others only)",
          [&] {
              RECT area;
-             GetWindowRect(console, &area);
+             GetWindowRect(other, &area);
          }},
-        {"MonitorFromWindow (what /monitor=console read before)",
-         [&] { MonitorFromWindow(console, MONITOR_DEFAULTTONEAREST); }},
+        {"MonitorFromWindow of another program's window (what /monitor=console read before)",
+         [&] { MonitorFromWindow(other, MONITOR_DEFAULTTONEAREST); }},
     };
     constexpr int kCalls = 20000;
     for (const auto& read : reads) {

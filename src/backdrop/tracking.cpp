@@ -28,8 +28,8 @@ void Backdrop::TrackForeground() {
     const bool followsEveryWindow = options_.classes.anyWindow;
     const bool followsMonitor = CoversByMonitor(options_.monitor);
 
-    // Behind the same window as before: the four reads of every pass, and
-    // where the mode covers by monitor the look at where the window is.
+    // Behind the same window as before: the reads of every pass, and where
+    // the mode covers by monitor the look at where the window is.
     if (followsEveryWindow && visible && foreground == behind_ && !minimised) {
         if (followsMonitor) FollowToMonitorOf(foreground);
         return;

@@ -3,11 +3,15 @@
 namespace velumbra {
 
 Text ClassNameReader::Read(OtherWindows& windows, WindowHandle window) {
+    if (window == window_ && window != 0) return name_;
+    window_ = 0;
     int copied = windows.ClassName(window, buffer_, kBufferSize);
-    // Never trust a count beyond the buffer.
     if (copied <= 0) return Text{};
+    // Never trust a count beyond the buffer.
     if (copied > kBufferSize) copied = kBufferSize;
-    return Text{buffer_, static_cast<std::size_t>(copied)};
+    window_ = window;
+    name_ = Text{buffer_, static_cast<std::size_t>(copied)};
+    return name_;
 }
 
 }  // namespace velumbra

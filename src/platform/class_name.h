@@ -6,17 +6,22 @@
 
 namespace velumbra {
 
-// Reads class names into a buffer of its own.
+// Reads class names into a buffer of its own, and keeps the last one: a
+// window's class never changes, and a handle names one window (its upper
+// word counts the reuses of its slot), so the same window again reads
+// nothing.
 class ClassNameReader {
 public:
-    // The class name of a window; empty for handle 0 or a failing read.
-    // Borrowed: it points into this reader, and the reader's next read
-    // replaces it.
+    // The class name of a window; empty for handle 0 or a failing read,
+    // which is tried again next time. Borrowed: it points into this reader,
+    // and the reader's next read of another window replaces it.
     Text Read(OtherWindows& windows, WindowHandle window);
 
 private:
     static constexpr int kBufferSize = 260;
     char buffer_[kBufferSize];
+    WindowHandle window_ = 0;
+    Text name_;
 };
 
 }  // namespace velumbra

@@ -57,10 +57,10 @@ TEST_F(AnyWindowTest, FollowsEachWindowInFrontInZOrderOnly) {
     EXPECT_EQ(PassAndChanges(kEditor), std::vector<std::string>{Behind(kEditor)});
 }
 
-TEST_F(AnyWindowTest, APassThatFindsItBehindTheSameWindowMakesTheFourReads) {
+TEST_F(AnyWindowTest, APassThatFindsItBehindTheSameWindowReadsOnlyWhatCanChange) {
     ShownBehindTheEditor();
     loaded->TrackForeground();
-    EXPECT_EQ(os.calls, FourReads(kEditor));
+    EXPECT_EQ(os.calls, ReadsAgain(kEditor));
 }
 
 // The shell's windows, tool windows and cloaked ones leave it shown where

@@ -41,10 +41,15 @@ protected:
     static std::vector<std::string> ShowsBehind(WindowHandle window, const std::string& area) {
         return {"PlaceBehind(" + Hex(window) + ")", "Fit(" + area + ")", "ShowWithoutActivation"};
     }
-    // The four reads of every pass, with window in front.
-    static std::vector<std::string> FourReads(WindowHandle window) {
+    // The reads of a pass that finds window in front, which the last pass
+    // did not: its class too.
+    static std::vector<std::string> FirstReads(WindowHandle window) {
         return {"Foreground", "ClassName(" + Hex(window) + ")", "IsMinimised(" + Hex(window) + ")",
                 "IsVisible"};
+    }
+    // The same window in front again: its class is known.
+    static std::vector<std::string> ReadsAgain(WindowHandle window) {
+        return {"Foreground", "IsMinimised(" + Hex(window) + ")", "IsVisible"};
     }
 
     FakePlatform os;

@@ -114,7 +114,7 @@ TEST_F(DimAndFadeTest, EveryShowFadesInFromTransparentToTheTarget) {
         os.calls.clear();
         loaded->OnTimer(FadeIn::kTimer);
         loaded->TrackForeground();
-        EXPECT_EQ(os.calls, FourReads(kConsole));
+        EXPECT_EQ(os.calls, ReadsAgain(kConsole));
     }
 }
 

@@ -91,7 +91,7 @@ TEST_F(MonitorsTest, AllFallsBackToThePrimaryScreenWhereTheSystemAnswersZero) {
 
 // Covering by monitor, a shown backdrop follows the console to another
 // monitor with a fit alone. A pass that finds the console where it was
-// makes one read more than the four, of where the window is, and the
+// makes one read more than every pass, of where the window is, and the
 // monitors are read once, until the display changes.
 TEST_F(MonitorsTest, ByMonitorItFollowsTheConsoleToAnotherMonitor) {
     struct Row {
@@ -114,7 +114,7 @@ TEST_F(MonitorsTest, ByMonitorItFollowsTheConsoleToAnotherMonitor) {
 
         os.calls.clear();
         loaded->TrackForeground();
-        std::vector<std::string> reads = FourReads(kConsole);
+        std::vector<std::string> reads = ReadsAgain(kConsole);
         reads.push_back("WindowArea(0x20)");
         EXPECT_EQ(os.calls, reads);
 
@@ -146,7 +146,7 @@ TEST_F(MonitorsTest, OtherModesNeverPlaceAShownBackdropAgain) {
         os.windowAreas[kConsole] = kOnPrimary;
         os.calls.clear();
         loaded->TrackForeground();
-        EXPECT_EQ(os.calls, FourReads(kConsole));
+        EXPECT_EQ(os.calls, ReadsAgain(kConsole));
     }
 }
 

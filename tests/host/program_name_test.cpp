@@ -63,9 +63,9 @@ TEST_F(ProgramNameTest, ProgramsCountByNameAndAreReadOncePerWindow) {
     PassWith(kTerminal);
     EXPECT_EQ(os.CountOf("ProgramPath(0x40)"), 1u);
     EXPECT_TRUE(os.backdropVisible);
-    // The same window in front: the four reads of every pass.
+    // The same window in front: nothing read of it but whether it is minimised.
     PassWith(kTerminal);
-    EXPECT_EQ(os.calls, FourReads(kTerminal));
+    EXPECT_EQ(os.calls, ReadsAgain(kTerminal));
     PassWith(kEditor);
     EXPECT_EQ(os.CountOf("ProgramPath(0x30)"), 1u);
     EXPECT_FALSE(os.backdropVisible);

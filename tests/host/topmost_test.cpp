@@ -56,7 +56,7 @@ TEST_F(TopmostTest, BehindATopmostWindowItGoesToTheTopOfTheOrdinaryWindows) {
         // A pass that changes nothing reads nothing more.
         os.calls.clear();
         loaded->TrackForeground();
-        EXPECT_EQ(os.calls, FourReads(row.front));
+        EXPECT_EQ(os.calls, ReadsAgain(row.front));
     }
 }
 

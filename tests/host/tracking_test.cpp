@@ -31,10 +31,28 @@ TEST_F(TrackingTest, ReadsTheFourInputsOnceEachAndFirst) {
         os.foreground = foreground;
         os.backdropVisible = true;
         backdrop.TrackForeground();
-        const std::vector<std::string> reads = FourReads(foreground);
+        const std::vector<std::string> reads = FirstReads(foreground);
         ASSERT_GE(os.calls.size(), reads.size());
         EXPECT_EQ(std::vector<std::string>(os.calls.begin(), os.calls.begin() + 4), reads);
         EXPECT_EQ(os.CountOf("Foreground"), 1u);
+    }
+}
+
+// A window's class never changes: read when another window is in front
+// than at the last pass, and again after a read that failed.
+TEST_F(TrackingTest, ReadsTheClassOfTheWindowInFrontOnlyWhenItIsAnotherWindow) {
+    const struct {
+        WindowHandle foreground;
+        bool classRead;
+    } passes[] = {{kConsole, true}, {kConsole, false}, {kOther, true},
+                  {kConsole, true}, {0x40, true},      {0x40, true}};
+    // 0x40 is gone: its class cannot be read.
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(Hex(pass.foreground));
+        os.calls.clear();
+        os.foreground = pass.foreground;
+        backdrop.TrackForeground();
+        EXPECT_EQ(os.CountOf("ClassName(" + Hex(pass.foreground) + ")"), pass.classRead ? 1u : 0u);
     }
 }
 
