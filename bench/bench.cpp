@@ -497,16 +497,18 @@ bool Restart(Bench& bench, const char* mode) {
 // 7. The modes: Velumbra started again with each mode's switches, its idle
 // cost against the floor's in the same periods; first with none, so that a
 // mode is seen against a Velumbra as newly started as it.
+void IdleWith(Bench& bench, const char* mode) {
+    if (!Restart(bench, mode)) return;
+    Idle(bench,
+         *mode ? Format("console in front, backdrop shown, %s", mode)
+               : std::string("console in front, backdrop shown, started again with no switch"),
+         AllAre(bench, true));
+}
 void Modes(Bench& bench) {
     for (const char* mode :
          {"", "/terminals", "/monitor=console", "/monitor=others", "/opacity=60",
-          "/opacity=60 /fade=250", "/class=*", "/class=*,velumbra_bench.exe /exclude=vlc.exe"}) {
-        if (!Restart(bench, mode)) continue;
-        Idle(bench,
-             *mode ? Format("console in front, backdrop shown, %s", mode)
-                   : std::string("console in front, backdrop shown, started again with no switch"),
-             AllAre(bench, true));
-    }
+          "/opacity=60 /fade=250", "/class=*", "/class=*,velumbra_bench.exe /exclude=vlc.exe"})
+        IdleWith(bench, mode);
 }
 
 // Shows and hides a target on notifications; the time to shown, or to
@@ -707,6 +709,12 @@ void WriteSamples(const Bench& bench, const std::string& path) {
     std::fclose(file);
 }
 
+void StopAll(Bench& bench) {
+    for (Target* target :
+         {&bench.velumbra, &bench.floor, &bench.twin, &bench.passedOn, &bench.bare})
+        target->Stop();
+}
+
 }  // namespace
 
 // 11. On two monitors: from a console moved to the other monitor and a
@@ -794,12 +802,6 @@ int main(int argc, char** argv) {
     if (argc > 2 && std::string(argv[1]) == "--monitors")
         return MonitorMoves(std::max(1, std::atoi(argv[2])));
     auto bench = std::make_unique<Bench>();
-    bench->trials = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    bench->idleSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
-    bench->periods = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
-    bench->cycles = argc > 4 ? std::max(1, std::atoi(argv[4])) : 1000;
-    const std::string samplesPath = argc > 5 ? DosPath(argv[5]) : "";
-
     // "--idle SECONDS PERIODS SWITCHES...": only the idle cost of Velumbra
     // started with each set of switches, to look at one mode quickly.
     if (argc > 4 && std::string(argv[1]) == "--idle") {
@@ -807,17 +809,16 @@ int main(int argc, char** argv) {
         bench->periods = std::max(1, std::atoi(argv[3]));
         bench::PrintHeader();
         if (!StartAll(*bench)) return 1;
-        for (int i = 4; i < argc; ++i)
-            if (Restart(*bench, argv[i]))
-                Idle(*bench,
-                     *argv[i] ? Format("console in front, backdrop shown, %s", argv[i])
-                              : std::string("console in front, backdrop shown, no switch"),
-                     AllAre(*bench, true));
-        for (Target* target :
-             {&bench->velumbra, &bench->floor, &bench->twin, &bench->passedOn, &bench->bare})
-            target->Stop();
+        for (int i = 4; i < argc; ++i) IdleWith(*bench, argv[i]);
+        StopAll(*bench);
         return 0;
     }
+    bench->trials = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    bench->idleSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
+    bench->periods = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    bench->cycles = argc > 4 ? std::max(1, std::atoi(argv[4])) : 1000;
+    const std::string samplesPath = argc > 5 ? DosPath(argv[5]) : "";
+
     bench::PrintHeader();
     StartUp(*bench);
     if (!StartAll(*bench)) {
@@ -834,9 +835,7 @@ int main(int argc, char** argv) {
     Dimming(*bench);
     AnyWindow(*bench);
     PauseKey(*bench);
-    for (Target* target :
-         {&bench->velumbra, &bench->floor, &bench->twin, &bench->passedOn, &bench->bare})
-        target->Stop();
+    StopAll(*bench);
     if (!samplesPath.empty()) WriteSamples(*bench, samplesPath);
     return 0;
 }
