@@ -1,5 +1,10 @@
 # Cross-compiles for 32-bit Windows with clang and lld against the MinGW-w64
-# headers and libraries; a second compiler that keeps the code portable.
+# headers and libraries: the compiler that makes the velumbra.exe that
+# ships, with whole-program optimisation (LTO) through lld. The mingw-i686
+# tree builds it with this file as a tree of its own (clang/), since clang
+# and GCC pass an empty argument (an iterator tag) differently on 32-bit
+# Windows, so that a program of both, as the harness with GCC's C++
+# library would be, breaks.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(VELUMBRA_MINGW_GCC /usr/lib/gcc/i686-w64-mingw32/12-win32)
@@ -17,4 +22,3 @@ set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../tests/e2e/wine-run.sh)

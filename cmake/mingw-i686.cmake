@@ -1,5 +1,8 @@
-# Cross-compiles for 32-bit Windows with Debian's MinGW-w64 (win32 threads,
-# so no threading DLL is needed).
+# Cross-compiles for 32-bit Windows with MinGW-w64's own GCC (win32 threads,
+# so no threading DLL is needed): the harness, the benchmark, and a second
+# build of velumbra.exe that keeps the code portable (velumbra-gcc.exe). The
+# velumbra.exe that ships is clang's (clang-i686.cmake): GNU ld cannot link
+# it with LTO.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-win32)

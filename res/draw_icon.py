@@ -4,13 +4,18 @@
 Images of 16, 32 and 48 pixels, the sizes Explorer and the taskbar use from
 Windows 95 to 11, with 16 colours each: the icon has six colours and hard
 edges, so nothing is lost, and every Windows reads them. And one of 256
-pixels, PNG-compressed, for the large views of Windows Vista and later.
+pixels, PNG-compressed, for the large views of Windows Vista and later, as
+small as the filters and zopfli (where installed) make it.
 
 A mid-grey rim keeps the black square readable on dark taskbars as well as on
 light ones. Run from the project root: python3 res/draw_icon.py
 """
+import os
+import shutil
 import struct
+import subprocess
 import sys
+import tempfile
 import zlib
 
 RIM = (0x9A, 0xA0, 0xA6)
@@ -105,22 +110,71 @@ def bmp_entry(img):
     return header + palette + bytes(pixels) + bytes(mask), 4
 
 
+def png_filter(kind, row, above, bpp):
+    """One row of PNG filter kind (0 to 4) with its filter byte first."""
+    out = bytearray([kind])
+    for i, x in enumerate(row):
+        a = row[i - bpp] if i >= bpp else 0
+        b = above[i]
+        c = above[i - bpp] if i >= bpp else 0
+        if kind == 0:
+            p = 0
+        elif kind == 1:
+            p = a
+        elif kind == 2:
+            p = b
+        elif kind == 3:
+            p = (a + b) // 2
+        else:
+            pa, pb, pc = abs(b - c), abs(a - c), abs(a + b - 2 * c)
+            p = a if pa <= pb and pa <= pc else (b if pb <= pc else c)
+        out.append((x - p) & 0xFF)
+    return bytes(out)
+
+
+def deflate(raw):
+    """zlib data, as small as the tools here make it: zopfli where it is
+    installed (Debian's zopfli), else zlib's best."""
+    zopfli = shutil.which("zopfli")
+    if zopfli is None:
+        return zlib.compress(raw, 9)
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "raw")
+        with open(path, "wb") as f:
+            f.write(raw)
+        return subprocess.run([zopfli, "--zlib", "--i100", "-c", path], check=True,
+                              capture_output=True).stdout
+
+
 def png_entry(img):
-    """An RGBA PNG, as Windows Vista and later read a 256-pixel image."""
+    """An RGBA PNG, as Windows Vista and later read a 256-pixel image (it
+    must be 32 bits a pixel): each way of filtering the rows is tried, and
+    the smallest kept; every way gives the same pixels."""
     size = len(img)
-    raw = bytearray()
-    for row in img:
-        raw.append(0)
-        for colour in row:
-            raw += bytes((0, 0, 0, 0)) if colour is CLEAR else bytes(colour) + b"\xff"
+    rows = [b"".join(bytes((0, 0, 0, 0)) if colour is CLEAR else bytes(colour) + b"\xff"
+                     for colour in row) for row in img]
+
+    def filtered(choose):
+        above, raw = bytes(len(rows[0])), bytearray()
+        for row in rows:
+            raw += choose(row, above)
+            above = row
+        return bytes(raw)
+
+    def least_sum(row, above):
+        return min((png_filter(kind, row, above, 4) for kind in range(5)),
+                   key=lambda line: sum(v if v < 128 else 256 - v for v in line[1:]))
+
+    ways = [lambda row, above, kind=kind: png_filter(kind, row, above, 4) for kind in range(5)]
+    data = min((deflate(filtered(way)) for way in ways + [least_sum]), key=len)
 
     def chunk(kind, data):
         body = kind + data
         return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body))
 
     header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
-            chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b""))
+    data = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", data) +
+            chunk(b"IEND", b""))
     return data, 32
 
 

@@ -19,13 +19,11 @@ cmake --build --preset fuzz -j "$jobs"
 ctest --preset fuzz --no-tests=error
 
 # A second compiler on each side, and a 64-bit build that keeps the code
-# 64-bit clean: they must build without a warning.
+# 64-bit clean: they must build without a warning. (The mingw-i686 tree
+# builds velumbra.exe with clang, which ships, and with GCC.)
 cmake --preset host-clang
 cmake --build --preset host-clang -j "$jobs"
 ctest --preset host-clang --no-tests=error
-cmake --preset clang-i686
-cmake --build --preset clang-i686 -j "$jobs" --target velumbra
-ctest --preset clang-i686 -R footprint --no-tests=error
 cmake --preset mingw-x86_64
 cmake --build --preset mingw-x86_64 -j "$jobs"
 

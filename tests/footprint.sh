@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Checks what velumbra.exe needs to load: a 32-bit GUI program of subsystem
 # version 4.0 that imports from KERNEL32, USER32 and GDI32 alone (no C
-# runtime), and never RegisterShellHookWindow (looked up at run time instead).
-#   footprint.sh EXE OBJDUMP
+# runtime), and never RegisterShellHookWindow (looked up at run time instead);
+# with a limit, no larger than that many bytes.
+#   footprint.sh EXE OBJDUMP [LIMIT]
 set -euo pipefail
 exe=$1
 objdump=$2
+limit=${3:-}
 headers=$("$objdump" -p "$exe")
 fail=0
 check() {  # what, condition
@@ -23,5 +25,8 @@ done
 check "RegisterShellHookWindow not imported" "! grep -q 'RegisterShellHookWindow' <<<\"\$headers\""
 check "SHELL32 not imported" "! grep -qi 'shell32' <<<\"\$(grep 'DLL Name:' <<<\"\$headers\")\""
 size=$(stat -c %s "$exe")
+if [ -n "$limit" ]; then
+    check "$size bytes, within $limit" "[ $size -le $limit ]"
+fi
 echo "size: $size bytes; imports: $dlls"
 exit $fail

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the release archive: what it holds, its SHA-256 file as sha256sum
 # reads it, the users' README in it, and that a second build of the same
-# source gives the same exe and the same archive, byte for byte.
+# source, copied to another path, gives the same exe and the same archive,
+# byte for byte.
 #   release.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
 source=$1
@@ -30,12 +31,16 @@ for switch in /r /rs /rh /close /? /terminals /class= /class=* /exclude= /keep= 
     check "README.txt tells of $switch" "grep -qF -- '$switch' '$readme'"
 done
 
-# The same source, built again in a tree of its own.
+# The same source at another path, as a second clone is, built again in a
+# tree of its own: nothing of where it was built may reach the bytes.
 again=$build/reproduce
 rm -rf "$again"
-cmake -S "$source" -B "$again" --preset mingw-i686 >/dev/null
-cmake --build "$again" --target release >/dev/null
-check "a second build gives the same velumbra.exe" "cmp -s '$build/velumbra.exe' '$again/velumbra.exe'"
-check "and the same archive" "cmp -s '$build/$name.zip' '$again/$name.zip'"
+mkdir -p "$again/source-elsewhere"
+tar -C "$source" --exclude=./build --exclude=./.git -cf - . | tar -C "$again/source-elsewhere" -xf -
+cmake -S "$again/source-elsewhere" -B "$again/build" --preset mingw-i686 >/dev/null
+cmake --build "$again/build" --target release >/dev/null
+check "a second build from a copy elsewhere gives the same velumbra.exe" \
+    "cmp -s '$build/velumbra.exe' '$again/build/velumbra.exe'"
+check "and the same archive" "cmp -s '$build/$name.zip' '$again/build/$name.zip'"
 rm -rf "$again" "$unpacked"
 exit $fail

@@ -5,8 +5,10 @@
 
 namespace velumbra {
 
-// The backdrop's caption: a later start finds the running instance by it
-// (FindWindowA with no class).
+// The backdrop's caption: a later start finds the running instance by it,
+// with the backdrop's class first and, where none has that class, with none
+// (FindWindowA with no class), as an instance of another build may have
+// another class.
 constexpr const char kBackdropCaption[] = "VelumbraBlackWindow";
 
 // A window with that caption whose class name holds this (in this
@@ -14,7 +16,7 @@ constexpr const char kBackdropCaption[] = "VelumbraBlackWindow";
 constexpr const char kNotInstanceMarker[] = "Main";
 
 // The backdrop's window class: holds no "Main", or no later start would
-// count it as a running instance.
+// count it as a running instance. A later start looks for it first.
 constexpr const char kBackdropClassName[] = "VelumbraBackdrop";
 
 // The start-up lock, a named mutex: starts at the same moment take turns on

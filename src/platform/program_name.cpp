@@ -5,15 +5,18 @@
 namespace velumbra {
 
 Text ProgramNameReader::Read(OtherWindows& windows, WindowHandle window) {
-    if (window == window_ && window != 0) return name_;
-    window_ = window;
-    name_ = Text{};
-    if (window == 0) return name_;
-    int copied = windows.ProgramPath(window, buffer_, kBufferSize);
-    if (copied <= 0) return name_;
+    if (window == 0) return Text{};
+    for (const Kept& kept : kept_)
+        if (kept.window == window) return kept.name;
+    Kept& entry = kept_[oldest_];
+    oldest_ = (oldest_ + 1) % kKept;
+    entry.window = window;
+    entry.name = Text{};
+    int copied = windows.ProgramPath(window, entry.path, kBufferSize);
+    if (copied <= 0) return entry.name;
     if (copied > kBufferSize) copied = kBufferSize;
-    name_ = ProgramFileName(Text{buffer_, static_cast<std::size_t>(copied)});
-    return name_;
+    entry.name = ProgramFileName(Text{entry.path, static_cast<std::size_t>(copied)});
+    return entry.name;
 }
 
 }  // namespace velumbra

@@ -6,20 +6,27 @@
 
 namespace velumbra {
 
-// Reads program names into a buffer of its own, and keeps the last one: a
-// window's program does not change, so the same window again reads nothing.
+// Reads program names, and keeps those of the last few windows: a window's
+// program does not change, so a window read lately, however often the user
+// switches to and fro between it and others, reads nothing again.
 class ProgramNameReader {
 public:
     // The program's file name, without its folder; empty where it cannot be
-    // read. Borrowed: it points into this reader, and the reader's next read
-    // of another window replaces it.
+    // read, which is not asked again for that window. Borrowed: it points
+    // into this reader, and stays good until kKept other windows were read.
     Text Read(OtherWindows& windows, WindowHandle window);
+
+    static constexpr int kKept = 4;
 
 private:
     static constexpr int kBufferSize = 260;  // MAX_PATH
-    char buffer_[kBufferSize];
-    WindowHandle window_ = 0;
-    Text name_;
+    struct Kept {
+        WindowHandle window = 0;
+        Text name;
+        char path[kBufferSize];
+    };
+    Kept kept_[kKept];
+    int oldest_ = 0;  // the one the next window not kept replaces
 };
 
 }  // namespace velumbra

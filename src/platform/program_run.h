@@ -26,8 +26,9 @@ public:
     virtual void LetGoOfLock(KernelHandle lock) = 0;
     virtual void CloseLock(KernelHandle lock) = 0;
 
-    // A top-level window with that caption, or 0.
-    virtual WindowHandle FindWindowCaptioned(const char* caption) = 0;
+    // A top-level window of that class (nullptr: of any class) with that
+    // caption, or 0.
+    virtual WindowHandle FindWindowOf(const char* className, const char* caption) = 0;
     // Sends the close request and waits for it to be handled, giving up at
     // once on a hung window; true when it was handled within the limit.
     virtual bool SendCloseRequest(WindowHandle window, unsigned timeoutMs) = 0;

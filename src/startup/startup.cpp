@@ -41,15 +41,30 @@ bool CloseRunningInstance(ProgramRun& run, WindowHandle instance) {
     return !run.WindowExists(instance);
 }
 
+// A running instance: by the backdrop's own class and its caption first, one
+// request however many windows there are; where none has that class, by the
+// caption alone, as the protocol promises an instance of another build, and
+// then its class is read for the rule.
+WindowHandle FindRunningInstance(Platform os, ClassNameReader& classNames, Text& className) {
+    WindowHandle found = os.run.FindWindowOf(kBackdropClassName, kBackdropCaption);
+    if (found != 0) {
+        className = MakeText(kBackdropClassName);
+        return found;
+    }
+    found = os.run.FindWindowOf(nullptr, kBackdropCaption);
+    if (found != 0) className = classNames.Read(os.windows, found);
+    return found;
+}
+
 // Everything under the start-up lock: held while this start decides and,
 // when it loads the backdrop, until the backdrop's window exists, so that a
 // start at the same moment finds it.
 StartupAnswer DecideUnderLock(Platform os, Backdrop& backdrop, Text arguments,
                               const Options& options) {
     const StartupLock lock(os.run);
-    const WindowHandle found = os.run.FindWindowCaptioned(kBackdropCaption);
     ClassNameReader classNames;
-    const Text foundClass = found != 0 ? classNames.Read(os.windows, found) : Text{};
+    Text foundClass;
+    const WindowHandle found = FindRunningInstance(os, classNames, foundClass);
 
     switch (ChooseStartupAction(options, found != 0, foundClass)) {
         case StartupAction::LoadBackdrop:

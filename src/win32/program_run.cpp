@@ -52,8 +52,8 @@ void Win32ProgramRun::LetGoOfLock(KernelHandle lock) { ReleaseMutex(ToHandle(loc
 
 void Win32ProgramRun::CloseLock(KernelHandle lock) { CloseHandle(ToHandle(lock)); }
 
-WindowHandle Win32ProgramRun::FindWindowCaptioned(const char* caption) {
-    return reinterpret_cast<WindowHandle>(FindWindowA(nullptr, caption));
+WindowHandle Win32ProgramRun::FindWindowOf(const char* className, const char* caption) {
+    return reinterpret_cast<WindowHandle>(FindWindowA(className, caption));
 }
 
 bool Win32ProgramRun::SendCloseRequest(WindowHandle window, unsigned timeoutMs) {

@@ -21,7 +21,7 @@ public:
     WaitResult WaitForLock(KernelHandle lock, unsigned timeoutMs) override;
     void LetGoOfLock(KernelHandle lock) override;
     void CloseLock(KernelHandle lock) override;
-    WindowHandle FindWindowCaptioned(const char* caption) override;
+    WindowHandle FindWindowOf(const char* className, const char* caption) override;
     bool SendCloseRequest(WindowHandle window, unsigned timeoutMs) override;
     bool WindowExists(WindowHandle window) override;
     void ShowBox(const char* text, const char* title, BoxIcon icon) override;

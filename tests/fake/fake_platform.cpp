@@ -276,9 +276,12 @@ void FakePlatform::LetGoOfLock(KernelHandle lock) { Record("LetGoOfLock(" + Hex(
 
 void FakePlatform::CloseLock(KernelHandle lock) { Record("CloseLock(" + Hex(lock) + ")"); }
 
-WindowHandle FakePlatform::FindWindowCaptioned(const char* caption) {
-    Record(std::string("FindWindowCaptioned(") + caption + ")");
-    return foundWindow;
+WindowHandle FakePlatform::FindWindowOf(const char* className, const char* caption) {
+    Record(std::string("FindWindowOf(") + (className != nullptr ? className : "") + "," + caption +
+           ")");
+    if (className == nullptr) return foundWindow;
+    auto found = classNames.find(foundWindow);
+    return found != classNames.end() && found->second == className ? foundWindow : 0;
 }
 
 bool FakePlatform::SendCloseRequest(WindowHandle window, unsigned timeoutMs) {

@@ -27,6 +27,7 @@ public:
     WindowHandle foreground = 0;
     std::map<WindowHandle, std::string> classNames;
     std::map<WindowHandle, bool> iconic;
+    // The window a caption finds; a class finds it where classNames holds it.
     WindowHandle foundWindow = 0;
     bool sendHandled = true;
     bool peerStillThere = false;  // WindowExists of the found window after a failed send
@@ -121,7 +122,7 @@ public:
     WaitResult WaitForLock(KernelHandle lock, unsigned timeoutMs) override;
     void LetGoOfLock(KernelHandle lock) override;
     void CloseLock(KernelHandle lock) override;
-    WindowHandle FindWindowCaptioned(const char* caption) override;
+    WindowHandle FindWindowOf(const char* className, const char* caption) override;
     bool SendCloseRequest(WindowHandle window, unsigned timeoutMs) override;
     bool WindowExists(WindowHandle window) override;
     void ShowBox(const char* text, const char* title, BoxIcon icon) override;

@@ -200,7 +200,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const bool closes = !help && (closeOnly || lower.find("/r") != std::string::npos);
         const bool silent = closeOnly || lower.find("/rs") != std::string::npos ||
                             lower.find("/rh") != std::string::npos;
-        Require(os.CountOf("FindWindowCaptioned") == (help ? 0u : 1u));
+        Require(os.CountOf("FindWindowOf") == (help ? 0u : 1u));
         Require(os.CountOf("SendCloseRequest") == (closes ? 1u : 0u));
         // Each box titled "Velumbra", with the information icon.
         Require(os.CountOf("ShowBox(Previous instance removed,Velumbra,information)") ==

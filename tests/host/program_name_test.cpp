@@ -71,6 +71,29 @@ TEST_F(ProgramNameTest, ProgramsCountByNameAndAreReadOncePerWindow) {
     EXPECT_FALSE(os.backdropVisible);
 }
 
+// Switching to and fro between a few windows reads each program once; past
+// the few it keeps, the window read longest ago is read again.
+TEST_F(ProgramNameTest, TheLastFewWindowsAreNotReadAgain) {
+    Load("/class=WindowsTerminal.exe");
+    for (int round = 0; round < 3; ++round) {
+        for (const WindowHandle window : {kTerminal, kEditor}) {
+            os.foreground = window;
+            loaded->TrackForeground();
+        }
+    }
+    EXPECT_EQ(os.CallsStartingWith({"ProgramPath"}),
+              (std::vector<std::string>{"ProgramPath(0x40)", "ProgramPath(0x30)"}));
+    std::vector<WindowHandle> others;
+    for (int i = 0; i < ProgramNameReader::kKept; ++i) {
+        const WindowHandle other = 0x60 + static_cast<WindowHandle>(i);
+        os.classNames[other] = "Other";
+        PassWith(other);
+        EXPECT_EQ(os.CountOf("ProgramPath(" + Hex(other) + ")"), 1u);
+    }
+    PassWith(kEditor);
+    EXPECT_EQ(os.CountOf("ProgramPath(0x30)"), 1u);
+}
+
 TEST_F(ProgramNameTest, AProgramNameThatCannotBeReadMatchesNothing) {
     os.programPaths.erase(kTerminal);
     Load("/class=WindowsTerminal.exe");

@@ -23,9 +23,8 @@ protected:
             os.calls.push_back("End(" + std::to_string(status) + ")");
     }
     std::vector<std::string> InstanceCalls() const {
-        return os.CallsStartingWith({"CommandLine", "FindWindowCaptioned", "ClassName",
-                                     "SendCloseRequest", "WindowExists", "ShowBox", "End",
-                                     "Create"});
+        return os.CallsStartingWith({"CommandLine", "FindWindowOf", "ClassName", "SendCloseRequest",
+                                     "WindowExists", "ShowBox", "End", "Create"});
     }
     bool Ended() const { return os.CountOf("End(") == 1; }
     void Running() {
@@ -41,8 +40,9 @@ TEST_F(StartupTest, LoadsTheBackdropWhenNoInstanceRuns) {
     os.commandLine = "/R /color=ff";
     Start();
     EXPECT_EQ(InstanceCalls(),
-              (std::vector<std::string>{"CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)",
-                                        "Create"}));
+              (std::vector<std::string>{"CommandLine",
+                                        "FindWindowOf(VelumbraBackdrop,VelumbraBlackWindow)",
+                                        "FindWindowOf(,VelumbraBlackWindow)", "Create"}));
     EXPECT_EQ(os.CountOf("SetColour(0xff)"), 1u);
     EXPECT_FALSE(Ended());
     EXPECT_EQ(os.CountOf("RunMessageLoop"), 1u);
@@ -101,8 +101,8 @@ TEST_F(StartupTest, LeavesARunningInstanceAloneWithoutRemoveSwitch) {
     os.commandLine = "/color=ff";
     Start();
     EXPECT_EQ(InstanceCalls(),
-              (std::vector<std::string>{"CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)",
-                                        "ClassName(0x777)", "End(0)"}));
+              (std::vector<std::string>{
+                  "CommandLine", "FindWindowOf(VelumbraBackdrop,VelumbraBlackWindow)", "End(0)"}));
 }
 
 // The report comes only after the close request was handled, and the end
@@ -112,10 +112,10 @@ TEST_F(StartupTest, ClosesTheRunningInstanceThenReportsThenEnds) {
     os.commandLine = "/R";
     Start();
     EXPECT_EQ(InstanceCalls(),
-              (std::vector<std::string>{"CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)",
-                                        "ClassName(0x777)", "SendCloseRequest(0x777,5000)",
-                                        "ShowBox(Previous instance removed,Velumbra,information)",
-                                        "End(0)"}));
+              (std::vector<std::string>{
+                  "CommandLine", "FindWindowOf(VelumbraBackdrop,VelumbraBlackWindow)",
+                  "SendCloseRequest(0x777,5000)",
+                  "ShowBox(Previous instance removed,Velumbra,information)", "End(0)"}));
     EXPECT_EQ(os.CountOf("Create"), 0u);
 }
 
@@ -175,17 +175,18 @@ TEST_F(StartupTest, CloseClosesARunningOneAndNeverStartsOne) {
         {"one running",
          true,
          true,
-         {"CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)", "ClassName(0x777)",
+         {"CommandLine", "FindWindowOf(VelumbraBackdrop,VelumbraBlackWindow)",
           "SendCloseRequest(0x777,5000)", "End(0)"}},
         {"one running that does not answer",
          true,
          false,
-         {"CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)", "ClassName(0x777)",
+         {"CommandLine", "FindWindowOf(VelumbraBackdrop,VelumbraBlackWindow)",
           "SendCloseRequest(0x777,5000)", "WindowExists(0x777)", "End(2)"}},
         {"none running",
          false,
          true,
-         {"CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)", "End(1)"}},
+         {"CommandLine", "FindWindowOf(VelumbraBackdrop,VelumbraBlackWindow)",
+          "FindWindowOf(,VelumbraBlackWindow)", "End(1)"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -207,6 +208,20 @@ TEST_F(StartupTest, ASecondStartEndsSilentlyWhateverItsLine) {
     Start();
     EXPECT_EQ(os.CountOf("ShowBox"), 0u);
     EXPECT_EQ(os.calls.back(), "End(0)");
+}
+
+// A running instance of another build may have another class: where none
+// has the backdrop's, the caption alone finds it, and its class is read.
+TEST_F(StartupTest, FindsAnInstanceOfAnotherClassByItsCaptionAlone) {
+    os.foundWindow = kRunning;
+    os.classNames[kRunning] = "ThunderRT6FormDC";
+    os.commandLine = "/rs";
+    Start();
+    EXPECT_EQ(InstanceCalls(),
+              (std::vector<std::string>{"CommandLine",
+                                        "FindWindowOf(VelumbraBackdrop,VelumbraBlackWindow)",
+                                        "FindWindowOf(,VelumbraBlackWindow)", "ClassName(0x777)",
+                                        "SendCloseRequest(0x777,5000)", "End(0)"}));
 }
 
 TEST_F(StartupTest, IgnoresAWindowWhoseClassHoldsMain) {
@@ -264,9 +279,10 @@ TEST_F(StartupTest, HoldsTheStartupLockFromTheLookToTheEndOfEveryPath) {
         os.peerStillThere = !row.peerAnswers;
         Start();
         std::vector<std::string> expected{"OpenLock(VelumbraStartupLock)", "WaitForLock(0x44,5000)",
-                                          "FindWindowCaptioned(VelumbraBlackWindow)"};
+                                          "FindWindowOf(VelumbraBackdrop,VelumbraBlackWindow)"};
+        if (!row.running) expected.push_back("FindWindowOf(,VelumbraBlackWindow)");
         expected.insert(expected.end(), row.afterLook.begin(), row.afterLook.end());
-        EXPECT_EQ(os.CallsStartingWith({"OpenLock", "WaitForLock", "FindWindowCaptioned", "Create",
+        EXPECT_EQ(os.CallsStartingWith({"OpenLock", "WaitForLock", "FindWindowOf", "Create",
                                         "RequestTracking", "SendCloseRequest", "WindowExists",
                                         "LetGoOfLock", "CloseLock", "ShowBox", "End"}),
                   expected);
@@ -316,12 +332,13 @@ TEST_F(StartupTest, GoesOnWithoutTheLockWhenItCannotBeHad) {
             EXPECT_EQ(os.CallsStartingWith({"OpenLock", "WaitForLock", "LetGoOfLock", "CloseLock"}),
                       row.lockCalls);
             EXPECT_EQ(InstanceCalls(),
-                      running ? (std::vector<std::string>{
-                                    "CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)",
-                                    "ClassName(0x777)", "SendCloseRequest(0x777,5000)", "End(0)"})
-                              : (std::vector<std::string>{
-                                    "CommandLine", "FindWindowCaptioned(VelumbraBlackWindow)",
-                                    "Create"}));
+                      running
+                          ? (std::vector<std::string>{
+                                "CommandLine", "FindWindowOf(VelumbraBackdrop,VelumbraBlackWindow)",
+                                "SendCloseRequest(0x777,5000)", "End(0)"})
+                          : (std::vector<std::string>{
+                                "CommandLine", "FindWindowOf(VelumbraBackdrop,VelumbraBlackWindow)",
+                                "FindWindowOf(,VelumbraBlackWindow)", "Create"}));
         }
     }
 }

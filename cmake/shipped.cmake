@@ -1,0 +1,51 @@
+# velumbra.exe as it ships: made by clang with whole-program optimisation, in
+# a tree of its own (clang/, with cmake/clang-i686.cmake and nothing but the
+# program, built in step with this tree's make), and put beside the harness as velumbra.exe. Its checks, and the
+# release archive made of it; the GCC build of this tree (velumbra-gcc.exe)
+# must pass the same checks of its code, but for the size.
+include(ExternalProject)
+set(VELUMBRA_EXE ${CMAKE_BINARY_DIR}/velumbra.exe)
+ExternalProject_Add(velumbra_clang
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}
+  BINARY_DIR ${CMAKE_BINARY_DIR}/clang
+  CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/clang-i686.cmake
+             -DCMAKE_BUILD_TYPE=MinSizeRel -DVELUMBRA_PROGRAM_ONLY=ON
+  INSTALL_COMMAND ${CMAKE_COMMAND} -E copy_if_different <BINARY_DIR>/velumbra.exe ${VELUMBRA_EXE}
+  BUILD_ALWAYS ON
+  BUILD_BYPRODUCTS ${VELUMBRA_EXE})
+# What every program run against it depends on.
+add_custom_target(velumbra_shipped ALL DEPENDS velumbra_clang)
+
+# What the exe needs to load, read off its headers (no Wine needed), and
+# that an i486 runs every instruction; the one that ships stays within
+# 32 KiB.
+find_program(VELUMBRA_OBJDUMP NAMES i686-w64-mingw32-objdump REQUIRED)
+add_test(NAME footprint
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/footprint.sh ${VELUMBRA_EXE} ${VELUMBRA_OBJDUMP}
+                 32768)
+add_test(NAME processor
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/processor.sh ${VELUMBRA_EXE} ${VELUMBRA_OBJDUMP})
+add_test(NAME footprint.gcc
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/footprint.sh $<TARGET_FILE:velumbra>
+                 ${VELUMBRA_OBJDUMP})
+add_test(NAME processor.gcc
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/processor.sh $<TARGET_FILE:velumbra>
+                 ${VELUMBRA_OBJDUMP})
+
+# The embedded manifest, read as Windows reads it: XML with namespaces.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_test(NAME manifest
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/manifest.py ${VELUMBRA_EXE}
+                 ${PROJECT_VERSION})
+
+# velumbra-VERSION-win32.zip with the exe, the users' README and the
+# licence, and its SHA-256.
+set(release_command ${CMAKE_COMMAND} -DEXE=${VELUMBRA_EXE}
+    -DSOURCE=${CMAKE_SOURCE_DIR} -DVERSION=${PROJECT_VERSION} -DOUT=${CMAKE_BINARY_DIR}
+    -P ${CMAKE_SOURCE_DIR}/cmake/release.cmake)
+add_custom_target(release COMMAND ${release_command} DEPENDS velumbra_shipped VERBATIM)
+add_test(NAME release-archive
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/release.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
+                 ${PROJECT_VERSION})
+# A second build of the same source from scratch.
+set_tests_properties(release-archive PROPERTIES TIMEOUT 600)
