@@ -13,14 +13,14 @@ std::vector<PassCalls> CountPassCalls() {
          {"", "/terminals", "/monitor=console", "/monitor=others", "/opacity=60 /fade=250",
           "/class=*", "/class=WindowsTerminal.exe,conhost.exe"}) {
         FakePlatform os;
-        os.classNames[0x20] = "ConsoleWindowClass";
-        os.foreground = 0x20;
+        os.classNames[Window(0x20)] = "ConsoleWindowClass";
+        os.foreground = Window(0x20);
         os.monitors = {ScreenArea{0, 0, 1024, 768}};
-        os.windowAreas[0x20] = ScreenArea{100, 100, 400, 300};
-        os.programPaths[0x20] = "C:\\Windows\\System32\\conhost.exe";
+        os.windowAreas[Window(0x20)] = ScreenArea{100, 100, 400, 300};
+        os.programPaths[Window(0x20)] = "C:\\Windows\\System32\\conhost.exe";
         os.commandLine = mode;
         Backdrop backdrop(os.platform());
-        backdrop.Load(ReadOptions(MakeText(os.CommandLine())));
+        backdrop.Load(ReadOptions(MakeText(os.CommandLine())).settings);
         backdrop.TrackForeground();  // shows it: a console in front
         os.calls.clear();
         backdrop.TrackForeground();  // already as wanted
@@ -29,7 +29,7 @@ std::vector<PassCalls> CountPassCalls() {
         for (const std::string& call : os.calls)
             pass.calls += (pass.calls.empty() ? "" : ", ") + call;
         pass.count = os.calls.size();
-        pass.byMonitor = CoversByMonitor(ReadOptions(MakeText(mode)).monitor);
+        pass.byMonitor = CoversByMonitor(ReadOptions(MakeText(mode)).settings.monitor);
         pass.changes =
             os.CallsStartingWith({"PlaceBehind", "Fit", "ShowWithoutActivation", "Hide"}).size();
         all.push_back(pass);

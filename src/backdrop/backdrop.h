@@ -1,12 +1,12 @@
 // The backdrop: the program's one window, the tracking pass that shows,
-// places and hides it, what it covers, and its hook into the shell's
-// notifications.
+// places and hides it, and what it makes of the shell's notifications; with
+// what it covers, its fade in and its pause key, each a part of its own.
 #pragma once
 
 #include "backdrop/fade_in.h"
+#include "backdrop/monitor_follower.h"
 #include "backdrop/pause_key.h"
 #include "backdrop/window_to_follow.h"
-#include "base/owner.h"
 #include "base/values.h"
 #include "platform/class_name.h"
 #include "platform/platform.h"
@@ -21,11 +21,11 @@ public:
     Backdrop(const Backdrop&) = delete;
     Backdrop& operator=(const Backdrop&) = delete;
 
-    // Makes the window, hidden, in the options' colour; hooks it into the
-    // shell's notifications and asks for a first tracking pass, so that a
-    // console in front has its backdrop at once. A step that fails is passed
-    // over. False when the window could not be made.
-    bool Load(const Options& options);
+    // Makes the window, hidden, in the settings' colour; has it listen to
+    // the shell's notifications and asks for a first tracking pass, so that
+    // a console in front has its backdrop at once. A step that fails is
+    // passed over. False when the window could not be made.
+    bool Load(const Settings& settings);
 
     // One tracking pass: brings the backdrop in line with the window in front.
     void TrackForeground();
@@ -34,8 +34,8 @@ public:
     void FitToDisplay();
 
     void OnTrackingRequest() override;
-    void OnTimer(unsigned timer) override;
-    // Takes the hook away first, so that nothing more reaches the program.
+    void OnTimer(WindowTimerId timer) override;
+    // Ends a fade and gives the pause key back.
     void OnClose() override;
     void OnDisplayChange() override;
     // The pause key: pauses, or resumes with a pass at once.
@@ -47,20 +47,12 @@ public:
     // Put back among the ordinary windows by the next pass.
     void OnPlacedTopmost() override;
 
-    // Why the pause key could not be had, where it was asked for.
+    // Why the pause key named could not be had (another program holds it).
     HotKeyProblem PauseKeyProblem() const { return pauseKeyProblem_; }
 
 private:
-    // The hook in front of a window's own procedure, taken away when freed.
-    struct ShellHook {
-        using Handle = OwnWindow*;
-        static constexpr Handle kNone = nullptr;
-        static void Free(OwnWindow* hooked) { hooked->UnhookShellNotifications(); }
-    };
-
-    // The shell hook (shell_hook.cpp).
-    void InstallShellHook();
-    void RemoveShellHook() { shellHook_.Reset(); }
+    // The shell's notifications (shell_hook.cpp).
+    void ListenToShell();
 
     // The tracking pass (tracking.cpp).
     void ShowBehind(WindowHandle window);
@@ -75,43 +67,24 @@ private:
     void Hide();
     // "/class=*": behind another window that counts, in z-order only.
     void MoveBehind(WindowHandle window);
+    // "/monitor=console" and "others": refitted where the window it lies
+    // behind moved to another monitor.
+    void FollowToMonitorOf(WindowHandle window);
 
     // "/opacity=" and "/fade=": translucent, or fading in, where the system
     // can; opaque otherwise.
     void MakeTranslucent();
-    // "/hotkey=": registered, or the problem kept for the warning.
+    // "/hotkey=": registered, or why it could not be kept for the warning.
     void RegisterPauseKey();
 
-    // What it covers (covering.cpp): reads what the mode needs, and no more.
-    CoverShape CoverFor(WindowHandle window);
-    CoverShape CoverForMonitor(int holding);
-    CoverShape CoverOrPrimary(CoverReading& reading);
-    // The monitors, read at the first need and again after a display change.
-    const MonitorList& Monitors();
-    // The monitor that holds the window, from where it is; -1 where that
-    // cannot be read.
-    int MonitorHoldingWindow(WindowHandle window);
-    // "/monitor=console" and "others": refits a shown backdrop when the
-    // window it lies behind has moved to another monitor than the one it
-    // covers by. A pass reads where the window is, and no more unless it
-    // moved.
-    void FollowToMonitorOf(WindowHandle window);
-
     Platform os_;
-    Options options_;
-    WindowHandle self_ = 0;  // the backdrop's own window, once made
-    Owner<ShellHook> shellHook_;
-    WindowHandle behind_ = 0;  // the window a shown backdrop lies behind
-    // "/monitor=console" and "others": the monitors as last read, the one it
-    // covers by, and where the window it follows was at the last look.
-    MonitorList monitors_;
-    bool monitorsRead_ = false;
-    int coveredMonitor_ = -1;
-    WindowHandle followed_ = 0;
-    ScreenArea followedArea_;
+    Settings settings_;
+    WindowHandle self_ = kNoWindow;    // the backdrop's own window, once made
+    WindowHandle behind_ = kNoWindow;  // the window a shown backdrop lies behind
     // What a pass reads of the window in front, and of its root owner.
     ClassNameReader frontClass_;
     WindowReaders readers_;
+    MonitorFollower follower_;
     FadeIn fade_;
     PauseKey pauseKey_;
     bool paused_ = false;        // hidden by the pause key until it is pressed again

@@ -23,8 +23,8 @@ void FadeIn::BeforeShow() { window_.SetAlpha(0); }
 void FadeIn::Start() {
     timer_.Reset();
     startedAt_ = run_.TickCount();
-    window_.StartTimer(kTimer, kStepMs);
-    timer_ = Owner<WindowTimer>(kTimer, WindowTimer{&window_});
+    window_.StartTimer(WindowTimerId::FadeStep, kStepMs);
+    timer_ = Owner<WindowTimer>(WindowTimerId::FadeStep, WindowTimer{&window_});
 }
 
 void FadeIn::Step() {

@@ -13,9 +13,6 @@ namespace velumbra {
 
 class FadeIn {
 public:
-    // The backdrop's timer for its steps.
-    static constexpr unsigned kTimer = 2;
-
     FadeIn(OwnWindow& window, ProgramRun& run);
 
     // Fades to target over durationMs; a duration of 0 never fades.

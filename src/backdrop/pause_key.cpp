@@ -12,7 +12,7 @@ constexpr unsigned kReleaseCheckMs = 30;
 
 PauseKey::PauseKey(OwnWindow& window, ProgramRun& run) : window_(window), run_(run) {}
 
-HotKeyProblem PauseKey::Register(WindowHandle window, const HotKey& key) {
+HotKeyProblem PauseKey::Register(WindowHandle window, const KeyChord& key) {
     Release();
     if (!run_.RegisterHotKey(window, kId, key.modifiers | kModNoRepeat, key.virtualKey) &&
         !run_.RegisterHotKey(window, kId, key.modifiers, key.virtualKey))
@@ -24,8 +24,8 @@ HotKeyProblem PauseKey::Register(WindowHandle window, const HotKey& key) {
 
 bool PauseKey::Pressed() {
     if (!registration_.Holds() || !PressToggles(guard_)) return false;
-    window_.StartTimer(kReleaseTimer, kReleaseCheckMs);
-    releaseTimer_ = Owner<WindowTimer>(kReleaseTimer, WindowTimer{&window_});
+    window_.StartTimer(WindowTimerId::KeyRelease, kReleaseCheckMs);
+    releaseTimer_ = Owner<WindowTimer>(WindowTimerId::KeyRelease, WindowTimer{&window_});
     return true;
 }
 

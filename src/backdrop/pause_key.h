@@ -16,14 +16,12 @@ class PauseKey {
 public:
     // The id its WM_HOTKEY carries.
     static constexpr unsigned kId = 1;
-    // The backdrop's timer that looks for the key's release.
-    static constexpr unsigned kReleaseTimer = 3;
 
     PauseKey(OwnWindow& window, ProgramRun& run);
 
     // With MOD_NOREPEAT where the system takes that flag, else without it;
     // Taken when another program holds the key.
-    HotKeyProblem Register(WindowHandle window, const HotKey& key);
+    HotKeyProblem Register(WindowHandle window, const KeyChord& key);
     // A WM_HOTKEY of the key: true when it toggles, false for a repeat of a
     // press whose key is still down.
     bool Pressed();
@@ -36,7 +34,7 @@ private:
         using Handle = unsigned;
         static constexpr Handle kNone = 0;
         ProgramRun* run = nullptr;
-        WindowHandle window = 0;
+        WindowHandle window = kNoWindow;
         void Free(unsigned id) const { run->UnregisterHotKey(window, id); }
     };
     OwnWindow& window_;

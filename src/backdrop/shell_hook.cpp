@@ -1,23 +1,16 @@
-// The backdrop's hook into the shell's notifications: its installation, and
-// what it makes of a notification and of the mouse over the backdrop.
+// What the backdrop makes of the shell's notifications and of the mouse
+// over it, and how its window listens to them.
 #include "backdrop/backdrop.h"
-#include "base/protocol.h"
 #include "rules/hook_message.h"
 
 namespace velumbra {
 
-// A registration function that cannot be found ends it there, with nothing
-// in front of the window's procedure: tracking then runs on the tick and
-// the requests alone. The registration is never withdrawn: what arrives
-// after the hook is taken away goes to the window's own procedure, which
-// does nothing with it.
-void Backdrop::InstallShellHook() {
-    const unsigned message = os_.run.RegisterMessage(kShellHookMessageName);
-    const bool registered = HasShellHookWindow(os_.run.MajorVersion())
-                                ? os_.window.RegisterShellHookWindow()
-                                : os_.window.RegisterShellHookByOrdinal();
-    if (!registered || !os_.window.HookShellNotifications(message)) return;
-    shellHook_ = Owner<ShellHook>(&os_.window);
+// Where the registration function cannot be found, nothing is listened to:
+// tracking then runs on the tick and the requests alone.
+void Backdrop::ListenToShell() {
+    os_.window.ListenToShell(HasShellHookWindow(os_.run.Version().major)
+                                 ? ShellRegistration::ShellHookWindow
+                                 : ShellRegistration::Ordinal181);
 }
 
 void Backdrop::OnShellNotification(MessageParam code, WindowHandle about) {

@@ -12,7 +12,7 @@ void Backdrop::TrackForeground() {
     const WindowHandle wasBehind = behind_;
     if (stray) {
         strayTopmost_ = false;
-        behind_ = 0;
+        behind_ = kNoWindow;
     }
     // Paused: hidden, whatever comes to the front.
     if (paused_) {
@@ -25,8 +25,8 @@ void Backdrop::TrackForeground() {
     const Text className = frontClass_.Read(os_.windows, foreground);
     const bool minimised = os_.windows.IsMinimised(foreground);
     const bool visible = os_.window.IsVisible();
-    const bool followsEveryWindow = options_.classes.anyWindow;
-    const bool followsMonitor = CoversByMonitor(options_.monitor);
+    const bool followsEveryWindow = settings_.classes.anyWindow;
+    const bool followsMonitor = CoversByMonitor(settings_.monitor);
 
     // Behind the same window as before: the reads of every pass, and where
     // the mode covers by monitor the look at where the window is.
@@ -34,12 +34,12 @@ void Backdrop::TrackForeground() {
         if (followsMonitor) FollowToMonitorOf(foreground);
         return;
     }
-    const WindowToFollow found = FindWindowToFollow(os_.windows, self_, options_, foreground,
+    const WindowToFollow found = FindWindowToFollow(os_.windows, self_, settings_, foreground,
                                                     className, minimised, readers_);
     switch (ChoosePassAction(found.verdict, visible, found.window == behind_,
                              followsEveryWindow || stray)) {
         case PassAction::NoChange:
-            if (stray) PutBackAmongOrdinaryWindows(visible ? wasBehind : 0);
+            if (stray) PutBackAmongOrdinaryWindows(visible ? wasBehind : kNoWindow);
             if (visible && followsMonitor && found.verdict == WindowVerdict::Counts)
                 FollowToMonitorOf(found.window);
             return;
@@ -56,7 +56,7 @@ void Backdrop::TrackForeground() {
 // transparent first when it fades in.
 void Backdrop::ShowBehind(WindowHandle window) {
     PlaceBehind(window);
-    os_.window.Fit(CoverFor(window));
+    os_.window.Fit(follower_.ShapeFor(settings_.monitor, window));
     if (fade_.Enabled()) fade_.BeforeShow();
     os_.window.ShowWithoutActivation();
     if (fade_.Enabled()) fade_.Start();
@@ -74,7 +74,7 @@ void Backdrop::PlaceBehind(WindowHandle window) {
 // Back behind the window it lay behind, while one is in front that leaves it
 // as it is; else among the ordinary windows, where its next show places it.
 void Backdrop::PutBackAmongOrdinaryWindows(WindowHandle wasBehind) {
-    if (wasBehind == 0) {
+    if (wasBehind == kNoWindow) {
         os_.window.PlaceAtTopOfOrdinaryWindows();
         return;
     }
@@ -85,7 +85,7 @@ void Backdrop::PutBackAmongOrdinaryWindows(WindowHandle wasBehind) {
 void Backdrop::Hide() {
     fade_.Stop();
     os_.window.Hide();
-    behind_ = 0;
+    behind_ = kNoWindow;
 }
 
 // In z-order only, without activation; refitted only where the mode covers
@@ -93,7 +93,12 @@ void Backdrop::Hide() {
 void Backdrop::MoveBehind(WindowHandle window) {
     PlaceBehind(window);
     behind_ = window;
-    if (CoversByMonitor(options_.monitor)) FollowToMonitorOf(window);
+    if (CoversByMonitor(settings_.monitor)) FollowToMonitorOf(window);
+}
+
+void Backdrop::FollowToMonitorOf(WindowHandle window) {
+    CoverShape shape;
+    if (follower_.MovedToAnotherMonitor(settings_.monitor, window, shape)) os_.window.Fit(shape);
 }
 
 }  // namespace velumbra

@@ -8,16 +8,16 @@ namespace {
 constexpr int kLongestOwnerChain = 64;
 
 // What the rule needs; what only "/class=*" asks about is read only then.
-WindowFacts ReadFacts(OtherWindows& windows, WindowHandle backdrop, const Options& options,
+WindowFacts ReadFacts(OtherWindows& windows, WindowHandle backdrop, const Settings& settings,
                       WindowHandle window, Text className, bool minimised,
                       ProgramNameReader& program) {
     WindowFacts facts;
     facts.window = window;
     facts.className = className;
     facts.minimised = minimised;
-    if (window == 0) return facts;
-    if (NeedsProgramName(options)) facts.programName = program.Read(windows, window);
-    if (!options.classes.anyWindow) return facts;
+    if (window == kNoWindow) return facts;
+    if (NeedsProgramName(settings)) facts.programName = program.Read(windows, window);
+    if (!settings.classes.anyWindow) return facts;
     facts.toolWindow = windows.IsToolWindow(window);
     facts.cloaked = windows.IsCloaked(window);
     facts.desktop = windows.IsDesktop(window);
@@ -28,13 +28,13 @@ WindowFacts ReadFacts(OtherWindows& windows, WindowHandle backdrop, const Option
 // The end of the window's chain of owners; the window itself when it has
 // none. Where GetAncestor is missing, the owners are followed one by one.
 WindowHandle RootOwner(OtherWindows& windows, WindowHandle window) {
-    if (window == 0) return 0;
-    WindowHandle root = 0;
-    if (windows.RootOwner(window, root)) return root != 0 ? root : window;
+    if (window == kNoWindow) return kNoWindow;
+    WindowHandle root = kNoWindow;
+    if (windows.RootOwner(window, root)) return root != kNoWindow ? root : window;
     root = window;
     for (int step = 0; step < kLongestOwnerChain; ++step) {
         const WindowHandle owner = windows.Owner(root);
-        if (owner == 0) break;
+        if (owner == kNoWindow) break;
         root = owner;
     }
     return root;
@@ -43,19 +43,19 @@ WindowHandle RootOwner(OtherWindows& windows, WindowHandle window) {
 }  // namespace
 
 WindowToFollow FindWindowToFollow(OtherWindows& windows, WindowHandle backdrop,
-                                  const Options& options, WindowHandle foreground, Text className,
+                                  const Settings& settings, WindowHandle foreground, Text className,
                                   bool minimised, WindowReaders& readers) {
     WindowToFollow found;
     found.window = foreground;
-    found.verdict = JudgeWindow(options, ReadFacts(windows, backdrop, options, foreground,
-                                                   className, minimised, readers.frontProgram));
-    if (!options.classes.anyWindow) return found;
+    found.verdict = JudgeWindow(settings, ReadFacts(windows, backdrop, settings, foreground,
+                                                    className, minimised, readers.frontProgram));
+    if (!settings.classes.anyWindow) return found;
     const WindowHandle root = RootOwner(windows, foreground);
     if (root == foreground) return found;
     const Text rootClass = readers.ownerClass.Read(windows, root);
-    const WindowFacts rootFacts = ReadFacts(windows, backdrop, options, root, rootClass,
+    const WindowFacts rootFacts = ReadFacts(windows, backdrop, settings, root, rootClass,
                                             windows.IsMinimised(root), readers.ownerProgram);
-    if (JudgeWindow(options, rootFacts) == WindowVerdict::Counts) {
+    if (JudgeWindow(settings, rootFacts) == WindowVerdict::Counts) {
         found.window = root;
         found.verdict = WindowVerdict::Counts;
     }

@@ -13,8 +13,8 @@
 namespace velumbra {
 
 struct WindowToFollow {
-    WindowHandle window = 0;
-    WindowVerdict verdict = WindowVerdict::Hides;
+    WindowHandle window = kNoWindow;
+    WindowVerdict verdict = WindowVerdict::HidesBackdrop;
 };
 
 // The readers a pass holds at once, each for its own window: what one reads
@@ -31,7 +31,7 @@ struct WindowReaders {
 // window in front and whether it is minimised were read by the pass
 // already; a program's name is read only where a list names a program.
 WindowToFollow FindWindowToFollow(OtherWindows& windows, WindowHandle backdrop,
-                                  const Options& options, WindowHandle foreground, Text className,
+                                  const Settings& settings, WindowHandle foreground, Text className,
                                   bool minimised, WindowReaders& readers);
 
 }  // namespace velumbra

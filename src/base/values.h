@@ -7,12 +7,15 @@
 
 namespace velumbra {
 
-// A window handle as a number; 0 means none.
-using WindowHandle = std::uintptr_t;
+// A window's handle (HWND), a type of its own so that no kernel handle can
+// pass for one; kNoWindow means none.
+enum class WindowHandle : std::uintptr_t {};
+constexpr WindowHandle kNoWindow{};
+// A kernel object's handle (HANDLE); kNoKernelHandle means none.
+enum class KernelHandle : std::uintptr_t {};
+constexpr KernelHandle kNoKernelHandle{};
 // A message's first parameter (WPARAM), as a shell notification's code.
 using MessageParam = std::uintptr_t;
-// A kernel object's handle (HANDLE); 0 means none.
-using KernelHandle = std::uintptr_t;
 
 // A place on the virtual screen, in pixels.
 struct ScreenArea {
@@ -21,6 +24,11 @@ struct ScreenArea {
     int width = 0;
     int height = 0;
 };
+
+inline bool operator==(const ScreenArea& a, const ScreenArea& b) {
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+inline bool operator!=(const ScreenArea& a, const ScreenArea& b) { return !(a == b); }
 
 // What a wait for a kernel object came to.
 enum class WaitResult {
@@ -32,5 +40,12 @@ enum class WaitResult {
 
 // The icon of a message box.
 enum class BoxIcon { Information, Warning };
+
+// The system's version, as GetVersionExA reads it; 0s where it failed.
+struct SystemVersion {
+    std::int32_t major = 0;
+    std::int32_t minor = 0;
+    std::int32_t build = 0;
+};
 
 }  // namespace velumbra

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "base/values.h"
+#include "platform/window_timers.h"
 
 namespace velumbra {
 
@@ -11,16 +12,17 @@ public:
     // A tracking request (WM_KEYDOWN): posted by the program itself, a key
     // pressed while the backdrop is the active window, or any other process.
     virtual void OnTrackingRequest() = 0;
-    virtual void OnTimer(unsigned timer) = 0;
+    virtual void OnTimer(WindowTimerId timer) = 0;
     // A close request (WM_CLOSE), always granted: the window is destroyed
-    // once this returns.
+    // once this returns. The shell's notifications no longer come.
     virtual void OnClose() = 0;
     // The display's size or layout changed (WM_DISPLAYCHANGE).
     virtual void OnDisplayChange() = 0;
     // A key registered for the window was pressed (WM_HOTKEY).
     virtual void OnHotKey(unsigned id) = 0;
-    // While the shell's notifications are hooked: one of them, with its
-    // code and the window it is about; and the mouse moving over the window.
+    // While the window listens to the shell: one of its notifications, with
+    // its code and the window it is about; and the mouse moving over the
+    // window.
     virtual void OnShellNotification(MessageParam code, WindowHandle about) = 0;
     virtual void OnMouseMove() = 0;
     // The window became the active window (WM_ACTIVATE): a click on it,

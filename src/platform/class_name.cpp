@@ -3,8 +3,8 @@
 namespace velumbra {
 
 Text ClassNameReader::Read(OtherWindows& windows, WindowHandle window) {
-    if (window == window_ && window != 0) return name_;
-    window_ = 0;
+    if (window == window_ && window != kNoWindow) return name_;
+    window_ = kNoWindow;
     int copied = windows.ClassName(window, buffer_, kBufferSize);
     if (copied <= 0) return Text{};
     // Never trust a count beyond the buffer.

@@ -20,7 +20,7 @@ public:
 private:
     static constexpr int kBufferSize = 260;
     char buffer_[kBufferSize];
-    WindowHandle window_ = 0;
+    WindowHandle window_ = kNoWindow;
     Text name_;
 };
 

@@ -1,19 +1,23 @@
 // The seam, part one: what the program does to its own window, the
 // backdrop. The Win32 side makes and keeps the window, its class, its tick
-// timer and its brush, and owns every message that comes to it.
+// timer and its brush, and owns every message that comes to it and its
+// registration for the shell's notifications.
 #pragma once
 
 #include <cstdint>
 
 #include "base/values.h"
 #include "platform/backdrop_events.h"
+#include "platform/window_timers.h"
 #include "rules/cover.h"
 
 namespace velumbra {
 
-// The backdrop window's own timer, which starts with it.
-constexpr unsigned kTickTimer = 1;
-constexpr unsigned kTickIntervalMs = 1000;
+// How the window registers for the shell's notifications.
+enum class ShellRegistration {
+    ShellHookWindow,  // RegisterShellHookWindow, from version 5
+    Ordinal181,       // SHELL32's export by ordinal 181, before it
+};
 
 class OwnWindow {
 public:
@@ -49,31 +53,21 @@ public:
     // message in hand is done.
     virtual void RequestTracking() = 0;
     // A timer of the window, raised as OnTimer(timer).
-    virtual void StartTimer(unsigned timer, unsigned intervalMs) = 0;
-    virtual void StopTimer(unsigned timer) = 0;
+    virtual void StartTimer(WindowTimerId timer, unsigned intervalMs) = 0;
+    virtual void StopTimer(WindowTimerId timer) = 0;
 
-    // The registrations for the shell's notifications, looked up when
-    // called, never imported: false, with nothing called, where the
-    // function is missing. Never withdrawn.
-    virtual bool RegisterShellHookWindow() = 0;
-    virtual bool RegisterShellHookByOrdinal() = 0;
-    // Stands a window procedure in front of the window's own that raises
-    // OnShellNotification for messages numbered message, and OnMouseMove,
-    // and passes every message on; false when it could not. Removed by the
-    // unhook, also from inside an event.
-    virtual bool HookShellNotifications(unsigned message) = 0;
-    virtual void UnhookShellNotifications() = 0;
+    // Registers the window for the shell's notifications as asked (the
+    // function looked up now, never imported) and from then on raises
+    // OnShellNotification for each, and OnMouseMove, until its close
+    // request, before OnClose. False, with nothing registered or raised,
+    // where the function is missing. The registration is never withdrawn:
+    // what comes after the close request is passed over.
+    virtual bool ListenToShell(ShellRegistration registration) = 0;
 
 protected:
     ~OwnWindow() = default;
 };
 
-// A timer of the window, for Owner<>: stopped when freed.
-struct WindowTimer {
-    using Handle = unsigned;
-    static constexpr Handle kNone = 0;
-    OwnWindow* window = nullptr;
-    void Free(unsigned timer) const { window->StopTimer(timer); }
-};
+inline void WindowTimer::Free(WindowTimerId timer) const { window->StopTimer(timer); }
 
 }  // namespace velumbra

@@ -5,7 +5,7 @@
 namespace velumbra {
 
 Text ProgramNameReader::Read(OtherWindows& windows, WindowHandle window) {
-    if (window == 0) return Text{};
+    if (window == kNoWindow) return Text{};
     for (const Kept& kept : kept_)
         if (kept.window == window) return kept.name;
     Kept& entry = kept_[oldest_];

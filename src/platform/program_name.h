@@ -21,7 +21,7 @@ public:
 private:
     static constexpr int kBufferSize = 260;  // MAX_PATH
     struct Kept {
-        WindowHandle window = 0;
+        WindowHandle window = kNoWindow;
         Text name;
         char path[kBufferSize];
     };

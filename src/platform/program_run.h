@@ -13,11 +13,9 @@ class ProgramRun {
 public:
     // The argument text of this start, without the program's own path.
     virtual const char* CommandLine() = 0;
-    // The system's major version, read as a signed number; 0 when the
-    // query fails.
-    virtual std::int32_t MajorVersion() = 0;
-    // The number of a message registered by name for the session.
-    virtual unsigned RegisterMessage(const char* name) = 0;
+    // The system's version; 0s when the query fails. The major version is
+    // read as a signed number.
+    virtual SystemVersion Version() = 0;
     virtual unsigned TickCount() = 0;
 
     // A named mutex, made or opened, not owned; 0 when it cannot be had.

@@ -1,7 +1,5 @@
 #include "rules/hook_message.h"
 
-#include "base/win32_numbers.h"
-
 namespace velumbra {
 
 namespace {

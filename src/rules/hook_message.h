@@ -8,6 +8,13 @@
 
 namespace velumbra {
 
+// The codes of the shell's notifications, in the low 8 bits of a
+// notification's code (0x8004, the rude activation, counts as 4). The Win32
+// side checks each against windows.h.
+constexpr unsigned kShellCodeMask = 0xFF;
+constexpr unsigned kHshellWindowCreated = 1;
+constexpr unsigned kHshellWindowActivated = 4;
+
 // RegisterShellHookWindow came with version 5; before it SHELL32's export
 // by ordinal 181 registers. The major version is read as a signed number,
 // and a failed query reads 0.
@@ -22,7 +29,7 @@ enum class HookMessageKind {
 
 struct HookMessage {
     HookMessageKind kind = HookMessageKind::Other;
-    WindowHandle about = 0;  // the window a notification is about
+    WindowHandle about = kNoWindow;  // the window a notification is about
 };
 
 // A shell notification's code, read once.
@@ -30,9 +37,9 @@ HookMessage ClassifyShellNotification(MessageParam code, WindowHandle about);
 
 // What the hook reads of the backdrop, only where a message needs it.
 struct BackdropState {
-    WindowHandle window = 0;
-    WindowHandle foreground = 0;  // mouse movement only
-    bool visible = false;         // mouse movement only
+    WindowHandle window = kNoWindow;
+    WindowHandle foreground = kNoWindow;  // mouse movement only
+    bool visible = false;                 // mouse movement only
 };
 
 enum class HookAction { Nothing, HideBackdrop, RequestTracking };

@@ -41,10 +41,8 @@ unsigned KeyNamed(Text name) {
 
 }  // namespace
 
-HotKey ReadHotKey(Text value) {
-    HotKey key;
-    key.given = true;
-    key.written = value;
+bool ReadKeyChord(Text value, KeyChord& chord) {
+    KeyChord read;
     Text rest = value;
     for (;;) {
         std::size_t size = 0;
@@ -52,13 +50,14 @@ HotKey ReadHotKey(Text value) {
         const Text part{rest.data, size};
         if (size == rest.size) {
             // The last part: the key, after at least one modifier.
-            key.virtualKey = KeyNamed(part);
-            key.valid = key.virtualKey != 0 && key.modifiers != 0;
-            return key;
+            read.virtualKey = KeyNamed(part);
+            if (read.virtualKey == 0 || read.modifiers == 0) return false;
+            chord = read;
+            return true;
         }
         const unsigned modifier = ModifierNamed(part);
-        if (modifier == 0 || (key.modifiers & modifier) != 0) return key;
-        key.modifiers |= modifier;
+        if (modifier == 0 || (read.modifiers & modifier) != 0) return false;
+        read.modifiers |= modifier;
         rest = From(rest, size + 1);
     }
 }

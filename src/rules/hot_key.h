@@ -14,18 +14,17 @@ constexpr unsigned kModWin = 0x0008;
 // Holding the key down does not repeat it; Windows 7 and later take it.
 constexpr unsigned kModNoRepeat = 0x4000;
 
-struct HotKey {
-    bool given = false;  // "/hotkey=" is on the line
-    bool valid = false;  // ...and names a key
+// A key with its modifiers; no key where virtualKey is 0.
+struct KeyChord {
     unsigned modifiers = 0;
     unsigned virtualKey = 0;
-    Text written;  // the value as written, for the box
+    bool Named() const { return virtualKey != 0; }
 };
 
 // One or more of ctrl, alt, shift and win, each once, in any order and
 // letter case, joined by "+", then "+" and one key: a letter, a digit, or
-// F1 to F12.
-HotKey ReadHotKey(Text value);
+// F1 to F12. False, and chord untouched, for anything else.
+bool ReadKeyChord(Text value, KeyChord& chord);
 
 enum class HotKeyProblem {
     None,

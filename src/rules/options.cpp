@@ -1,30 +1,83 @@
 #include "rules/options.h"
 
 #include "rules/colour.h"
-#include "rules/program_names.h"
-#include "rules/switches.h"
 
 namespace velumbra {
 
 namespace {
 
-constexpr char kClassNameSeparator = ',';
-constexpr const char kAnyWindow[] = "*";
+constexpr char kQuote = '"';
 constexpr const char kMonitorConsole[] = "console";
 constexpr const char kMonitorAll[] = "all";
 constexpr const char kMonitorOthers[] = "others";
 
-bool Has(Text arguments, const char* lowerCaseSwitch) {
-    return ContainsIgnoringCase(arguments, MakeText(lowerCaseSwitch));
+MonitorMode MonitorNamed(Text value) {
+    if (EqualsIgnoringCase(value, MakeText(kMonitorConsole))) return MonitorMode::Console;
+    if (EqualsIgnoringCase(value, MakeText(kMonitorAll))) return MonitorMode::All;
+    if (EqualsIgnoringCase(value, MakeText(kMonitorOthers))) return MonitorMode::Others;
+    return MonitorMode::Primary;
 }
 
-bool After(Text arguments, const char* option, Text& rest) {
-    return FindAfterIgnoringCase(arguments, MakeText(option), rest);
+NameList* ListOf(SwitchId id, Settings& settings) {
+    switch (id) {
+        case SwitchId::Class: return &settings.classes;
+        case SwitchId::Exclude: return &settings.exclude;
+        case SwitchId::Keep: return &settings.keep;
+        default: return nullptr;
+    }
 }
 
-Text ValueOf(Text rest, bool toEndOfLine = false) { return OptionValue(rest, toEndOfLine); }
+// Every "/class=", each searched for just after the previous one's "=".
+void ReadEveryList(Text arguments, const Switch& names, SwitchReading& reading, NameList& list) {
+    Text rest = arguments;
+    while (FindAfterIgnoringCase(rest, MakeText(names.name), rest)) {
+        const Text value = OptionValue(rest, false);
+        if (list.Add(value).emptyName && !reading.emptyName) {
+            reading.emptyName = true;
+            reading.written = value;
+            reading.at =
+                static_cast<std::size_t>(rest.data - arguments.data) - MakeText(names.name).size;
+        }
+    }
+}
 
-constexpr char kQuote = '"';
+// A switch alone: what it asks for.
+void TakeSwitch(SwitchId id, Options& options) {
+    Command& command = options.command;
+    switch (id) {
+        case SwitchId::Remove: command.close = true; break;
+        case SwitchId::RemoveSilent:
+        case SwitchId::RemoveHidden: command.silent = true; break;
+        case SwitchId::Close: command.closeOnly = true; break;
+        case SwitchId::Help: command.help = true; break;
+        case SwitchId::Terminals: options.settings.terminals = true; break;
+        default: break;
+    }
+}
+
+// A value: taken into the settings where it is one the switch takes.
+bool TakeValue(SwitchId id, const Switch& known, Text value, Settings& settings) {
+    switch (known.value) {
+        case SwitchValue::Colour: {
+            std::int32_t colour = 0;
+            settings.hasColour = ParseColourText(value, colour);
+            settings.colour = colour;
+            return settings.hasColour && ClassifyColourValue(colour) != ColourKind::NoColour;
+        }
+        case SwitchValue::Monitor:
+            settings.monitor = MonitorNamed(value);
+            return settings.monitor != MonitorMode::Primary;
+        case SwitchValue::Number: {
+            const unsigned number = WholeNumber(value, known.most);
+            (id == SwitchId::Opacity ? settings.opacityPercent : settings.fadeMs) = number;
+            return number != 0;
+        }
+        case SwitchValue::Key: return ReadKeyChord(value, settings.pauseKey);
+        case SwitchValue::Names: return !ListOf(id, settings)->Add(value).emptyName;
+        case SwitchValue::None: break;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -38,64 +91,6 @@ Text OptionValue(Text rest, bool toEndOfLine) {
         ++end;
     return Text{rest.data + from, end - from};
 }
-
-namespace {
-
-MonitorMode ReadMonitorMode(Text arguments) {
-    Text rest;
-    if (!After(arguments, kMonitorOption, rest)) return MonitorMode::Primary;
-    const Text value = ValueOf(rest);
-    if (EqualsIgnoringCase(value, MakeText(kMonitorConsole))) return MonitorMode::Console;
-    if (EqualsIgnoringCase(value, MakeText(kMonitorAll))) return MonitorMode::All;
-    if (EqualsIgnoringCase(value, MakeText(kMonitorOthers))) return MonitorMode::Others;
-    return MonitorMode::Primary;
-}
-
-// The value of option as a whole number from 1 to most: digits alone, up to
-// the next blank or tab, leading zeros allowed; 0 for anything else.
-unsigned ReadWholeNumber(Text arguments, const char* option, unsigned most) {
-    Text rest;
-    if (!After(arguments, option, rest)) return 0;
-    return WholeNumber(ValueOf(rest), most);
-}
-
-void AddClassName(Text name, ClassList& classes) {
-    if (Equals(name, MakeText(kAnyWindow))) {
-        classes.anyWindow = true;
-        return;
-    }
-    if (name.size == 0 || name.size > kLongestClassName) return;
-    if (classes.count == kMostClassNames) return;
-    classes.names[classes.count++] = name;
-    if (IsProgramName(name)) classes.namesPrograms = true;
-}
-
-void AddClassNames(Text list, ClassList& classes) {
-    for (;;) {
-        std::size_t size = 0;
-        while (size < list.size && list.data[size] != kClassNameSeparator) ++size;
-        AddClassName(Text{list.data, size}, classes);
-        if (size == list.size) return;
-        list = From(list, size + 1);
-    }
-}
-
-ClassList ReadClassNames(Text arguments) {
-    ClassList classes;
-    Text rest = arguments;
-    while (After(rest, kClassOption, rest)) AddClassNames(ValueOf(rest), classes);
-    return classes;
-}
-
-// The first of the option alone.
-ClassList ReadFirstList(Text arguments, const char* option) {
-    ClassList names;
-    Text rest;
-    if (After(arguments, option, rest)) AddClassNames(ValueOf(rest), names);
-    return names;
-}
-
-}  // namespace
 
 unsigned WholeNumber(Text value, unsigned most) {
     if (value.size == 0) return 0;
@@ -111,22 +106,27 @@ unsigned WholeNumber(Text value, unsigned most) {
 
 Options ReadOptions(Text arguments) {
     Options options;
-    options.close = Has(arguments, kSwitchRemove);
-    options.closeOnly = Has(arguments, kSwitchClose);
-    options.silent = Has(arguments, kSwitchRemoveSilent) || Has(arguments, kSwitchRemoveHidden);
-    options.help = Has(arguments, kSwitchHelp);
-    options.terminals = Has(arguments, kSwitchTerminals);
-    Text colourText;
-    if (After(arguments, kColourOption, colourText))
-        options.hasColour = ParseColourText(ValueOf(colourText, true), options.colour);
-    options.classes = ReadClassNames(arguments);
-    options.exclude = ReadFirstList(arguments, kExcludeOption);
-    options.keep = ReadFirstList(arguments, kKeepOption);
-    options.monitor = ReadMonitorMode(arguments);
-    options.opacityPercent = ReadWholeNumber(arguments, kOpacityOption, kMostOpacityPercent);
-    options.fadeMs = ReadWholeNumber(arguments, kFadeOption, kLongestFadeMs);
-    Text hotKey;
-    if (After(arguments, kHotKeyOption, hotKey)) options.hotKey = ReadHotKey(ValueOf(hotKey));
+    for (std::size_t i = 0; i < kSwitchCount; ++i) {
+        const auto id = static_cast<SwitchId>(i);
+        const Switch& known = kSwitches[i];
+        SwitchReading& reading = options.readings[i];
+        const std::size_t at = FindIgnoringCase(arguments, MakeText(known.name));
+        if (at == kNotFound) continue;
+        reading.given = true;
+        reading.at = at;
+        if (id == SwitchId::Class) {
+            ReadEveryList(arguments, known, reading, options.settings.classes);
+            continue;
+        }
+        if (known.value == SwitchValue::None) {
+            TakeSwitch(id, options);
+            continue;
+        }
+        reading.written = OptionValue(From(arguments, at + MakeText(known.name).size),
+                                      known.value == SwitchValue::Colour);
+        reading.taken = TakeValue(id, known, reading.written, options.settings);
+        reading.emptyName = known.value == SwitchValue::Names && !reading.taken;
+    }
     return options;
 }
 

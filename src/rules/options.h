@@ -1,11 +1,14 @@
-// The one reading of the command line: every switch and option, taken from
-// the argument text once at the start.
+// The one reading of the command line: it walks the table of switches once,
+// takes what each one says, and records what was written and whether it
+// was taken, for the warning.
 #pragma once
 
 #include <cstdint>
 
 #include "base/text.h"
 #include "rules/hot_key.h"
+#include "rules/name_list.h"
+#include "rules/switches.h"
 
 namespace velumbra {
 
@@ -16,59 +19,62 @@ enum class MonitorMode {
     Others,   // "/monitor=others": every monitor but the one that holds it
 };
 
-constexpr unsigned kMostOpacityPercent = 99;
-constexpr unsigned kLongestFadeMs = 2000;
-
-// No window class has a longer name, so a longer "/class=" name never matches.
-constexpr std::size_t kLongestClassName = 256;
-// How many "/class=" names are kept; further ones are passed over.
-constexpr std::size_t kMostClassNames = 64;
-
-// The names of a list, with their letter case as written, in order: window
-// classes, and program names (ending in ".exe", in any case).
-struct ClassList {
-    Text names[kMostClassNames];
-    std::size_t count = 0;
-    // "*" among them: every application window counts, not one class.
-    bool anyWindow = false;
-    bool namesPrograms = false;  // a program name among them
-};
-
-// Switches are found anywhere on the line, in any letter case, also inside
-// longer words. The texts point into the argument text, which lives as long
-// as the process does.
-struct Options {
-    bool close = false;      // "/r": close a running instance
-    bool closeOnly = false;  // "/close": close it silently, and never start
-    bool silent = false;     // "/rs" or "/rh": ...without the report
-    bool help = false;       // "/?": show the switches and end
+// What the program works with while it runs: the value of every setting,
+// held whole (nothing in it points into a line).
+struct Settings {
     bool terminals = false;  // "/terminals": today's terminals count as consoles
-    // "/color=": the colour, when its text reads as one.
+    // "/color=": the colour, where its text reads as one.
     bool hasColour = false;
     std::int32_t colour = 0;
-    ClassList classes;  // every "/class=" option's names
-    ClassList exclude;  // "/exclude=": windows that never count, and hide the backdrop
-    ClassList keep;     // "/keep=": windows that leave the backdrop as it is
+    NameList classes;  // every "/class=" list's names
+    NameList exclude;  // "/exclude=": windows that never count, and hide the backdrop
+    NameList keep;     // "/keep=": windows that leave the backdrop as it is
     MonitorMode monitor = MonitorMode::Primary;
     // "/opacity=": the percentage of the screen the backdrop covers, 1 to
     // kMostOpacityPercent; 0: opaque.
     unsigned opacityPercent = 0;
-    // "/fade=": how long each show fades in, 1 to 2000 ms; 0: no fade.
+    // "/fade=": how long each show fades in, 1 to kLongestFadeMs; 0: no fade.
     unsigned fadeMs = 0;
-    // "/hotkey=": the key that pauses and resumes it.
-    HotKey hotKey;
+    // "/hotkey=": the key that pauses and resumes it; none where invalid.
+    KeyChord pauseKey;
 };
 
-// "/color=" takes everything after it to the end of the line. A "/class="
-// list runs to the first blank or tab, its names separated by commas; empty
-// names, and names longer than any class name, are passed over. Every
-// "/class=" counts, also one inside another's list. "/exclude=" and "/keep="
-// take lists as "/class=" does. "/exclude=", "/keep=", "/monitor=",
-// "/opacity=", "/fade=" and "/hotkey=" take the value up to the next blank
-// or tab; only the first of each counts, and a value that is not one of theirs counts as
-// none (a "/hotkey=" value is kept, for the box that says so). A double
-// quote ends every value, "/color=" too, and is never part of one; a value
-// that begins with one runs to the next and may hold blanks
+// What the line asks this start to do.
+struct Command {
+    bool close = false;      // "/r": close a running instance
+    bool closeOnly = false;  // "/close": close it silently, and never start
+    bool silent = false;     // "/rs" or "/rh": ...without the report
+    bool help = false;       // "/?": show the switches and end
+};
+
+// What the reading found of one switch: the first one on the line counts.
+struct SwitchReading {
+    bool given = false;      // on the line
+    bool taken = true;       // its value was one it takes
+    bool emptyName = false;  // a list held an empty name
+    std::size_t at = 0;      // where it was found
+    // Its value as written: the first one's, or for "/class=" the first
+    // list that held an empty name. It points into the line, which lives as
+    // long as the reading is used.
+    Text written;
+};
+
+struct Options {
+    Command command;
+    Settings settings;
+    SwitchReading readings[kSwitchCount];
+
+    const SwitchReading& Reading(SwitchId id) const {
+        return readings[static_cast<std::size_t>(id)];
+    }
+};
+
+// "/color=" takes everything after it to the end of the line. A names list
+// runs to the first blank or tab, its names separated by commas. Every
+// "/class=" counts, also one inside another's list; of every other switch
+// only the first counts, and a value that is not one of its own counts as
+// none. A double quote ends every value, "/color=" too, and is never part of
+// one; a value that begins with one runs to the next and may hold blanks
 // (/class="Window Class").
 Options ReadOptions(Text arguments);
 

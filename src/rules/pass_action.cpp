@@ -9,10 +9,10 @@ PassAction ChoosePassAction(WindowVerdict verdict, bool backdropVisible, bool sa
             if (!backdropVisible) return PassAction::ShowBehind;
             return followsEveryWindow && !sameAsBehind ? PassAction::MoveBehind
                                                        : PassAction::NoChange;
-        case WindowVerdict::Hides:
+        case WindowVerdict::HidesBackdrop:
         case WindowVerdict::DoesNotCount:
             return backdropVisible ? PassAction::Hide : PassAction::NoChange;
-        case WindowVerdict::LeftAlone: break;
+        case WindowVerdict::LeavesBackdropAsItIs: break;
     }
     return PassAction::NoChange;
 }

@@ -4,13 +4,13 @@
 
 namespace velumbra {
 
-StartupAction ChooseStartupAction(const Options& options, bool windowFound, Text className) {
+StartupAction ChooseStartupAction(const Command& command, bool windowFound, Text className) {
     const bool running = windowFound && !Contains(className, MakeText(kNotInstanceMarker));
-    if (options.closeOnly)
+    if (command.closeOnly)
         return running ? StartupAction::CloseAndEnd : StartupAction::NothingToClose;
     if (!running) return StartupAction::LoadBackdrop;
-    if (!options.close) return StartupAction::End;
-    if (options.silent) return StartupAction::CloseAndEnd;
+    if (!command.close) return StartupAction::End;
+    if (command.silent) return StartupAction::CloseAndEnd;
     return StartupAction::CloseReportAndEnd;
 }
 

@@ -15,6 +15,6 @@ enum class StartupAction {
 };
 
 // className is read only when a window with the backdrop's caption was found.
-StartupAction ChooseStartupAction(const Options& options, bool windowFound, Text className);
+StartupAction ChooseStartupAction(const Command& command, bool windowFound, Text className);
 
 }  // namespace velumbra

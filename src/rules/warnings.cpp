@@ -1,6 +1,5 @@
 #include "rules/warnings.h"
 
-#include "rules/colour.h"
 #include "rules/switches.h"
 
 namespace velumbra {
@@ -8,7 +7,6 @@ namespace velumbra {
 namespace {
 
 constexpr char kQuote = '"';
-constexpr char kNameSeparator = ',';
 constexpr const char kCut[] = "...";
 
 constexpr const char kHeading[] = "Velumbra runs, but some of its command line was not used:\n";
@@ -49,8 +47,8 @@ private:
 };
 
 bool HoldsASwitch(Text word) {
-    for (const char* known : kEverySwitch)
-        if (ContainsIgnoringCase(word, MakeText(known))) return true;
+    for (const Switch& known : kSwitches)
+        if (ContainsIgnoringCase(word, MakeText(known.name))) return true;
     return false;
 }
 
@@ -71,53 +69,29 @@ void CheckWords(Problems& problems, Text arguments) {
     }
 }
 
-// The value of an option's first occurrence; false where it is not given.
-bool FirstValue(Text arguments, const char* option, Text& value, bool toEndOfLine = false) {
-    Text rest;
-    if (!FindAfterIgnoringCase(arguments, MakeText(option), rest)) return false;
-    value = OptionValue(rest, toEndOfLine);
-    return true;
+// A value the switch did not take: what it is, and what was done instead.
+void CheckValue(Problems& problems, const Options& options, SwitchId id) {
+    const SwitchReading& reading = options.Reading(id);
+    if (!reading.given || reading.taken || !problems.Next()) return;
+    const Switch& known = SwitchOf(id);
+    problems.Add(known.name).Quote(reading.written).Add(known.wrong).Add(known.instead);
 }
 
-void NotTaken(Problems& problems, const char* option, Text value, const char* takes) {
-    if (problems.Next()) problems.Add(option).Quote(value).Add(takes);
-}
-
-bool HasEmptyName(Text list) {
-    if (list.size == 0) return true;
-    if (list.data[0] == kNameSeparator || list.data[list.size - 1] == kNameSeparator) return true;
-    for (std::size_t i = 1; i < list.size; ++i)
-        if (list.data[i] == kNameSeparator && list.data[i - 1] == kNameSeparator) return true;
-    return false;
-}
-
-// Every "/class=" counts, and the first "/exclude=" and "/keep=".
-void CheckLists(Problems& problems, Text arguments) {
-    Text rest = arguments;
-    while (FindAfterIgnoringCase(rest, MakeText(kClassOption), rest)) {
-        const Text list = OptionValue(rest, false);
-        if (HasEmptyName(list))
-            NotTaken(problems, kClassOption, list, " holds an empty name, which is passed over.");
-    }
-    constexpr const char* kFirstOnly[] = {kExcludeOption, kKeepOption};
-    for (const char* option : kFirstOnly) {
-        Text list;
-        if (FirstValue(arguments, option, list) && HasEmptyName(list))
-            NotTaken(problems, option, list, " holds an empty name, which is passed over.");
-    }
+void CheckList(Problems& problems, const Options& options, SwitchId id) {
+    const SwitchReading& reading = options.Reading(id);
+    if (reading.emptyName && problems.Next())
+        problems.Add(SwitchOf(id).name)
+            .Quote(reading.written)
+            .Add(" holds an empty name, which is passed over.");
 }
 
 // Its text runs to the end of the line: what follows it is part of it.
-void CheckColour(Problems& problems, Text arguments, const Options& options) {
-    Text colour;
-    if (!FirstValue(arguments, kColourOption, colour, true)) return;
-    if (options.hasColour && ClassifyColourValue(options.colour) != ColourKind::NoColour) return;
-    if (!problems.Next()) return;
-    problems.Add(kColourOption)
-        .Quote(colour)
-        .Add(
-            " is no colour (BBGGRR in hexadecimal): the "
-            "backdrop is black.");
+void CheckColour(Problems& problems, const Options& options) {
+    const SwitchReading& reading = options.Reading(SwitchId::Colour);
+    if (!reading.given || reading.taken || !problems.Next()) return;
+    const Switch& known = SwitchOf(SwitchId::Colour);
+    const Text colour = reading.written;
+    problems.Add(known.name).Quote(colour).Add(known.wrong).Add(known.instead);
     std::size_t at = 0;
     while (at < colour.size && !IsBlank(colour.data[at])) ++at;
     while (at < colour.size && IsBlank(colour.data[at])) ++at;
@@ -131,18 +105,15 @@ bool WriteWarning(TextWriter& text, Text arguments, const Options& options,
                   HotKeyProblem pauseKey) {
     Problems problems(text);
     CheckWords(problems, arguments);
-    Text value;
-    if (FirstValue(arguments, kOpacityOption, value) && options.opacityPercent == 0)
-        NotTaken(problems, kOpacityOption, value, " is not 1 to 99: the backdrop is opaque.");
-    if (FirstValue(arguments, kFadeOption, value) && options.fadeMs == 0)
-        NotTaken(problems, kFadeOption, value, " is not 1 to 2000: it shows at once.");
-    if (FirstValue(arguments, kMonitorOption, value) && options.monitor == MonitorMode::Primary)
-        NotTaken(problems, kMonitorOption, value,
-                 " is not console, all or others: it covers the primary screen.");
-    CheckLists(problems, arguments);
-    CheckColour(problems, arguments, options);
+    CheckValue(problems, options, SwitchId::Opacity);
+    CheckValue(problems, options, SwitchId::Fade);
+    CheckValue(problems, options, SwitchId::Monitor);
+    CheckList(problems, options, SwitchId::Class);
+    CheckList(problems, options, SwitchId::Exclude);
+    CheckList(problems, options, SwitchId::Keep);
+    CheckColour(problems, options);
     if (pauseKey != HotKeyProblem::None && problems.Next()) {
-        Text written = options.hotKey.written;
+        Text written = options.Reading(SwitchId::HotKey).written;
         if (written.size > kLongestQuoted) written.size = kLongestQuoted;
         WriteHotKeyWarning(text, pauseKey, written);
     }

@@ -1,5 +1,6 @@
 // What the instance that starts says about its command line: one box that
-// names each problem and what was done instead.
+// names each problem and what was done instead. It formats what the reading
+// recorded, and reads the line only for its words.
 #pragma once
 
 #include "base/text.h"

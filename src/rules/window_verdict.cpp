@@ -14,45 +14,47 @@ bool IsOneOf(Text className, const char* const (&classes)[Count]) {
     return false;
 }
 
-// A program name matches the program's, a class name the class.
-bool IsNamed(const WindowFacts& facts, const ClassList& list) {
-    for (std::size_t i = 0; i < list.count; ++i) {
-        const Text name = list.names[i];
-        if (IsProgramName(name)
-                ? facts.programName.size != 0 && SameProgram(name, facts.programName)
-                : Equals(facts.className, name))
+// A program's name matches the window's program, a class's name its class.
+bool IsNamed(const WindowFacts& facts, const NameList& list) {
+    NameList::Name name;
+    for (std::size_t at = 0; list.Next(at, name);) {
+        if (name.program ? facts.programName.size != 0 && SameProgram(name.text, facts.programName)
+                         : Equals(facts.className, name.text))
             return true;
     }
     return false;
 }
 
-bool IsConsole(const WindowFacts& facts, const Options& options) {
+// A console's class, a terminal's with "/terminals", or a "/class=" name.
+bool IsConsoleOrNamed(const WindowFacts& facts, const Settings& settings) {
     return Equals(facts.className, MakeText(kConsoleClass)) ||
            Equals(facts.className, MakeText(kDosBoxClass)) ||
-           (options.terminals && IsOneOf(facts.className, kKnownTerminalClasses)) ||
-           IsNamed(facts, options.classes);
+           (settings.terminals && IsOneOf(facts.className, kKnownTerminalClasses)) ||
+           IsNamed(facts, settings.classes);
 }
 
 }  // namespace
 
-WindowVerdict JudgeWindow(const Options& options, const WindowFacts& facts) {
-    if (facts.window != 0 && IsNamed(facts, options.exclude)) return WindowVerdict::Hides;
-    if (facts.window != 0 && IsNamed(facts, options.keep)) return WindowVerdict::LeftAlone;
-    if (options.classes.anyWindow) {
-        if (facts.window == 0 || facts.backdrop || facts.desktop ||
+WindowVerdict JudgeWindow(const Settings& settings, const WindowFacts& facts) {
+    if (facts.window != kNoWindow && IsNamed(facts, settings.exclude))
+        return WindowVerdict::HidesBackdrop;
+    if (facts.window != kNoWindow && IsNamed(facts, settings.keep))
+        return WindowVerdict::LeavesBackdropAsItIs;
+    if (settings.classes.anyWindow) {
+        if (facts.window == kNoWindow || facts.backdrop || facts.desktop ||
             IsOneOf(facts.className, kDesktopClasses))
-            return WindowVerdict::Hides;
+            return WindowVerdict::HidesBackdrop;
         if (IsOneOf(facts.className, kShellClasses) || facts.toolWindow || facts.cloaked)
-            return WindowVerdict::LeftAlone;
-    } else if (!IsConsole(facts, options)) {
+            return WindowVerdict::LeavesBackdropAsItIs;
+    } else if (!IsConsoleOrNamed(facts, settings)) {
         return WindowVerdict::DoesNotCount;
     }
     return facts.minimised ? WindowVerdict::DoesNotCount : WindowVerdict::Counts;
 }
 
-bool NeedsProgramName(const Options& options) {
-    return options.classes.namesPrograms || options.exclude.namesPrograms ||
-           options.keep.namesPrograms;
+bool NeedsProgramName(const Settings& settings) {
+    return settings.classes.namesPrograms || settings.exclude.namesPrograms ||
+           settings.keep.namesPrograms;
 }
 
 }  // namespace velumbra

@@ -12,7 +12,7 @@ namespace velumbra {
 // class name and whether it is minimised are read, and its program's name
 // where a list names a program; the rest stays false.
 struct WindowFacts {
-    WindowHandle window = 0;
+    WindowHandle window = kNoWindow;
     Text className;
     Text programName;  // the file name of the program that owns it; empty: not known
     bool minimised = false;
@@ -23,10 +23,11 @@ struct WindowFacts {
 };
 
 enum class WindowVerdict {
-    Counts,        // the backdrop lies behind it
-    Hides,         // none in front, the backdrop itself, the desktop
-    LeftAlone,     // "/class=*": the shell's own windows, tool windows, cloaked ones
-    DoesNotCount,  // any other window, and one that counts but is minimised
+    Counts,                // the backdrop lies behind it
+    HidesBackdrop,         // none in front, the backdrop itself, the desktop, "/exclude="
+    LeavesBackdropAsItIs,  // "/keep="; with "/class=*" the shell's own windows, tool
+                           // windows, cloaked ones
+    DoesNotCount,          // any other window, and one that counts but is minimised
 };
 
 // A window of "/exclude=" hides the backdrop, and one of "/keep=" leaves it
@@ -34,9 +35,9 @@ enum class WindowVerdict {
 // "/terminals", a "/class=" name or, with "/class=*", any application window
 // counts. Class names are compared exactly, case included; program names as
 // file names, letter case aside.
-WindowVerdict JudgeWindow(const Options& options, const WindowFacts& facts);
+WindowVerdict JudgeWindow(const Settings& settings, const WindowFacts& facts);
 
 // Whether a list names a program, so that a pass reads the program's name.
-bool NeedsProgramName(const Options& options);
+bool NeedsProgramName(const Settings& settings);
 
 }  // namespace velumbra

@@ -14,13 +14,16 @@ namespace {
 // How long a start waits for a running instance to handle its close request.
 constexpr unsigned kCloseRequestTimeoutMs = 5000;
 
-// The instance that starts says, in one box, what of its command line it
-// could not use.
-StartupAnswer Run(Text arguments, const Options& options, const Backdrop& backdrop) {
+// The backdrop is loaded: the program runs on, and the instance that starts
+// says, in one box, what of its command line it could not use.
+StartupAnswer RunOnWithWarning(Text arguments, const Options& options, const Backdrop& backdrop) {
     StartupAnswer answer;
     answer.run = true;
     TextWriter text(answer.warning, StartupAnswer::kWarningSize);
-    answer.hasWarning = WriteWarning(text, arguments, options, backdrop.PauseKeyProblem());
+    const SwitchReading& key = options.Reading(SwitchId::HotKey);
+    const HotKeyProblem pauseKey =
+        key.given && !key.taken ? HotKeyProblem::NotAKey : backdrop.PauseKeyProblem();
+    answer.hasWarning = WriteWarning(text, arguments, options, pauseKey);
     answer.reportIcon = BoxIcon::Warning;
     return answer;
 }
@@ -47,12 +50,12 @@ bool CloseRunningInstance(ProgramRun& run, WindowHandle instance) {
 // then its class is read for the rule.
 WindowHandle FindRunningInstance(Platform os, ClassNameReader& classNames, Text& className) {
     WindowHandle found = os.run.FindWindowOf(kBackdropClassName, kBackdropCaption);
-    if (found != 0) {
+    if (found != kNoWindow) {
         className = MakeText(kBackdropClassName);
         return found;
     }
     found = os.run.FindWindowOf(nullptr, kBackdropCaption);
-    if (found != 0) className = classNames.Read(os.windows, found);
+    if (found != kNoWindow) className = classNames.Read(os.windows, found);
     return found;
 }
 
@@ -66,10 +69,10 @@ StartupAnswer DecideUnderLock(Platform os, Backdrop& backdrop, Text arguments,
     Text foundClass;
     const WindowHandle found = FindRunningInstance(os, classNames, foundClass);
 
-    switch (ChooseStartupAction(options, found != 0, foundClass)) {
+    switch (ChooseStartupAction(options.command, found != kNoWindow, foundClass)) {
         case StartupAction::LoadBackdrop:
-            if (!backdrop.Load(options)) return End(kExitStartFailed);
-            return Run(arguments, options, backdrop);
+            if (!backdrop.Load(options.settings)) return End(kExitStartFailed);
+            return RunOnWithWarning(arguments, options, backdrop);
         case StartupAction::End: return End(kExitOk);
         case StartupAction::CloseAndEnd:
             return End(CloseRunningInstance(os.run, found) ? kExitOk : kExitPeerDidNotClose);
@@ -86,7 +89,7 @@ StartupAnswer DecideUnderLock(Platform os, Backdrop& backdrop, Text arguments,
 StartupAnswer Startup(Platform os, Backdrop& backdrop) {
     const Text arguments = MakeText(os.run.CommandLine());
     const Options options = ReadOptions(arguments);
-    if (options.help) return End(kExitOk, kHelpText);
+    if (options.command.help) return End(kExitOk, kHelpText);
     return DecideUnderLock(os, backdrop, arguments, options);
 }
 

@@ -17,13 +17,13 @@ public:
 private:
     struct OpenLock {
         using Handle = KernelHandle;
-        static constexpr Handle kNone = 0;
+        static constexpr Handle kNone = kNoKernelHandle;
         ProgramRun* run = nullptr;
         void Free(KernelHandle lock) const { run->CloseLock(lock); }
     };
     struct HeldLock {
         using Handle = KernelHandle;
-        static constexpr Handle kNone = 0;
+        static constexpr Handle kNone = kNoKernelHandle;
         ProgramRun* run = nullptr;
         void Free(KernelHandle lock) const { run->LetGoOfLock(lock); }
     };

@@ -6,21 +6,27 @@
 
 #include <cstring>
 
+#include "win32/owners.h"
+
 namespace velumbra {
 
 class LateBound {
 public:
-    // library: one the process has loaded already (USER32 always is).
     LateBound(const char* library, const char* name) : library_(library), name_(name) {}
 
-    // The function as Function, looked up once; null where the library or
-    // the function is missing.
+    // The function as Function, looked up once, its library loaded where the
+    // process has not loaded it yet (and freed with this); null where the
+    // library or the function is missing.
     template <typename Function>
     Function Get() {
         if (!lookedUp_) {
             lookedUp_ = true;
-            if (HMODULE module = GetModuleHandleA(library_))
-                address_ = GetProcAddress(module, name_);
+            HMODULE module = GetModuleHandleA(library_);
+            if (module == nullptr) {
+                loaded_ = OwnedLibrary(LoadLibraryA(library_));
+                module = loaded_.Get();
+            }
+            if (module != nullptr) address_ = GetProcAddress(module, name_);
         }
         // Function pointers of different types are converted through a
         // plain copy, which no compiler warns about.
@@ -35,6 +41,7 @@ private:
     const char* name_;
     bool lookedUp_ = false;
     FARPROC address_ = nullptr;
+    OwnedLibrary loaded_;
 };
 
 // The library of most functions looked up.

@@ -2,16 +2,16 @@
 #include <windows.h>
 
 #include "startup/startup.h"
-#include "win32/backdrop_window.h"
-#include "win32/other_windows.h"
-#include "win32/program_run.h"
+#include "win32/win32_other_windows.h"
+#include "win32/win32_own_window.h"
+#include "win32/win32_program_run.h"
 
 // The process's entry, in place of a C runtime's: nothing needs one, as no
 // object is made before the program starts or lives on after it.
 extern "C" void WinMainCRTStartup() {
     int status = 0;
     {
-        velumbra::Win32BackdropWindow window(GetModuleHandleA(nullptr));
+        velumbra::Win32OwnWindow window(GetModuleHandleA(nullptr));
         velumbra::Win32OtherWindows windows;
         velumbra::Win32ProgramRun run;
         status = velumbra::RunProgram(velumbra::Platform{window, windows, run});

@@ -25,31 +25,12 @@ struct LibraryPolicy {
     static void Free(HMODULE library) { FreeLibrary(library); }
 };
 
-// A timer of a window, by its id.
-struct TimerPolicy {
-    using Handle = UINT_PTR;
-    static constexpr Handle kNone = 0;
-    HWND window = nullptr;
-    void Free(UINT_PTR timer) const { KillTimer(window, timer); }
-};
-
 // A registered window class, by its atom.
 struct WindowClassPolicy {
     using Handle = ATOM;
     static constexpr Handle kNone = 0;
     HINSTANCE instance = nullptr;
     void Free(ATOM atom) const { UnregisterClassA(MAKEINTATOM(atom), instance); }
-};
-
-// A window procedure stood in front of a window's own: the one it replaced,
-// put back when freed.
-struct SubclassPolicy {
-    using Handle = WNDPROC;
-    static constexpr Handle kNone = nullptr;
-    HWND window = nullptr;
-    void Free(WNDPROC previous) const {
-        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous));
-    }
 };
 
 // A kernel object's handle.
@@ -62,9 +43,7 @@ struct KernelHandlePolicy {
 using OwnedWindow = Owner<WindowPolicy>;
 using OwnedBrush = Owner<BrushPolicy>;
 using OwnedLibrary = Owner<LibraryPolicy>;
-using OwnedTimer = Owner<TimerPolicy>;
 using OwnedWindowClass = Owner<WindowClassPolicy>;
-using OwnedSubclass = Owner<SubclassPolicy>;
 using OwnedKernelHandle = Owner<KernelHandlePolicy>;
 
 }  // namespace velumbra

@@ -47,15 +47,22 @@ std::size_t FakePlatform::CountOf(const std::string& prefix) const {
 }
 
 void FakePlatform::DeliverShellNotification(MessageParam code, WindowHandle about) {
-    if (!hooked || events == nullptr) return;
+    if (!listening || events == nullptr) return;
     Record("ShellNotification(" + Hex(code) + "," + Hex(about) + ")");
     events->OnShellNotification(code, about);
 }
 
 void FakePlatform::DeliverMouseMove() {
-    if (!hooked || events == nullptr) return;
+    if (!listening || events == nullptr) return;
     Record("MouseMove");
     events->OnMouseMove();
+}
+
+void FakePlatform::DeliverClose() {
+    if (events == nullptr) return;
+    Record("Close");
+    listening = false;
+    events->OnClose();
 }
 
 // OwnWindow --------------------------------------------------------------------
@@ -121,33 +128,23 @@ void FakePlatform::SetAlpha(std::uint8_t alpha) {
 
 void FakePlatform::RequestTracking() { Record("RequestTracking"); }
 
-void FakePlatform::StartTimer(unsigned timer, unsigned intervalMs) {
-    Record("StartTimer(" + std::to_string(timer) + "," + std::to_string(intervalMs) + ")");
+void FakePlatform::StartTimer(WindowTimerId timer, unsigned intervalMs) {
+    Record("StartTimer(" + std::to_string(static_cast<unsigned>(timer)) + "," +
+           std::to_string(intervalMs) + ")");
 }
 
-void FakePlatform::StopTimer(unsigned timer) { Record("StopTimer(" + std::to_string(timer) + ")"); }
-
-bool FakePlatform::RegisterShellHookWindow() {
-    Record(std::string("RegisterShellHookWindow") +
-           (registerShellHookWindowFound ? "" : " not found"));
-    return registerShellHookWindowFound;
+void FakePlatform::StopTimer(WindowTimerId timer) {
+    Record("StopTimer(" + std::to_string(static_cast<unsigned>(timer)) + ")");
 }
 
-bool FakePlatform::RegisterShellHookByOrdinal() {
-    Record(std::string("RegisterShellHookByOrdinal") + (ordinal181Found ? "" : " not found"));
-    return ordinal181Found;
-}
-
-bool FakePlatform::HookShellNotifications(unsigned message) {
-    Record("HookShellNotifications(" + Hex(message) + ")" + (hookSucceeds ? "" : " failed"));
-    if (!hookSucceeds) return false;
-    hooked = true;
-    return true;
-}
-
-void FakePlatform::UnhookShellNotifications() {
-    Record("UnhookShellNotifications");
-    hooked = false;
+bool FakePlatform::ListenToShell(ShellRegistration registration) {
+    const bool byWindow = registration == ShellRegistration::ShellHookWindow;
+    const bool found = byWindow ? registerShellHookWindowFound : ordinal181Found;
+    Record(std::string("ListenToShell(") +
+           (byWindow ? "RegisterShellHookWindow" : "RegisterShellHookByOrdinal") + ")" +
+           (found ? "" : " not found"));
+    listening = found;
+    return found;
 }
 
 // OtherWindows -----------------------------------------------------------------
@@ -160,7 +157,7 @@ WindowHandle FakePlatform::Foreground() {
 int FakePlatform::ClassName(WindowHandle window, char* buffer, int bufferSize) {
     Record("ClassName(" + Hex(window) + ")");
     auto found = classNames.find(window);
-    if (window == 0 || found == classNames.end()) return 0;
+    if (window == kNoWindow || found == classNames.end()) return 0;
     return CopyOut(found->second, buffer, bufferSize);
 }
 
@@ -195,7 +192,7 @@ bool FakePlatform::RootOwner(WindowHandle window, WindowHandle& root) {
     // The end of the chain of owners, as GetAncestor reads it: the window
     // itself when it has none.
     root = window;
-    for (auto found = owners.find(root); found != owners.end() && found->second != 0;
+    for (auto found = owners.find(root); found != owners.end() && found->second != kNoWindow;
          found = owners.find(root))
         root = found->second;
     return true;
@@ -204,7 +201,7 @@ bool FakePlatform::RootOwner(WindowHandle window, WindowHandle& root) {
 WindowHandle FakePlatform::Owner(WindowHandle window) {
     Record("Owner(" + Hex(window) + ")");
     auto found = owners.find(window);
-    return found == owners.end() ? 0 : found->second;
+    return found == owners.end() ? kNoWindow : found->second;
 }
 
 int FakePlatform::ProgramPath(WindowHandle window, char* buffer, int bufferSize) {
@@ -247,14 +244,13 @@ const char* FakePlatform::CommandLine() {
     return commandLine.c_str();
 }
 
-std::int32_t FakePlatform::MajorVersion() {
-    Record("MajorVersion");
-    return majorVersion;
-}
-
-unsigned FakePlatform::RegisterMessage(const char* name) {
-    Record(std::string("RegisterMessage(") + name + ")");
-    return shellHookMessageNumber;
+SystemVersion FakePlatform::Version() {
+    Record("Version");
+    SystemVersion version;
+    version.major = majorVersion;
+    version.minor = minorVersion;
+    version.build = buildNumber;
+    return version;
 }
 
 unsigned FakePlatform::TickCount() {
@@ -281,7 +277,7 @@ WindowHandle FakePlatform::FindWindowOf(const char* className, const char* capti
            ")");
     if (className == nullptr) return foundWindow;
     auto found = classNames.find(foundWindow);
-    return found != classNames.end() && found->second == className ? foundWindow : 0;
+    return found != classNames.end() && found->second == className ? foundWindow : kNoWindow;
 }
 
 bool FakePlatform::SendCloseRequest(WindowHandle window, unsigned timeoutMs) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "handles_by_number.h"
 #include "platform/platform.h"
 
 namespace velumbra {
@@ -24,28 +25,28 @@ public:
 
     // What the fake answers.
     std::string commandLine;
-    WindowHandle foreground = 0;
+    WindowHandle foreground = kNoWindow;
     std::map<WindowHandle, std::string> classNames;
     std::map<WindowHandle, bool> iconic;
     // The window a caption finds; a class finds it where classNames holds it.
-    WindowHandle foundWindow = 0;
+    WindowHandle foundWindow = kNoWindow;
     bool sendHandled = true;
     bool peerStillThere = false;  // WindowExists of the found window after a failed send
     bool createSucceeds = true;
     bool colourAccepted = true;
-    unsigned shellHookMessageNumber = 0xC123;
     std::int32_t majorVersion = 6;  // 0: the query failed
+    std::int32_t minorVersion = 1;
+    std::int32_t buildNumber = 7601;
     bool registerShellHookWindowFound = true;
     bool ordinal181Found = true;
-    bool hookSucceeds = true;
-    WindowHandle backdropWindow = 0x100;
+    WindowHandle backdropWindow = Window(0x100);
     bool backdropVisible = false;
     ScreenArea primaryScreen;
     ScreenArea virtualScreen;
     std::vector<ScreenArea> monitors;  // none: a system of major version 4
     std::map<WindowHandle, ScreenArea> windowAreas;
     std::map<WindowHandle, std::string> programPaths;  // none: its process cannot be read
-    KernelHandle lockHandle = 0x44;                    // 0: the lock cannot be made
+    KernelHandle lockHandle = Kernel(0x44);            // none: the lock cannot be made
     WaitResult lockWait = WaitResult::Signalled;
     int messageLoopStatus = 0;
     unsigned tickCount = 1000;
@@ -55,7 +56,7 @@ public:
     std::map<WindowHandle, bool> topmost;
     std::map<unsigned, bool> keysDown;
     std::map<WindowHandle, WindowHandle> owners;
-    std::map<WindowHandle, bool> desktops{{0x10, true}, {0x11, true}};
+    std::map<WindowHandle, bool> desktops{{Window(0x10), true}, {Window(0x11), true}};
     bool getAncestorFound = true;
     bool dwmapiFound = true;
     std::map<WindowHandle, bool> cloaked;
@@ -66,16 +67,18 @@ public:
     std::vector<std::string> calls;
     std::vector<std::int32_t> colours;
     BackdropEvents* events = nullptr;
-    bool hooked = false;  // the hook stands in front of the window's procedure
+    bool listening = false;  // the window listens to the shell
 
     // Lines of calls that begin with one of the given prefixes.
     std::vector<std::string> CallsStartingWith(const std::vector<std::string>& prefixes) const;
     std::size_t CountOf(const std::string& prefix) const;
 
     // As the window's code raises them: a shell notification and a mouse
-    // movement reach the program only while the hook is in front.
+    // movement reach the program only while the window listens to the
+    // shell, which a close request ends before it is raised.
     void DeliverShellNotification(MessageParam code, WindowHandle about);
     void DeliverMouseMove();
+    void DeliverClose();
 
     // OwnWindow
     bool Create(BackdropEvents& backdropEvents) override;
@@ -90,12 +93,9 @@ public:
     bool MakeLayered(bool clickThrough, std::uint8_t alpha) override;
     void SetAlpha(std::uint8_t alpha) override;
     void RequestTracking() override;
-    void StartTimer(unsigned timer, unsigned intervalMs) override;
-    void StopTimer(unsigned timer) override;
-    bool RegisterShellHookWindow() override;
-    bool RegisterShellHookByOrdinal() override;
-    bool HookShellNotifications(unsigned message) override;
-    void UnhookShellNotifications() override;
+    void StartTimer(WindowTimerId timer, unsigned intervalMs) override;
+    void StopTimer(WindowTimerId timer) override;
+    bool ListenToShell(ShellRegistration registration) override;
 
     // OtherWindows
     WindowHandle Foreground() override;
@@ -115,8 +115,7 @@ public:
 
     // ProgramRun
     const char* CommandLine() override;
-    std::int32_t MajorVersion() override;
-    unsigned RegisterMessage(const char* name) override;
+    SystemVersion Version() override;
     unsigned TickCount() override;
     KernelHandle OpenLock(const char* name) override;
     WaitResult WaitForLock(KernelHandle lock, unsigned timeoutMs) override;
@@ -138,6 +137,9 @@ private:
 
 // Hex text of a number, as the fake writes handles and flags.
 std::string Hex(std::uint64_t value);
+inline std::string Hex(WindowHandle window) { return Hex(static_cast<std::uint64_t>(window)); }
+inline std::string Hex(KernelHandle object) { return Hex(static_cast<std::uint64_t>(object)); }
+
 // An area as the fake writes it: left,top,width,height.
 std::string AreaText(const ScreenArea& area);
 

@@ -82,7 +82,7 @@ bool ExpectedColour(const std::string& lower, std::uint32_t& value) {
 
 // Each "/class=" (searched again just after the previous one) starts a list
 // that runs to the first blank or tab; its names are split at commas, as
-// written, and the empty and over-long ones dropped; the first 64 are kept.
+// written, and the empty and over-long ones dropped; every other is kept.
 // A name "*" is none of them: it makes every window count.
 std::vector<std::string> ExpectedClassNames(const std::string& arguments, bool* anyWindow = nullptr,
                                             const std::string& optionName = "/class=",
@@ -102,7 +102,7 @@ std::vector<std::string> ExpectedClassNames(const std::string& arguments, bool* 
                 list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             if (name == "*") {
                 if (anyWindow != nullptr) *anyWindow = true;
-            } else if (!name.empty() && name.size() <= 256 && names.size() < 64) {
+            } else if (!name.empty() && name.size() <= 256) {
                 names.push_back(name);
             }
             if (comma == std::string::npos) break;
@@ -175,6 +175,29 @@ bool ExpectedHotKey(const std::string& value, unsigned& modifiers, unsigned& key
     return false;
 }
 
+// A list holds every name expected, in order, each program's known as one;
+// only lists that run inside one another ("/class=a/class=b") can give more
+// names than one line holds, and then it keeps as many as fit, from the
+// first.
+void RequireListed(const velumbra::NameList& list, const std::vector<std::string>& expected) {
+    std::vector<std::string> listed;
+    velumbra::NameList::Name name;
+    for (std::size_t at = 0; list.Next(at, name);) {
+        listed.emplace_back(name.text.data, name.text.size);
+        const std::string lower = Lower(listed.back());
+        Require(name.program ==
+                (lower.size() > 4 && lower.compare(lower.size() - 4, 4, ".exe") == 0));
+    }
+    std::size_t text = 0;
+    for (const std::string& each : expected) text += each.size() + 1;
+    if (text <= velumbra::kLongestCommandLine) {
+        Require(listed == expected);
+        return;
+    }
+    Require(listed.size() <= expected.size() &&
+            std::equal(listed.begin(), listed.end(), expected.begin()));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -193,8 +216,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // without a report.
         FakePlatform os;
         os.commandLine = arguments;
-        os.foundWindow = 0x777;
-        os.classNames[0x777] = "VelumbraBackdrop";
+        os.foundWindow = velumbra::Window(0x777);
+        os.classNames[velumbra::Window(0x777)] = "VelumbraBackdrop";
         Require(velumbra::RunProgram(os.platform()) == 0);
         const bool closeOnly = lower.find("/close") != std::string::npos;
         const bool closes = !help && (closeOnly || lower.find("/r") != std::string::npos);
@@ -215,56 +238,49 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         os.commandLine = arguments;
         const velumbra::Options options =
             velumbra::ReadOptions(velumbra::MakeText(os.CommandLine()));
+        const velumbra::Settings& settings = options.settings;
         velumbra::Backdrop backdrop(os.platform());
-        Require(backdrop.Load(options));
+        Require(backdrop.Load(settings));
         std::uint32_t value = 0;
         const bool converts = ExpectedColour(lower, value);
         const auto colours = os.CallsStartingWith({"SetColour"});
         Require(colours.size() == (converts ? 1u : 0u));
         if (converts) Require(colours[0] == "SetColour(" + velumbra::Hex(value) + ")");
-        Require(os.CountOf("HookShellNotifications") == 1);
+        Require(os.CountOf("ListenToShell") == 1);
         Require(os.calls.back() == "RequestTracking");
 
-        Require(options.terminals == (lower.find("/terminals") != std::string::npos));
-        Require(options.monitor == ExpectedMonitor(lower));
-        Require(options.opacityPercent == ExpectedNumber(lower, "/opacity=", 99));
-        Require(options.fadeMs == ExpectedNumber(lower, "/fade=", 2000));
+        Require(settings.terminals == (lower.find("/terminals") != std::string::npos));
+        Require(settings.monitor == ExpectedMonitor(lower));
+        Require(settings.opacityPercent == ExpectedNumber(lower, "/opacity=", 99));
+        Require(settings.fadeMs == ExpectedNumber(lower, "/fade=", 2000));
         {
             const std::size_t at = lower.find("/hotkey=");
-            Require(options.hotKey.given == (at != std::string::npos));
+            const velumbra::SwitchReading& reading = options.Reading(velumbra::SwitchId::HotKey);
+            Require(reading.given == (at != std::string::npos));
             if (at != std::string::npos) {
                 const std::size_t from = at + 8;
                 const std::string keys = ValueAfter(arguments, from, false);
-                Require(std::string(options.hotKey.written.data, options.hotKey.written.size) ==
-                        keys);
+                Require(std::string(reading.written.data, reading.written.size) == keys);
                 unsigned modifiers = 0, key = 0;
                 const bool valid = ExpectedHotKey(keys, modifiers, key);
-                Require(options.hotKey.valid == valid);
+                Require(reading.taken == valid && settings.pauseKey.Named() == valid);
                 if (valid)
-                    Require(options.hotKey.modifiers == modifiers &&
-                            options.hotKey.virtualKey == key);
-                // Registered when it names a key, else a box says so.
+                    Require(settings.pauseKey.modifiers == modifiers &&
+                            settings.pauseKey.virtualKey == key);
+                // Registered when it names a key; the fake gives every key.
                 Require(os.CountOf("RegisterHotKey") == (valid ? 1u : 0u));
-                Require((backdrop.PauseKeyProblem() != velumbra::HotKeyProblem::None) == !valid);
+                Require(backdrop.PauseKeyProblem() == velumbra::HotKeyProblem::None);
             }
         }
         // Layered only where one of them is given.
         Require(os.CountOf("MakeLayered") ==
-                (options.opacityPercent != 0 || options.fadeMs != 0 ? 1u : 0u));
-        std::vector<std::string> names;
-        for (std::size_t i = 0; i < options.classes.count; ++i)
-            names.emplace_back(options.classes.names[i].data, options.classes.names[i].size);
+                (settings.opacityPercent != 0 || settings.fadeMs != 0 ? 1u : 0u));
         bool anyWindow = false;
-        Require(names == ExpectedClassNames(arguments, &anyWindow));
-        Require(options.classes.anyWindow == anyWindow);
+        RequireListed(settings.classes, ExpectedClassNames(arguments, &anyWindow));
+        Require(settings.classes.anyWindow == anyWindow);
         // "/exclude=" and "/keep=": the first of each, "*" among them no name.
-        for (const auto& list : {std::make_pair(&options.exclude, "/exclude="),
-                                 std::make_pair(&options.keep, "/keep=")}) {
-            std::vector<std::string> listed;
-            for (std::size_t i = 0; i < list.first->count; ++i)
-                listed.emplace_back(list.first->names[i].data, list.first->names[i].size);
-            Require(listed == ExpectedClassNames(arguments, nullptr, list.second, true));
-        }
+        RequireListed(settings.exclude, ExpectedClassNames(arguments, nullptr, "/exclude=", true));
+        RequireListed(settings.keep, ExpectedClassNames(arguments, nullptr, "/keep=", true));
     }
     return 0;
 }

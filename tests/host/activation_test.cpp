@@ -11,14 +11,9 @@
 namespace velumbra {
 namespace {
 
-class ActivationTest : public BackdropTest {
+class ActivationTest : public DeskTest {
 protected:
-    static constexpr WindowHandle kConsole = 0x20;
-    ActivationTest() {
-        os.classNames[kConsole] = "ConsoleWindowClass";
-        os.classNames[kBackdrop] = "VelumbraBackdrop";
-        os.primaryScreen = ScreenArea{0, 0, 1024, 768};
-    }
+    ActivationTest() { os.classNames[kBackdrop] = "VelumbraBackdrop"; }
 };
 
 TEST_F(ActivationTest, ActivatedItAsksForAPassThatHidesIt) {

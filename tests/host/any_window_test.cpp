@@ -13,12 +13,12 @@ namespace {
 
 class AnyWindowTest : public BackdropTest {
 protected:
-    static constexpr WindowHandle kEditor = 0x20;
-    static constexpr WindowHandle kBrowser = 0x30;
-    static constexpr WindowHandle kDialog = 0x40;       // owned by the editor
-    static constexpr WindowHandle kInnerDialog = 0x41;  // owned by the dialog
-    static constexpr WindowHandle kTray = 0x50;
-    static constexpr WindowHandle kConsole = 0x80;
+    static constexpr WindowHandle kEditor = Window(0x20);
+    static constexpr WindowHandle kBrowser = Window(0x30);
+    static constexpr WindowHandle kDialog = Window(0x40);       // owned by the editor
+    static constexpr WindowHandle kInnerDialog = Window(0x41);  // owned by the dialog
+    static constexpr WindowHandle kTray = Window(0x50);
+    static constexpr WindowHandle kConsole = Window(0x80);
     AnyWindowTest() {
         os.classNames[kEditor] = "Notepad";
         os.classNames[kBrowser] = "Chrome_WidgetWin_1";
@@ -66,8 +66,8 @@ TEST_F(AnyWindowTest, APassThatFindsItBehindTheSameWindowReadsOnlyWhatCanChange)
 // The shell's windows, tool windows and cloaked ones leave it shown where
 // it was, also through further passes, and behind the same window after.
 TEST_F(AnyWindowTest, LeavesItAsItIsWhileAShellWindowIsInFront) {
-    constexpr WindowHandle kTool = 0x60;
-    constexpr WindowHandle kCloaked = 0x61;
+    constexpr WindowHandle kTool = Window(0x60);
+    constexpr WindowHandle kCloaked = Window(0x61);
     os.classNames[kTool] = "Palette";
     os.toolWindows[kTool] = true;
     os.classNames[kCloaked] = "ApplicationFrameWindow";
@@ -82,7 +82,7 @@ TEST_F(AnyWindowTest, LeavesItAsItIsWhileAShellWindowIsInFront) {
     EXPECT_TRUE(PassAndChanges(kEditor).empty());
     EXPECT_EQ(os.calls.size(), 4u);
     // And hidden, it stays hidden.
-    PassAndChanges(0);
+    PassAndChanges(kNoWindow);
     EXPECT_TRUE(PassAndChanges(kTray).empty());
     EXPECT_FALSE(os.backdropVisible);
 }
@@ -99,19 +99,19 @@ TEST_F(AnyWindowTest, TheWindowItLiesBehindMinimisedInFrontHidesIt) {
 }
 
 TEST_F(AnyWindowTest, HidesForTheDesktopForNoWindowAndForItself) {
-    constexpr WindowHandle kWorkerW = 0x70;
+    constexpr WindowHandle kWorkerW = Window(0x70);
     os.classNames[kWorkerW] = "WorkerW";
-    os.classNames[0x71] = "Progman";
+    os.classNames[Window(0x71)] = "Progman";
     struct Row {
         const char* what;
         WindowHandle front;
         bool minimised;
     };
-    const Row rows[] = {{"Progman", 0x71, false},
+    const Row rows[] = {{"Progman", Window(0x71), false},
                         {"WorkerW", kWorkerW, false},
-                        {"the shell's window", 0x11, false},
-                        {"the desktop window", 0x10, false},
-                        {"no window", 0, false},
+                        {"the shell's window", Window(0x11), false},
+                        {"the desktop window", Window(0x10), false},
+                        {"no window", kNoWindow, false},
                         {"the backdrop itself", kBackdrop, false},
                         {"a minimised window", kBrowser, true}};
     for (const Row& row : rows) {

@@ -15,7 +15,7 @@ namespace velumbra {
 
 class BackdropTest : public ::testing::Test {
 protected:
-    static constexpr WindowHandle kBackdrop = 0x100;
+    static constexpr WindowHandle kBackdrop = Window(0x100);
 
     // A backdrop of its own, loaded with this command line, as each start
     // has; calls holds what the load did, and nothing before it.
@@ -24,7 +24,7 @@ protected:
         os.calls.clear();
         os.commandLine = line;
         loaded.reset(new Backdrop(os.platform()));
-        EXPECT_TRUE(loaded->Load(ReadOptions(MakeText(os.CommandLine()))));
+        EXPECT_TRUE(loaded->Load(ReadOptions(MakeText(os.CommandLine())).settings));
         return *loaded;
     }
     // The same, with the calls the load made forgotten.
@@ -54,6 +54,18 @@ protected:
 
     FakePlatform os;
     std::unique_ptr<Backdrop> loaded;
+};
+
+// The desk most tests need: a console, another window, and a screen.
+class DeskTest : public BackdropTest {
+protected:
+    static constexpr WindowHandle kConsole = Window(0x20);
+    static constexpr WindowHandle kOther = Window(0x30);
+    DeskTest() {
+        os.classNames[kConsole] = "ConsoleWindowClass";
+        os.classNames[kOther] = "Notepad";
+        os.primaryScreen = ScreenArea{0, 0, 1024, 768};
+    }
 };
 
 }  // namespace velumbra

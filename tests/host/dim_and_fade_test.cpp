@@ -13,15 +13,8 @@
 namespace velumbra {
 namespace {
 
-class DimAndFadeTest : public BackdropTest {
+class DimAndFadeTest : public DeskTest {
 protected:
-    static constexpr WindowHandle kConsole = 0x20;
-    static constexpr WindowHandle kOther = 0x30;
-    DimAndFadeTest() {
-        os.classNames[kConsole] = "ConsoleWindowClass";
-        os.classNames[kOther] = "Notepad";
-        os.primaryScreen = ScreenArea{0, 0, 1024, 768};
-    }
     std::vector<std::string> Layering() const {
         return os.CallsStartingWith({"MakeLayered", "SetAlpha"});
     }
@@ -31,7 +24,7 @@ protected:
         for (int step = 0; step < 500 && os.CountOf("StopTimer") == 0; ++step) {
             os.tickCount += stepMs;
             const std::size_t before = os.calls.size();
-            loaded->OnTimer(FadeIn::kTimer);
+            loaded->OnTimer(WindowTimerId::FadeStep);
             if (os.calls.size() > before) alphas.push_back(os.backdropAlpha);
         }
         return alphas;
@@ -112,7 +105,7 @@ TEST_F(DimAndFadeTest, EveryShowFadesInFromTransparentToTheTarget) {
         EXPECT_EQ(os.CountOf("StopTimer(2)"), 1u);
         // Once it has ended, a step and a pass change nothing.
         os.calls.clear();
-        loaded->OnTimer(FadeIn::kTimer);
+        loaded->OnTimer(WindowTimerId::FadeStep);
         loaded->TrackForeground();
         EXPECT_EQ(os.calls, ReadsAgain(kConsole));
     }
@@ -127,7 +120,7 @@ TEST_F(DimAndFadeTest, AHideDuringAFadeEndsItAndTheNextShowStartsAgain) {
         Load("/opacity=60 /fade=250");
         os.foreground = kConsole;
         loaded->TrackForeground();
-        loaded->OnTimer(FadeIn::kTimer);
+        loaded->OnTimer(WindowTimerId::FadeStep);
         os.calls.clear();
         if (byMouse) {
             os.foreground = kBackdrop;
@@ -139,7 +132,7 @@ TEST_F(DimAndFadeTest, AHideDuringAFadeEndsItAndTheNextShowStartsAgain) {
         EXPECT_EQ(os.CallsStartingWith({"StopTimer", "Hide", "SetAlpha"}),
                   (std::vector<std::string>{"StopTimer(2)", "Hide"}));
         os.calls.clear();
-        loaded->OnTimer(FadeIn::kTimer);
+        loaded->OnTimer(WindowTimerId::FadeStep);
         EXPECT_TRUE(os.calls.empty());
 
         os.foreground = kConsole;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "handles_by_number.h"
+
 namespace velumbra {
 namespace {
 
@@ -16,8 +18,8 @@ const char* Name(HookAction action) {
     return "?";
 }
 
-constexpr WindowHandle kBackdrop = 0x100;
-constexpr WindowHandle kConsole = 0x20;
+constexpr WindowHandle kBackdrop = Window(0x100);
+constexpr WindowHandle kConsole = Window(0x20);
 
 TEST(ChooseHookAction, ANotificationAboutAnotherWindowOrTheBackdropsActivationAsksForAPass) {
     struct Row {
@@ -32,7 +34,7 @@ TEST(ChooseHookAction, ANotificationAboutAnotherWindowOrTheBackdropsActivationAs
         {"rude activation", 0x8004, kConsole, HookAction::RequestTracking},
         {"high bits beyond the low byte", 0x7701, kConsole, HookAction::RequestTracking},
         {"code 0x104", 0x104, kConsole, HookAction::RequestTracking},
-        {"about no window", 4, 0, HookAction::RequestTracking},
+        {"about no window", 4, kNoWindow, HookAction::RequestTracking},
         {"destroyed", 2, kConsole, HookAction::Nothing},
         {"activate shell window", 3, kConsole, HookAction::Nothing},
         {"redraw", 6, kConsole, HookAction::Nothing},
@@ -45,7 +47,7 @@ TEST(ChooseHookAction, ANotificationAboutAnotherWindowOrTheBackdropsActivationAs
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         EXPECT_STREQ(Name(ChooseHookAction(ClassifyShellNotification(row.code, row.about),
-                                           BackdropState{kBackdrop, 0, false})),
+                                           BackdropState{kBackdrop, kNoWindow, false})),
                      Name(row.action));
     }
 }
@@ -61,7 +63,7 @@ TEST(ChooseHookAction, TheMouseHidesTheBackdropOnlyWhileItIsActiveAndVisible) {
         {"backdrop active and visible", kBackdrop, true, HookAction::HideBackdrop},
         {"backdrop active but hidden", kBackdrop, false, HookAction::Nothing},
         {"console active", kConsole, true, HookAction::Nothing},
-        {"no foreground", 0, true, HookAction::Nothing},
+        {"no foreground", kNoWindow, true, HookAction::Nothing},
     };
     HookMessage moved;
     moved.kind = HookMessageKind::MouseMove;

@@ -12,14 +12,14 @@ namespace velumbra {
 namespace {
 
 // The key as "modifiers/virtual key" in hex, or "none".
-std::string Describe(const HotKey& key) {
-    if (!key.valid) return "none";
+std::string Describe(const KeyChord& key) {
+    if (!key.Named()) return "none";
     char text[32];
     std::snprintf(text, sizeof text, "%x/%x", key.modifiers, key.virtualKey);
     return text;
 }
 
-TEST(ReadHotKey, TakesModifiersThenOneKey) {
+TEST(ReadKeyChord, TakesModifiersThenOneKey) {
     struct Row {
         const char* value;
         const char* key;
@@ -63,10 +63,9 @@ TEST(ReadHotKey, TakesModifiersThenOneKey) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("\"") + row.value + "\"");
-        const HotKey key = ReadHotKey(MakeText(row.value));
-        EXPECT_TRUE(key.given);
+        KeyChord key;
+        EXPECT_EQ(ReadKeyChord(MakeText(row.value), key), std::string(row.key) != "none");
         EXPECT_EQ(Describe(key), row.key);
-        EXPECT_EQ(std::string(key.written.data, key.written.size), row.value);
     }
 }
 
@@ -89,10 +88,11 @@ TEST(ReadOptions, TakesTheFirstHotKeyUpToABlank) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
         const Options options = ReadOptions(MakeText(row.line));
-        EXPECT_EQ(options.hotKey.given, row.given);
-        EXPECT_EQ(std::string(options.hotKey.written.data, options.hotKey.written.size),
-                  row.written);
-        EXPECT_EQ(Describe(options.hotKey), row.key);
+        const SwitchReading& reading = options.Reading(SwitchId::HotKey);
+        EXPECT_EQ(reading.given, row.given);
+        EXPECT_EQ(reading.taken, !row.given || std::string(row.key) != "none");
+        EXPECT_EQ(std::string(reading.written.data, reading.written.size), row.written);
+        EXPECT_EQ(Describe(options.settings.pauseKey), row.key);
     }
 }
 

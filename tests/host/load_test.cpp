@@ -54,10 +54,10 @@ TEST_F(LoadTest, WritesTheColourOnlyWhenItsTextConverts) {
     }
 }
 
-// Whatever becomes of the colour, the hook is installed after it, and then
-// one tracking request is posted, so that a console in front gets its
-// backdrop at once rather than at the first tick.
-TEST_F(LoadTest, InstallsTheHookThenAsksForTheFirstPass) {
+// Whatever becomes of the colour, the window listens to the shell after it,
+// and then one tracking request is posted, so that a console in front gets
+// its backdrop at once rather than at the first tick.
+TEST_F(LoadTest, ListensToTheShellThenAsksForTheFirstPass) {
     struct Row {
         const char* commandLine;
         bool colourAccepted;
@@ -75,10 +75,11 @@ TEST_F(LoadTest, InstallsTheHookThenAsksForTheFirstPass) {
         os.registerShellHookWindowFound = row.hookFound;
         Load(row.commandLine);
         std::vector<std::string> expected;
-        if (row.hookFound) expected.push_back("HookShellNotifications(0xc123)");
+        expected.push_back(std::string("ListenToShell(RegisterShellHookWindow)") +
+                           (row.hookFound ? "" : " not found"));
         expected.push_back("RequestTracking");
-        EXPECT_EQ(os.CallsStartingWith({"HookShellNotifications", "RequestTracking",
-                                        "ShowWithoutActivation", "Fit"}),
+        EXPECT_EQ(os.CallsStartingWith(
+                      {"ListenToShell", "RequestTracking", "ShowWithoutActivation", "Fit"}),
                   expected);
         EXPECT_EQ(os.calls.back(), "RequestTracking");
         EXPECT_FALSE(os.backdropVisible);

@@ -15,7 +15,7 @@ namespace {
 // console on the second.
 class MonitorsTest : public BackdropTest {
 protected:
-    static constexpr WindowHandle kConsole = 0x20;
+    static constexpr WindowHandle kConsole = Window(0x20);
     const ScreenArea kOnPrimary{100, 100, 400, 300};
     const ScreenArea kOnSecond{1200, 100, 400, 300};
     MonitorsTest() {
@@ -128,9 +128,9 @@ TEST_F(MonitorsTest, ByMonitorItFollowsTheConsoleToAnotherMonitor) {
         EXPECT_TRUE(PassAndFits().empty());
 
         // Another console, on the second monitor: followed too.
-        os.classNames[0x21] = "ConsoleWindowClass";
-        os.windowAreas[0x21] = kOnSecond;
-        os.foreground = 0x21;
+        os.classNames[Window(0x21)] = "ConsoleWindowClass";
+        os.windowAreas[Window(0x21)] = kOnSecond;
+        os.foreground = Window(0x21);
         EXPECT_EQ(PassAndFits(), std::vector<std::string>{row.onSecond});
         EXPECT_EQ(os.CountOf("Monitors"), 0u);
     }

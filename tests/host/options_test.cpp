@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "list_names.h"
+
 namespace velumbra {
 namespace {
 
@@ -19,23 +21,13 @@ const char* Name(MonitorMode mode) {
     return "?";
 }
 
-// A list's names, in order, joined by "|".
-std::string Names(const ClassList& list) {
-    std::string joined;
-    for (std::size_t i = 0; i < list.count; ++i) {
-        if (!joined.empty()) joined += "|";
-        joined.append(list.names[i].data, list.names[i].size);
-    }
-    return joined;
-}
-
-std::string ClassNames(const Options& options) { return Names(options.classes); }
+std::string ClassNames(const Options& options) { return Names(options.settings.classes); }
 
 // The colour as hex text, "-" for none.
 std::string Colour(const Options& options) {
-    if (!options.hasColour) return "-";
+    if (!options.settings.hasColour) return "-";
     char text[16];
-    std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(options.colour));
+    std::snprintf(text, sizeof text, "0x%x", static_cast<unsigned>(options.settings.colour));
     return text;
 }
 
@@ -99,13 +91,13 @@ TEST(ReadOptions, FindsEverySwitchAnywhereInAnyCase) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("\"") + row.line + "\"");
         const Options options = ReadOptions(MakeText(row.line));
-        EXPECT_EQ(options.close, row.close);
-        EXPECT_EQ(options.silent, row.silent);
-        EXPECT_EQ(options.help, row.help);
-        EXPECT_EQ(options.terminals, row.terminals);
+        EXPECT_EQ(options.command.close, row.close);
+        EXPECT_EQ(options.command.silent, row.silent);
+        EXPECT_EQ(options.command.help, row.help);
+        EXPECT_EQ(options.settings.terminals, row.terminals);
         EXPECT_EQ(Colour(options), row.colour);
         EXPECT_EQ(ClassNames(options), row.classes);
-        EXPECT_STREQ(Name(options.monitor), Name(row.monitor));
+        EXPECT_STREQ(Name(options.settings.monitor), Name(row.monitor));
     }
 }
 
@@ -169,12 +161,12 @@ TEST(ReadOptions, TakesTheFirstExcludeAndKeepListsAndSeesProgramNames) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
         const Options options = ReadOptions(MakeText(row.line));
-        EXPECT_EQ(Names(options.classes), row.classes);
-        EXPECT_EQ(Names(options.exclude), row.exclude);
-        EXPECT_EQ(Names(options.keep), row.keep);
-        EXPECT_EQ(options.classes.namesPrograms, row.classesNamePrograms);
-        EXPECT_EQ(options.exclude.namesPrograms, row.excludeNamesPrograms);
-        EXPECT_EQ(options.keep.namesPrograms, row.keepNamesPrograms);
+        EXPECT_EQ(Names(options.settings.classes), row.classes);
+        EXPECT_EQ(Names(options.settings.exclude), row.exclude);
+        EXPECT_EQ(Names(options.settings.keep), row.keep);
+        EXPECT_EQ(options.settings.classes.namesPrograms, row.classesNamePrograms);
+        EXPECT_EQ(options.settings.exclude.namesPrograms, row.excludeNamesPrograms);
+        EXPECT_EQ(options.settings.keep.namesPrograms, row.keepNamesPrograms);
     }
 }
 
@@ -219,8 +211,8 @@ TEST(ReadOptions, TakesOpacityAndFadeAsWholeNumbersInRange) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("\"") + row.line + "\"");
         const Options options = ReadOptions(MakeText(row.line));
-        EXPECT_EQ(options.opacityPercent, row.opacity);
-        EXPECT_EQ(options.fadeMs, row.fade);
+        EXPECT_EQ(options.settings.opacityPercent, row.opacity);
+        EXPECT_EQ(options.settings.fadeMs, row.fade);
     }
 }
 
@@ -269,13 +261,14 @@ TEST(ReadOptions, ReadsQuotedValues) {
         const Options options = ReadOptions(MakeText(row.line));
         EXPECT_EQ(Colour(options), row.colour);
         EXPECT_EQ(ClassNames(options), row.classes);
-        EXPECT_STREQ(Name(options.monitor), Name(row.monitor));
-        EXPECT_EQ(options.opacityPercent, row.opacity);
+        EXPECT_STREQ(Name(options.settings.monitor), Name(row.monitor));
+        EXPECT_EQ(options.settings.opacityPercent, row.opacity);
     }
     const Options key = ReadOptions(MakeText("/hotkey=\"ctrl+alt+b\" \"/rs\""));
-    EXPECT_TRUE(key.hotKey.valid);
-    EXPECT_EQ(std::string(key.hotKey.written.data, key.hotKey.written.size), "ctrl+alt+b");
-    EXPECT_TRUE(key.close && key.silent);
+    const SwitchReading& written = key.Reading(SwitchId::HotKey);
+    EXPECT_TRUE(key.settings.pauseKey.Named());
+    EXPECT_EQ(std::string(written.written.data, written.written.size), "ctrl+alt+b");
+    EXPECT_TRUE(key.command.close && key.command.silent);
 }
 
 }  // namespace

@@ -25,8 +25,8 @@ TEST(ChoosePassAction, ShowsMovesOrHidesOnlyWhereThatChangesSomething) {
         PassAction action;
     };
     const auto C = WindowVerdict::Counts;
-    const auto H = WindowVerdict::Hides;
-    const auto L = WindowVerdict::LeftAlone;
+    const auto H = WindowVerdict::HidesBackdrop;
+    const auto L = WindowVerdict::LeavesBackdropAsItIs;
     const auto N = WindowVerdict::DoesNotCount;
     const Row rows[] = {
         // A console in front: shown once, and never placed again by default.

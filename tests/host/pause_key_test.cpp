@@ -12,22 +12,15 @@
 namespace velumbra {
 namespace {
 
-class PauseKeyTest : public BackdropTest {
+class PauseKeyTest : public DeskTest {
 protected:
-    static constexpr WindowHandle kConsole = 0x20;
-    static constexpr WindowHandle kOther = 0x30;
-    PauseKeyTest() {
-        os.classNames[kConsole] = "ConsoleWindowClass";
-        os.classNames[kOther] = "Notepad";
-        os.primaryScreen = ScreenArea{0, 0, 1024, 768};
-    }
     static constexpr unsigned kB = 0x42;
     // A press and the release of its key, as the release timer sees it.
     void Press() {
         loaded->OnHotKey(PauseKey::kId);
         os.keysDown[kB] = false;
-        loaded->OnTimer(PauseKey::kReleaseTimer);
-        loaded->OnTimer(PauseKey::kReleaseTimer);
+        loaded->OnTimer(WindowTimerId::KeyRelease);
+        loaded->OnTimer(WindowTimerId::KeyRelease);
     }
 };
 
@@ -51,9 +44,11 @@ TEST_F(PauseKeyTest, RegistersTheKeyWithNoRepeatWhereTheSystemTakesIt) {
         os.noRepeatRefused = row.noRepeatRefused;
         Backdrop& backdrop = LoadKeepingCalls(row.line);
         EXPECT_EQ(os.CallsStartingWith({"RegisterHotKey"}), row.calls);
-        EXPECT_EQ(backdrop.PauseKeyProblem(), std::string(row.line) == "/hotkey=ctrl+ctrl+b"
-                                                  ? HotKeyProblem::NotAKey
-                                                  : HotKeyProblem::None);
+        // A key that cannot be had is the backdrop's to tell; one that is
+        // no key, the reading's.
+        EXPECT_EQ(backdrop.PauseKeyProblem(), HotKeyProblem::None);
+        EXPECT_EQ(ReadOptions(MakeText(row.line)).Reading(SwitchId::HotKey).taken,
+                  std::string(row.line) != "/hotkey=ctrl+ctrl+b");
     }
 }
 
@@ -69,8 +64,8 @@ TEST_F(PauseKeyTest, PausesAtOnceAndResumesWithOnePass) {
     EXPECT_EQ(Changes(), std::vector<std::string>{"Hide"});
 
     os.calls.clear();
-    loaded->OnTimer(kTickTimer);
-    loaded->OnTimer(kTickTimer);
+    loaded->OnTimer(WindowTimerId::Tick);
+    loaded->OnTimer(WindowTimerId::Tick);
     loaded->OnTrackingRequest();
     os.DeliverShellNotification(4, kConsole);
     loaded->OnTrackingRequest();  // the request that notification posted
@@ -99,7 +94,7 @@ TEST_F(PauseKeyTest, AKeyHeldDownTogglesOnceUntilItIsLetGo) {
     os.calls.clear();
     for (int repeat = 0; repeat < 25; ++repeat) {
         loaded->OnHotKey(PauseKey::kId);
-        loaded->OnTimer(PauseKey::kReleaseTimer);
+        loaded->OnTimer(WindowTimerId::KeyRelease);
     }
     EXPECT_EQ(os.CountOf("IsKeyDown(0x42)"), 25u);
     EXPECT_EQ(os.CallsStartingWith({"IsKeyDown"}).size(), os.calls.size());
@@ -109,12 +104,12 @@ TEST_F(PauseKeyTest, AKeyHeldDownTogglesOnceUntilItIsLetGo) {
     // more runs while the key is up.
     os.keysDown[kB] = false;
     os.calls.clear();
-    loaded->OnTimer(PauseKey::kReleaseTimer);
-    loaded->OnTimer(PauseKey::kReleaseTimer);
+    loaded->OnTimer(WindowTimerId::KeyRelease);
+    loaded->OnTimer(WindowTimerId::KeyRelease);
     EXPECT_EQ(os.calls,
               (std::vector<std::string>{"IsKeyDown(0x42)", "IsKeyDown(0x42)", "StopTimer(3)"}));
     os.calls.clear();
-    loaded->OnTimer(PauseKey::kReleaseTimer);
+    loaded->OnTimer(WindowTimerId::KeyRelease);
     EXPECT_TRUE(os.calls.empty());
 
     // Pressed again: the next toggle, a pass at once.

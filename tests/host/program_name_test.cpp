@@ -42,8 +42,8 @@ TEST(IsProgramName, EndsInExeInAnyCase) {
 
 class ProgramNameTest : public BackdropTest {
 protected:
-    static constexpr WindowHandle kTerminal = 0x40;
-    static constexpr WindowHandle kEditor = 0x30;
+    static constexpr WindowHandle kTerminal = Window(0x40);
+    static constexpr WindowHandle kEditor = Window(0x30);
     ProgramNameTest() {
         os.classNames[kTerminal] = "CASCADIA_HOSTING_WINDOW_CLASS";
         os.classNames[kEditor] = "Notepad";
@@ -85,7 +85,7 @@ TEST_F(ProgramNameTest, TheLastFewWindowsAreNotReadAgain) {
               (std::vector<std::string>{"ProgramPath(0x40)", "ProgramPath(0x30)"}));
     std::vector<WindowHandle> others;
     for (int i = 0; i < ProgramNameReader::kKept; ++i) {
-        const WindowHandle other = 0x60 + static_cast<WindowHandle>(i);
+        const WindowHandle other = Window(0x60 + static_cast<std::uintptr_t>(i));
         os.classNames[other] = "Other";
         PassWith(other);
         EXPECT_EQ(os.CountOf("ProgramPath(" + Hex(other) + ")"), 1u);
@@ -118,7 +118,7 @@ TEST_F(ProgramNameTest, NoListNamesAProgramNoProgramIsRead) {
 // "/exclude=" hides it as the desktop does; "/keep=" leaves it shown where
 // it was, behind the window it lay behind.
 TEST_F(ProgramNameTest, AnExcludedProgramHidesItAndAKeptOneLeavesItAsItIs) {
-    constexpr WindowHandle kKeyboard = 0x50;
+    constexpr WindowHandle kKeyboard = Window(0x50);
     os.classNames[kKeyboard] = "OSKMainClass";
     os.programPaths[kKeyboard] = "C:\\\\Windows\\\\System32\\\\osk.exe";
     Load("/class=* /exclude=notepad.exe /keep=osk.exe");

@@ -11,7 +11,7 @@
 namespace velumbra {
 namespace {
 
-constexpr WindowHandle kConsole = 0x20;
+constexpr WindowHandle kConsole = Window(0x20);
 
 class ShellHookTest : public BackdropTest {
 protected:
@@ -20,87 +20,82 @@ protected:
     std::size_t Requests() const { return os.CountOf("RequestTracking"); }
 };
 
-// The registration, a notification, the request it posts and the removal,
-// in that order.
-TEST_F(ShellHookTest, RegistersByMajorVersionHooksAndTakesTheHookAwayAtTheClose) {
+// The registration by version, a notification, the request it posts, and
+// nothing that reaches the program after the close request, in that order.
+TEST_F(ShellHookTest, RegistersByMajorVersionAndHearsNothingAfterTheClose) {
     struct Row {
         const char* what;
         std::int32_t major;
         const char* registration;
     };
     const Row rows[] = {
-        {"version 4", 4, "RegisterShellHookByOrdinal"},
-        {"version 5", 5, "RegisterShellHookWindow"},
-        {"version 6", 6, "RegisterShellHookWindow"},
+        {"version 4", 4, "ListenToShell(RegisterShellHookByOrdinal)"},
+        {"version 5", 5, "ListenToShell(RegisterShellHookWindow)"},
+        {"version 6", 6, "ListenToShell(RegisterShellHookWindow)"},
         {"version 0x80000005 (negative)", static_cast<std::int32_t>(0x80000005u),
-         "RegisterShellHookByOrdinal"},
-        {"failed query", 0, "RegisterShellHookByOrdinal"},
+         "ListenToShell(RegisterShellHookByOrdinal)"},
+        {"failed query", 0, "ListenToShell(RegisterShellHookByOrdinal)"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         os.majorVersion = row.major;
-        Backdrop& backdrop = Load();
+        Load();
         os.DeliverShellNotification(4, kConsole);
-        backdrop.OnClose();
-        EXPECT_EQ(os.CallsStartingWith({"RegisterMessage", "MajorVersion", "RegisterShellHook",
-                                        "HookShellNotifications", "ShellNotification",
-                                        "RequestTracking", "UnhookShellNotifications"}),
-                  (std::vector<std::string>{"RegisterMessage(SHELLHOOK)", "MajorVersion",
-                                            row.registration, "HookShellNotifications(0xc123)",
+        os.DeliverClose();
+        os.DeliverShellNotification(4, kConsole);
+        os.DeliverMouseMove();
+        EXPECT_EQ(os.CallsStartingWith({"Version", "ListenToShell", "ShellNotification",
+                                        "RequestTracking", "MouseMove", "Close"}),
+                  (std::vector<std::string>{"Version", row.registration,
                                             // The load's own first request.
                                             "RequestTracking", "ShellNotification(0x4,0x20)",
-                                            "RequestTracking", "UnhookShellNotifications"}));
-        EXPECT_FALSE(os.hooked);
+                                            "RequestTracking", "Close"}));
+        EXPECT_FALSE(os.listening);
     }
 }
 
-// A registration that cannot be found, or a hook that cannot be set, leaves
-// nothing in front of the window's procedure, and the load completes.
-TEST_F(ShellHookTest, AFailedRegistrationOrHookLeavesNothingInFront) {
+// A registration that cannot be found leaves the window deaf to the shell,
+// and the load completes.
+TEST_F(ShellHookTest, ARegistrationThatCannotBeFoundHearsNothing) {
     struct Row {
         const char* what;
         std::int32_t major;
-        bool registrationFound;
-        bool hookSucceeds;
     };
-    const Row rows[] = {{"version 4, no export 181", 4, false, true},
-                        {"version 6, no RegisterShellHookWindow", 6, false, true},
-                        {"the hook refused", 6, true, false}};
+    const Row rows[] = {{"version 4, no export 181", 4},
+                        {"version 6, no RegisterShellHookWindow", 6}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         os.colours.clear();
         os.majorVersion = row.major;
-        os.registerShellHookWindowFound = row.registrationFound;
-        os.ordinal181Found = row.registrationFound;
-        os.hookSucceeds = row.hookSucceeds;
-        Backdrop& backdrop = LoadKeepingCalls("/color=ff00");
-        EXPECT_EQ(os.CountOf("HookShellNotifications"), row.registrationFound ? 1u : 0u);
-        EXPECT_FALSE(os.hooked);
+        os.registerShellHookWindowFound = false;
+        os.ordinal181Found = false;
+        LoadKeepingCalls("/color=ff00");
+        EXPECT_EQ(os.CountOf("ListenToShell"), 1u);
+        EXPECT_FALSE(os.listening);
         EXPECT_EQ(os.colours, std::vector<std::int32_t>{0xFF00});
         EXPECT_EQ(os.calls.back(), "RequestTracking");
-        backdrop.OnClose();
-        EXPECT_EQ(os.CountOf("UnhookShellNotifications"), 0u);
+        os.calls.clear();
+        os.DeliverShellNotification(4, kConsole);
+        os.DeliverMouseMove();
+        EXPECT_TRUE(os.calls.empty());
     }
 }
 
-TEST_F(ShellHookTest, TakesTheHookAwayOnceAndFirstAtTheClose) {
+TEST_F(ShellHookTest, TheCloseEndsTheFadeAndGivesTheKeyBackOnce) {
     {
         Backdrop notLoaded(os.platform());
         notLoaded.OnClose();
         EXPECT_TRUE(os.calls.empty());
     }
-    Backdrop& backdrop = Load("/fade=100 /hotkey=ctrl+alt+b");
+    Load("/fade=100 /hotkey=ctrl+alt+b");
     os.foreground = kConsole;
     os.classNames[kConsole] = "ConsoleWindowClass";
-    backdrop.TrackForeground();  // a fade is running
+    loaded->TrackForeground();  // a fade is running
     os.calls.clear();
-    backdrop.OnClose();
-    backdrop.OnClose();
-    EXPECT_EQ(os.calls, (std::vector<std::string>{"UnhookShellNotifications", "StopTimer(2)",
-                                                  "UnregisterHotKey(0x100,1)"}));
-    // The backdrop going leaves nothing more to take away.
-    loaded.reset();
-    EXPECT_EQ(os.CountOf("UnhookShellNotifications"), 1u);
+    os.DeliverClose();
+    os.DeliverClose();
+    EXPECT_EQ(os.calls, (std::vector<std::string>{"Close", "StopTimer(2)",
+                                                  "UnregisterHotKey(0x100,1)", "Close"}));
 }
 
 TEST_F(ShellHookTest, PostsOneTrackingRequestPerMatchingNotification) {
@@ -111,7 +106,7 @@ TEST_F(ShellHookTest, PostsOneTrackingRequestPerMatchingNotification) {
         std::size_t requests;
     };
     const Row rows[] = {{1, kConsole, 1},      {4, kConsole, 1},     {0x8004, kConsole, 1},
-                        {0x7701, kConsole, 1}, {0x104, kConsole, 1}, {4, 0, 1},
+                        {0x7701, kConsole, 1}, {0x104, kConsole, 1}, {4, kNoWindow, 1},
                         {2, kConsole, 0},      {3, kConsole, 0},     {6, kConsole, 0},
                         {0x105, kConsole, 0},  {4, kBackdrop, 1},    {1, kBackdrop, 0}};
     for (const Row& row : rows) {
@@ -143,7 +138,7 @@ TEST_F(ShellHookTest, MouseOverTheActiveVisibleBackdropHidesIt) {
     const Row rows[] = {{"active and visible", kBackdrop, true, true},
                         {"active but hidden", kBackdrop, false, false},
                         {"console active", kConsole, true, false},
-                        {"no window active", 0, true, false}};
+                        {"no window active", kNoWindow, true, false}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         os.calls.clear();

@@ -70,8 +70,8 @@ TEST(ChooseStartupAction, FollowsTheWholeDecisionTable) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("\"") + row.commandLine +
                      "\" found=" + (row.found ? "yes" : "no") + " class=" + row.className);
-        EXPECT_STREQ(Name(ChooseStartupAction(ReadOptions(MakeText(row.commandLine)), row.found,
-                                              MakeText(row.className))),
+        EXPECT_STREQ(Name(ChooseStartupAction(ReadOptions(MakeText(row.commandLine)).command,
+                                              row.found, MakeText(row.className))),
                      Name(row.action));
     }
 }

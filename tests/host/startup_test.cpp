@@ -32,7 +32,7 @@ protected:
         os.classNames[kRunning] = "VelumbraBackdrop";
     }
     FakePlatform os;
-    static constexpr WindowHandle kRunning = 0x777;
+    static constexpr WindowHandle kRunning = Window(0x777);
 };
 
 // The command line is read once; the load takes the options from the start.
@@ -191,7 +191,7 @@ TEST_F(StartupTest, CloseClosesARunningOneAndNeverStartsOne) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         os.calls.clear();
-        os.foundWindow = row.running ? kRunning : 0;
+        os.foundWindow = row.running ? kRunning : kNoWindow;
         os.classNames[kRunning] = "VelumbraBackdrop";
         os.sendHandled = row.peerAnswers;
         os.peerStillThere = !row.peerAnswers;
@@ -271,7 +271,7 @@ TEST_F(StartupTest, HoldsTheStartupLockFromTheLookToTheEndOfEveryPath) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         os.calls.clear();
-        os.foundWindow = row.running ? kRunning : 0;
+        os.foundWindow = row.running ? kRunning : kNoWindow;
         os.classNames[kRunning] = "VelumbraBackdrop";
         os.commandLine = row.line;
         os.createSucceeds = row.createSucceeds;
@@ -300,24 +300,27 @@ TEST_F(StartupTest, GoesOnWithoutTheLockWhenItCannotBeHad) {
     };
     const Row rows[] = {
         {"free",
-         0x44,
+         Kernel(0x44),
          WaitResult::Signalled,
          {"OpenLock(VelumbraStartupLock)", "WaitForLock(0x44,5000)", "LetGoOfLock(0x44)",
           "CloseLock(0x44)"}},
         {"abandoned",
-         0x44,
+         Kernel(0x44),
          WaitResult::Abandoned,
          {"OpenLock(VelumbraStartupLock)", "WaitForLock(0x44,5000)", "LetGoOfLock(0x44)",
           "CloseLock(0x44)"}},
         {"timed out",
-         0x44,
+         Kernel(0x44),
          WaitResult::TimedOut,
          {"OpenLock(VelumbraStartupLock)", "WaitForLock(0x44,5000)", "CloseLock(0x44)"}},
         {"wait failed",
-         0x44,
+         Kernel(0x44),
          WaitResult::Failed,
          {"OpenLock(VelumbraStartupLock)", "WaitForLock(0x44,5000)", "CloseLock(0x44)"}},
-        {"cannot be made", 0, WaitResult::Signalled, {"OpenLock(VelumbraStartupLock)"}},
+        {"cannot be made",
+         kNoKernelHandle,
+         WaitResult::Signalled,
+         {"OpenLock(VelumbraStartupLock)"}},
     };
     for (const Row& row : rows) {
         for (bool running : {false, true}) {
@@ -325,7 +328,7 @@ TEST_F(StartupTest, GoesOnWithoutTheLockWhenItCannotBeHad) {
             os.calls.clear();
             os.lockHandle = row.mutex;
             os.lockWait = row.wait;
-            os.foundWindow = running ? kRunning : 0;
+            os.foundWindow = running ? kRunning : kNoWindow;
             os.classNames[kRunning] = "VelumbraBackdrop";
             os.commandLine = "/rs";
             Start();

@@ -11,20 +11,16 @@
 namespace velumbra {
 namespace {
 
-class TopmostTest : public BackdropTest {
+class TopmostTest : public DeskTest {
 protected:
-    static constexpr WindowHandle kConsole = 0x20;
-    static constexpr WindowHandle kPinnedConsole = 0x21;  // "always on top"
-    static constexpr WindowHandle kEditor = 0x30;
-    static constexpr WindowHandle kPinnedPlayer = 0x31;  // picture in picture
+    static constexpr WindowHandle kPinnedConsole = Window(0x21);  // "always on top"
+    static constexpr WindowHandle kEditor = kOther;
+    static constexpr WindowHandle kPinnedPlayer = Window(0x31);  // picture in picture
     TopmostTest() {
-        os.classNames[kConsole] = "ConsoleWindowClass";
         os.classNames[kPinnedConsole] = "ConsoleWindowClass";
-        os.classNames[kEditor] = "Notepad";
         os.classNames[kPinnedPlayer] = "Player";
         os.topmost[kPinnedConsole] = true;
         os.topmost[kPinnedPlayer] = true;
-        os.primaryScreen = ScreenArea{0, 0, 1024, 768};
     }
     std::vector<std::string> PassAndPlacements(WindowHandle foreground) {
         os.calls.clear();
@@ -85,19 +81,20 @@ TEST_F(TopmostTest, MadeTopmostAllTheSameTheNextPassPutsItBack) {
         {"shown behind a pinned console",
          kPinnedConsole,
          {"IsTopmost(0x21)", "PlaceAtTopOfOrdinaryWindows"}},
-        {"hidden", 0, {"PlaceAtTopOfOrdinaryWindows"}},
+        {"hidden", kNoWindow, {"PlaceAtTopOfOrdinaryWindows"}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         os.backdropVisible = false;
         Load("");
-        if (row.shownBehind != 0) PassAndPlacements(row.shownBehind);
+        if (row.shownBehind != kNoWindow) PassAndPlacements(row.shownBehind);
         os.calls.clear();
         loaded->OnPlacedTopmost();
         EXPECT_EQ(os.calls, std::vector<std::string>{"RequestTracking"});
-        EXPECT_EQ(PassAndPlacements(row.shownBehind != 0 ? row.shownBehind : kEditor),
+        EXPECT_EQ(PassAndPlacements(row.shownBehind != kNoWindow ? row.shownBehind : kEditor),
                   row.placements);
-        EXPECT_TRUE(PassAndPlacements(row.shownBehind != 0 ? row.shownBehind : kEditor).empty());
+        EXPECT_TRUE(
+            PassAndPlacements(row.shownBehind != kNoWindow ? row.shownBehind : kEditor).empty());
     }
 }
 
@@ -105,7 +102,7 @@ TEST_F(TopmostTest, MadeTopmostAllTheSameTheNextPassPutsItBack) {
 // front since the show (not placed again by default), or, under "/class=*",
 // a tool window that leaves the backdrop behind the window it lay behind.
 TEST_F(TopmostTest, PutBackBehindTheWindowInFrontNowOrTheOneItLayBehind) {
-    constexpr WindowHandle kPalette = 0x40;
+    constexpr WindowHandle kPalette = Window(0x40);
     os.classNames[kPalette] = "Palette";
     os.toolWindows[kPalette] = true;
     struct Row {

@@ -11,21 +11,15 @@
 namespace velumbra {
 namespace {
 
-class TrackingTest : public BackdropTest {
+class TrackingTest : public DeskTest {
 protected:
-    static constexpr WindowHandle kConsole = 0x20;
-    static constexpr WindowHandle kOther = 0x30;
-    TrackingTest() {
-        os.classNames[kConsole] = "ConsoleWindowClass";
-        os.classNames[kOther] = "Notepad";
-        os.primaryScreen = ScreenArea{0, 0, 1920, 1080};
-    }
+    TrackingTest() { os.primaryScreen = ScreenArea{0, 0, 1920, 1080}; }
     // Not loaded: default options, and no hook in front.
     Backdrop backdrop{os.platform()};
 };
 
 TEST_F(TrackingTest, ReadsTheFourInputsOnceEachAndFirst) {
-    for (WindowHandle foreground : {kConsole, kOther, WindowHandle{0}}) {
+    for (WindowHandle foreground : {kConsole, kOther, kNoWindow}) {
         SCOPED_TRACE(Hex(foreground));
         os.calls.clear();
         os.foreground = foreground;
@@ -44,8 +38,8 @@ TEST_F(TrackingTest, ReadsTheClassOfTheWindowInFrontOnlyWhenItIsAnotherWindow) {
     const struct {
         WindowHandle foreground;
         bool classRead;
-    } passes[] = {{kConsole, true}, {kConsole, false}, {kOther, true},
-                  {kConsole, true}, {0x40, true},      {0x40, true}};
+    } passes[] = {{kConsole, true}, {kConsole, false},    {kOther, true},
+                  {kConsole, true}, {Window(0x40), true}, {Window(0x40), true}};
     // 0x40 is gone: its class cannot be read.
     for (const auto& pass : passes) {
         SCOPED_TRACE(Hex(pass.foreground));
@@ -68,8 +62,8 @@ TEST_F(TrackingTest, ChangesNothingOnceTheBackdropIsAsWanted) {
     backdrop.TrackForeground();
     os.calls.clear();
     // Another console in front, and a new screen size: still nothing.
-    os.classNames[0x21] = "tty";
-    os.foreground = 0x21;
+    os.classNames[Window(0x21)] = "tty";
+    os.foreground = Window(0x21);
     os.primaryScreen.width = 800;
     backdrop.TrackForeground();
     backdrop.TrackForeground();
@@ -85,11 +79,11 @@ TEST_F(TrackingTest, HidesWhenAnythingButAConsoleIsInFront) {
     };
     const Row rows[] = {
         {"another window", kOther, false},
-        {"no foreground window", 0, false},
-        {"the backdrop itself", 0x100, false},
+        {"no foreground window", kNoWindow, false},
+        {"the backdrop itself", Window(0x100), false},
         {"the console minimised", kConsole, true},
     };
-    os.classNames[0x100] = "VelumbraBackdrop";
+    os.classNames[Window(0x100)] = "VelumbraBackdrop";
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         os.calls.clear();
@@ -107,7 +101,7 @@ TEST_F(TrackingTest, HidesWhenAnythingButAConsoleIsInFront) {
 
 // The options the backdrop was loaded with decide what counts as a console.
 TEST_F(TrackingTest, ShowsBehindAnExtraClassOnlyWithItsOption) {
-    constexpr WindowHandle kTerminal = 0x40;
+    constexpr WindowHandle kTerminal = Window(0x40);
     os.classNames[kTerminal] = "CASCADIA_HOSTING_WINDOW_CLASS";
     os.foreground = kTerminal;
     struct Row {
@@ -129,7 +123,7 @@ TEST_F(TrackingTest, ShowsBehindAnExtraClassOnlyWithItsOption) {
 
 TEST_F(TrackingTest, TimerAndTrackingRequestEachRunOnePass) {
     os.foreground = kConsole;
-    backdrop.OnTimer(kTickTimer);
+    backdrop.OnTimer(WindowTimerId::Tick);
     EXPECT_EQ(os.CountOf("ShowWithoutActivation"), 1u);
     os.foreground = kOther;
     backdrop.OnTrackingRequest();

@@ -56,11 +56,9 @@ TEST(WriteWarning, NamesEachProblemAndWhatWasDoneInstead) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
-        const std::string warning =
-            WarningFor(row.line, ReadOptions(MakeText(row.line)).hotKey.given &&
-                                         !ReadOptions(MakeText(row.line)).hotKey.valid
-                                     ? HotKeyProblem::NotAKey
-                                     : HotKeyProblem::None);
+        const SwitchReading key = ReadOptions(MakeText(row.line)).Reading(SwitchId::HotKey);
+        const std::string warning = WarningFor(
+            row.line, key.given && !key.taken ? HotKeyProblem::NotAKey : HotKeyProblem::None);
         EXPECT_EQ(warning.rfind("Velumbra runs, but some of its command line was not used:\n", 0),
                   0u)
             << warning;

@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "handles_by_number.h"
+#include "list_names.h"
 #include "rules/options.h"
 
 namespace velumbra {
@@ -15,16 +17,16 @@ namespace {
 const char* Name(WindowVerdict verdict) {
     switch (verdict) {
         case WindowVerdict::Counts: return "Counts";
-        case WindowVerdict::Hides: return "Hides";
-        case WindowVerdict::LeftAlone: return "LeftAlone";
+        case WindowVerdict::HidesBackdrop: return "Hides";
+        case WindowVerdict::LeavesBackdropAsItIs: return "LeftAlone";
         case WindowVerdict::DoesNotCount: return "DoesNotCount";
     }
     return "?";
 }
 
 constexpr auto C = WindowVerdict::Counts;
-constexpr auto H = WindowVerdict::Hides;
-constexpr auto L = WindowVerdict::LeftAlone;
+constexpr auto H = WindowVerdict::HidesBackdrop;
+constexpr auto L = WindowVerdict::LeavesBackdropAsItIs;
 constexpr auto N = WindowVerdict::DoesNotCount;
 
 // Without "*" the pass reads the class and whether it is minimised alone.
@@ -94,10 +96,11 @@ TEST(JudgeWindow, ConsolesTerminalsAndNamedClassesCountExactly) {
         SCOPED_TRACE(std::string("\"") + row.line + "\" with \"" + row.className + "\"" +
                      (row.minimised ? " minimised" : ""));
         WindowFacts facts;
-        facts.window = 0x20;
+        facts.window = Window(0x20);
         facts.className = MakeText(row.className);
         facts.minimised = row.minimised;
-        EXPECT_STREQ(Name(JudgeWindow(ReadOptions(MakeText(row.line)), facts)), Name(row.verdict));
+        EXPECT_STREQ(Name(JudgeWindow(ReadOptions(MakeText(row.line)).settings, facts)),
+                     Name(row.verdict));
     }
 }
 
@@ -110,45 +113,53 @@ TEST(JudgeWindow, UnderAStarEveryApplicationWindowCountsButTheDesktopAndTheShell
         WindowVerdict verdict;
     };
     const Row rows[] = {
-        {"an editor", 0x20, "Notepad", false, false, false, false, false, C},
-        {"a console", 0x20, "ConsoleWindowClass", false, false, false, false, false, C},
-        {"a terminal", 0x20, "CASCADIA_HOSTING_WINDOW_CLASS", false, false, false, false, false, C},
-        {"no window in front", 0, "", false, false, false, false, false, H},
-        {"minimised", 0x20, "Notepad", true, false, false, false, false, N},
-        {"a console minimised", 0x20, "ConsoleWindowClass", true, false, false, false, false, N},
-        {"the backdrop", 0x100, "VelumbraBackdrop", false, true, false, false, true, H},
-        {"the shell's window", 0x11, "Progman", false, false, false, true, false, H},
-        {"the desktop window", 0x10, "#32769", false, false, false, true, false, H},
-        {"Progman", 0x20, "Progman", false, false, false, false, false, H},
-        {"WorkerW", 0x20, "WorkerW", false, false, false, false, false, H},
-        {"the taskbar", 0x20, "Shell_TrayWnd", false, false, false, false, false, L},
-        {"a second taskbar", 0x20, "Shell_SecondaryTrayWnd", false, false, false, false, false, L},
-        {"Start, search", 0x20, "Windows.UI.Core.CoreWindow", false, false, false, false, false, L},
-        {"a XAML island", 0x20, "XamlExplorerHostIslandWindow", false, false, false, false, false,
+        {"an editor", Window(0x20), "Notepad", false, false, false, false, false, C},
+        {"a console", Window(0x20), "ConsoleWindowClass", false, false, false, false, false, C},
+        {"a terminal", Window(0x20), "CASCADIA_HOSTING_WINDOW_CLASS", false, false, false, false,
+         false, C},
+        {"no window in front", kNoWindow, "", false, false, false, false, false, H},
+        {"minimised", Window(0x20), "Notepad", true, false, false, false, false, N},
+        {"a console minimised", Window(0x20), "ConsoleWindowClass", true, false, false, false,
+         false, N},
+        {"the backdrop", Window(0x100), "VelumbraBackdrop", false, true, false, false, true, H},
+        {"the shell's window", Window(0x11), "Progman", false, false, false, true, false, H},
+        {"the desktop window", Window(0x10), "#32769", false, false, false, true, false, H},
+        {"Progman", Window(0x20), "Progman", false, false, false, false, false, H},
+        {"WorkerW", Window(0x20), "WorkerW", false, false, false, false, false, H},
+        {"the taskbar", Window(0x20), "Shell_TrayWnd", false, false, false, false, false, L},
+        {"a second taskbar", Window(0x20), "Shell_SecondaryTrayWnd", false, false, false, false,
+         false, L},
+        {"Start, search", Window(0x20), "Windows.UI.Core.CoreWindow", false, false, false, false,
+         false, L},
+        {"a XAML island", Window(0x20), "XamlExplorerHostIslandWindow", false, false, false, false,
+         false, L},
+        {"Alt+Tab", Window(0x20), "MultitaskingViewFrame", false, false, false, false, false, L},
+        {"the task switcher", Window(0x20), "TaskSwitcherWnd", false, false, false, false, false,
          L},
-        {"Alt+Tab", 0x20, "MultitaskingViewFrame", false, false, false, false, false, L},
-        {"the task switcher", 0x20, "TaskSwitcherWnd", false, false, false, false, false, L},
-        {"foreground staging", 0x20, "ForegroundStaging", false, false, false, false, false, L},
-        {"the tray overflow", 0x20, "NotifyIconOverflowWindow", false, false, false, false, false,
+        {"foreground staging", Window(0x20), "ForegroundStaging", false, false, false, false, false,
          L},
-        {"the XAML overflow", 0x20, "TopLevelWindowForOverflowXamlIsland", false, false, false,
-         false, false, L},
-        {"the Start menu before 8", 0x20, "DV2ControlHost", false, false, false, false, false, L},
-        {"widgets", 0x20, "WindowsDashboard", false, false, false, false, false, L},
-        {"a taskbar preview", 0x20, "TaskListThumbnailWnd", false, false, false, false, false, L},
-        {"an input method", 0x20, "MSCTFIME UI", false, false, false, false, false, L},
-        {"an input method window", 0x20, "IME", false, false, false, false, false, L},
-        {"a shadow", 0x20, "SysShadow", false, false, false, false, false, L},
-        {"a tooltip", 0x20, "tooltips_class32", false, false, false, false, false, L},
-        {"a menu", 0x20, "#32768", false, false, false, false, false, L},
-        {"a tool window", 0x20, "Notepad", false, true, false, false, false, L},
-        {"a cloaked window", 0x20, "Notepad", false, false, true, false, false, L},
-        {"a minimised tool window", 0x20, "Notepad", true, true, false, false, false, L},
+        {"the tray overflow", Window(0x20), "NotifyIconOverflowWindow", false, false, false, false,
+         false, L},
+        {"the XAML overflow", Window(0x20), "TopLevelWindowForOverflowXamlIsland", false, false,
+         false, false, false, L},
+        {"the Start menu before 8", Window(0x20), "DV2ControlHost", false, false, false, false,
+         false, L},
+        {"widgets", Window(0x20), "WindowsDashboard", false, false, false, false, false, L},
+        {"a taskbar preview", Window(0x20), "TaskListThumbnailWnd", false, false, false, false,
+         false, L},
+        {"an input method", Window(0x20), "MSCTFIME UI", false, false, false, false, false, L},
+        {"an input method window", Window(0x20), "IME", false, false, false, false, false, L},
+        {"a shadow", Window(0x20), "SysShadow", false, false, false, false, false, L},
+        {"a tooltip", Window(0x20), "tooltips_class32", false, false, false, false, false, L},
+        {"a menu", Window(0x20), "#32768", false, false, false, false, false, L},
+        {"a tool window", Window(0x20), "Notepad", false, true, false, false, false, L},
+        {"a cloaked window", Window(0x20), "Notepad", false, false, true, false, false, L},
+        {"a minimised tool window", Window(0x20), "Notepad", true, true, false, false, false, L},
         // Compared exactly, like every class name.
-        {"progman", 0x20, "progman", false, false, false, false, false, C},
-        {"shell_traywnd", 0x20, "shell_traywnd", false, false, false, false, false, C},
+        {"progman", Window(0x20), "progman", false, false, false, false, false, C},
+        {"shell_traywnd", Window(0x20), "shell_traywnd", false, false, false, false, false, C},
     };
-    const Options any = ReadOptions(MakeText("/class=*"));
+    const Settings any = ReadOptions(MakeText("/class=*")).settings;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         WindowFacts facts;
@@ -205,11 +216,12 @@ TEST(JudgeWindow, ProgramNamesExclusionsAndWindowsKept) {
         SCOPED_TRACE(std::string(row.line) + " with " + row.className + " of \"" + row.programName +
                      "\"" + (row.minimised ? " minimised" : ""));
         WindowFacts facts;
-        facts.window = 0x20;
+        facts.window = Window(0x20);
         facts.className = MakeText(row.className);
         facts.programName = MakeText(row.programName);
         facts.minimised = row.minimised;
-        EXPECT_STREQ(Name(JudgeWindow(ReadOptions(MakeText(row.line)), facts)), Name(row.verdict));
+        EXPECT_STREQ(Name(JudgeWindow(ReadOptions(MakeText(row.line)).settings, facts)),
+                     Name(row.verdict));
     }
 }
 
@@ -230,8 +242,8 @@ TEST(ReadOptions, TakesAStarAmongTheClassNamesAsAnyWindow) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
         const Options options = ReadOptions(MakeText(row.line));
-        EXPECT_EQ(options.classes.anyWindow, row.any);
-        EXPECT_EQ(options.classes.count, row.names);
+        EXPECT_EQ(options.settings.classes.anyWindow, row.any);
+        EXPECT_EQ(CountOf(options.settings.classes), row.names);
     }
 }
 

@@ -31,8 +31,6 @@ public:
     int Monitors(ScreenArea* areas, int most) override;
 
 private:
-    OwnedLibrary dwmapi_;  // loaded, where there is one, for cloaked windows
-    OwnedLibrary psapi_;   // loaded, before Vista, for a program's path
     // The systems of major version 4 lack these, dwmapi.dll and
     // QueryFullProcessImageNameA came with Vista.
     LateBound getShellWindow_;

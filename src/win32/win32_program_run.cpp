@@ -1,42 +1,37 @@
-#include "win32/program_run.h"
+#include "win32/win32_program_run.h"
 
 #include "base/protocol.h"
 #include "rules/command_line.h"
 #include "rules/hot_key.h"
+#include "win32/handles.h"
 
 namespace velumbra {
 
 static_assert(kModAlt == MOD_ALT && kModControl == MOD_CONTROL && kModShift == MOD_SHIFT &&
                   kModWin == MOD_WIN && kModNoRepeat == 0x4000,
               "hot-key modifiers");
-static_assert(sizeof(KernelHandle) == sizeof(HANDLE), "kernel handles");
-
-namespace {
-
-HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
-HANDLE ToHandle(KernelHandle object) { return reinterpret_cast<HANDLE>(object); }
-
-}  // namespace
-
 const char* Win32ProgramRun::CommandLine() { return ArgumentText(GetCommandLineA()); }
 
 // The record is zeroed and sized first: a failing query leaves 0.
-std::int32_t Win32ProgramRun::MajorVersion() {
+SystemVersion Win32ProgramRun::Version() {
     OSVERSIONINFOA version{};
     version.dwOSVersionInfoSize = sizeof version;
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
     GetVersionExA(&version);
 #pragma GCC diagnostic pop
-    return static_cast<std::int32_t>(version.dwMajorVersion);
+    SystemVersion read;
+    read.major = static_cast<std::int32_t>(version.dwMajorVersion);
+    read.minor = static_cast<std::int32_t>(version.dwMinorVersion);
+    // The systems of major version 4 keep their version in its high word.
+    read.build = static_cast<std::int32_t>(version.dwBuildNumber & 0xFFFF);
+    return read;
 }
-
-unsigned Win32ProgramRun::RegisterMessage(const char* name) { return RegisterWindowMessageA(name); }
 
 unsigned Win32ProgramRun::TickCount() { return GetTickCount(); }
 
 KernelHandle Win32ProgramRun::OpenLock(const char* name) {
-    return reinterpret_cast<KernelHandle>(CreateMutexA(nullptr, FALSE, name));
+    return FromHandle(CreateMutexA(nullptr, FALSE, name));
 }
 
 WaitResult Win32ProgramRun::WaitForLock(KernelHandle lock, unsigned timeoutMs) {
@@ -53,7 +48,7 @@ void Win32ProgramRun::LetGoOfLock(KernelHandle lock) { ReleaseMutex(ToHandle(loc
 void Win32ProgramRun::CloseLock(KernelHandle lock) { CloseHandle(ToHandle(lock)); }
 
 WindowHandle Win32ProgramRun::FindWindowOf(const char* className, const char* caption) {
-    return reinterpret_cast<WindowHandle>(FindWindowA(className, caption));
+    return FromHwnd(FindWindowA(className, caption));
 }
 
 bool Win32ProgramRun::SendCloseRequest(WindowHandle window, unsigned timeoutMs) {

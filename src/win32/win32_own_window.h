@@ -1,7 +1,7 @@
 // The backdrop's window on Windows: its class, the window, its tick timer and
-// its background brush, its window procedure and the hook stood in front of
-// it for the shell's notifications. Every message to the window is handled
-// here and raised as an event.
+// its background brush, its window procedure and its registration for the
+// shell's notifications. Every message to the window is handled here and
+// raised as an event.
 #pragma once
 
 #include <windows.h>
@@ -14,11 +14,11 @@
 
 namespace velumbra {
 
-class Win32BackdropWindow final : public OwnWindow {
+class Win32OwnWindow final : public OwnWindow {
 public:
-    explicit Win32BackdropWindow(HINSTANCE instance);
-    Win32BackdropWindow(const Win32BackdropWindow&) = delete;
-    Win32BackdropWindow& operator=(const Win32BackdropWindow&) = delete;
+    explicit Win32OwnWindow(HINSTANCE instance);
+    Win32OwnWindow(const Win32OwnWindow&) = delete;
+    Win32OwnWindow& operator=(const Win32OwnWindow&) = delete;
 
     bool Create(BackdropEvents& events) override;
     WindowHandle Handle() override;
@@ -32,17 +32,13 @@ public:
     bool MakeLayered(bool clickThrough, std::uint8_t alpha) override;
     void SetAlpha(std::uint8_t alpha) override;
     void RequestTracking() override;
-    void StartTimer(unsigned timer, unsigned intervalMs) override;
-    void StopTimer(unsigned timer) override;
-    bool RegisterShellHookWindow() override;
-    bool RegisterShellHookByOrdinal() override;
-    bool HookShellNotifications(unsigned message) override;
-    void UnhookShellNotifications() override;
+    void StartTimer(WindowTimerId timer, unsigned intervalMs) override;
+    void StopTimer(WindowTimerId timer) override;
+    bool ListenToShell(ShellRegistration registration) override;
 
 private:
-    static Win32BackdropWindow* From(HWND window);
+    static Win32OwnWindow* From(HWND window);
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK HookProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     HINSTANCE instance_;
@@ -51,18 +47,17 @@ private:
     LateBound setLayeredWindowAttributes_;
     LateBound registerShellHookWindow_;
     LateBound registerShellHookByOrdinal_;
-    // The window's own procedure, which the hook passes every message on to.
-    WNDPROC ownProcedure_ = nullptr;
-    unsigned shellHookMessage_ = 0;
+    // The shell's notifications come as this message while the window
+    // listens: from ListenToShell to its close request.
+    UINT shellHookMessage_ = 0;
+    bool listening_ = false;
     bool hasRegion_ = false;  // covering parts of its place alone
-    OwnedLibrary shell32_;    // loaded for the export by ordinal 181 alone
-    // Declared so that they go in this order: the hook, the timer, the
-    // window, its brush, its class.
+    // Declared so that they go in this order: the timer, the window, its
+    // brush, its class.
     OwnedWindowClass class_;
     OwnedBrush ownBrush_;
     OwnedWindow window_;
-    OwnedTimer tick_;
-    OwnedSubclass hook_;
+    Owner<WindowTimer> tick_;
 };
 
 }  // namespace velumbra

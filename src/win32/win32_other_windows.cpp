@@ -1,4 +1,6 @@
-#include "win32/other_windows.h"
+#include "win32/win32_other_windows.h"
+
+#include "win32/handles.h"
 
 namespace velumbra {
 
@@ -12,9 +14,6 @@ constexpr const char kPsapiLibrary[] = "psapi.dll";
 constexpr DWORD kQueryLimitedInformation = 0x1000;  // PROCESS_QUERY_LIMITED_INFORMATION
 // DwmGetWindowAttribute: whether the window is cloaked (not drawn).
 constexpr DWORD kDwmwaCloaked = 14;
-
-HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
-WindowHandle FromHwnd(HWND window) { return reinterpret_cast<WindowHandle>(window); }
 
 ScreenArea AreaOf(const RECT& rect) {
     return ScreenArea{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
@@ -42,8 +41,6 @@ BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT area, LPARAM found) {
 
 }  // namespace
 
-static_assert(sizeof(WindowHandle) == sizeof(HWND), "window handles");
-
 Win32OtherWindows::Win32OtherWindows()
     : getShellWindow_(kUserLibrary, "GetShellWindow"),
       getAncestor_(kUserLibrary, "GetAncestor"),
@@ -69,7 +66,6 @@ bool Win32OtherWindows::IsTopmost(WindowHandle window) {
 }
 
 bool Win32OtherWindows::IsCloaked(WindowHandle window) {
-    if (!dwmapi_.Holds()) dwmapi_ = OwnedLibrary(LoadLibraryA(kDwmLibrary));
     const auto found = dwmGetWindowAttribute_.Get<DwmGetWindowAttributeFunction>();
     if (found == nullptr) return false;
     DWORD cloaked = 0;
@@ -115,7 +111,6 @@ int Win32OtherWindows::ProgramPath(WindowHandle window, char* buffer, int buffer
         DWORD size = static_cast<DWORD>(bufferSize);
         return query(process.Get(), 0, buffer, &size) ? static_cast<int>(size) : 0;
     }
-    if (!psapi_.Holds()) psapi_ = OwnedLibrary(LoadLibraryA(kPsapiLibrary));
     const auto moduleFileName = getModuleFileNameEx_.Get<GetModuleFileNameExFunction>();
     if (moduleFileName == nullptr) return 0;
     return static_cast<int>(

@@ -14,8 +14,7 @@ public:
     Win32ProgramRun& operator=(const Win32ProgramRun&) = delete;
 
     const char* CommandLine() override;
-    std::int32_t MajorVersion() override;
-    unsigned RegisterMessage(const char* name) override;
+    SystemVersion Version() override;
     unsigned TickCount() override;
     KernelHandle OpenLock(const char* name) override;
     WaitResult WaitForLock(KernelHandle lock, unsigned timeoutMs) override;

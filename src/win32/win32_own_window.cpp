@@ -1,9 +1,10 @@
-#include "win32/backdrop_window.h"
+#include "win32/win32_own_window.h"
 
 #include "base/protocol.h"
-#include "base/win32_numbers.h"
 #include "resource_ids.h"
 #include "rules/colour.h"
+#include "rules/hook_message.h"
+#include "win32/handles.h"
 
 namespace velumbra {
 
@@ -31,22 +32,22 @@ using SetLayeredWindowAttributesFunction = BOOL(WINAPI*)(HWND, COLORREF, BYTE, D
 using RegisterShellHookWindowFunction = BOOL(WINAPI*)(HWND);
 using RegisterShellHookFunction = BOOL(WINAPI*)(HWND, DWORD);
 
-HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
+UINT_PTR TimerIdOf(WindowTimerId timer) { return static_cast<UINT_PTR>(timer); }
 
 }  // namespace
 
-Win32BackdropWindow::Win32BackdropWindow(HINSTANCE instance)
+Win32OwnWindow::Win32OwnWindow(HINSTANCE instance)
     : instance_(instance),
       background_(static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))),
       setLayeredWindowAttributes_(kUserLibrary, "SetLayeredWindowAttributes"),
       registerShellHookWindow_(kUserLibrary, "RegisterShellHookWindow"),
       registerShellHookByOrdinal_(kShellLibrary, MAKEINTRESOURCEA(kShellHookOrdinal)) {}
 
-bool Win32BackdropWindow::Create(BackdropEvents& events) {
+bool Win32OwnWindow::Create(BackdropEvents& events) {
     events_ = &events;
     WNDCLASSEXA windowClass{};
     windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = &Win32BackdropWindow::WindowProc;
+    windowClass.lpfnWndProc = &Win32OwnWindow::WindowProc;
     windowClass.hInstance = instance_;
     windowClass.hIcon = LoadIconA(instance_, MAKEINTRESOURCEA(kIconId));
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
@@ -60,16 +61,17 @@ bool Win32BackdropWindow::Create(BackdropEvents& events) {
                                           WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, kInitialWidth,
                                           kInitialHeight, nullptr, nullptr, instance_, this));
     if (!window_.Holds()) return false;
-    tick_ = OwnedTimer(SetTimer(window_.Get(), kTickTimer, kTickIntervalMs, nullptr),
-                       TimerPolicy{window_.Get()});
-    return tick_.Holds();
+    if (SetTimer(window_.Get(), TimerIdOf(WindowTimerId::Tick), kTickIntervalMs, nullptr) == 0)
+        return false;
+    tick_ = Owner<WindowTimer>(WindowTimerId::Tick, WindowTimer{this});
+    return true;
 }
 
-WindowHandle Win32BackdropWindow::Handle() { return reinterpret_cast<WindowHandle>(window_.Get()); }
+WindowHandle Win32OwnWindow::Handle() { return FromHwnd(window_.Get()); }
 
-bool Win32BackdropWindow::IsVisible() { return IsWindowVisible(window_.Get()) != 0; }
+bool Win32OwnWindow::IsVisible() { return IsWindowVisible(window_.Get()) != 0; }
 
-void Win32BackdropWindow::PlaceBehind(WindowHandle window) {
+void Win32OwnWindow::PlaceBehind(WindowHandle window) {
     SetWindowPos(window_.Get(), ToHwnd(window), 0, 0, 0, 0,
                  SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
 }
@@ -77,19 +79,19 @@ void Win32BackdropWindow::PlaceBehind(WindowHandle window) {
 // HWND_NOTOPMOST takes a topmost window out of the topmost band and leaves
 // an ordinary one where it is; HWND_TOP then lifts it over the ordinary
 // windows, which is as high as an ordinary window goes.
-void Win32BackdropWindow::PlaceAtTopOfOrdinaryWindows() {
+void Win32OwnWindow::PlaceAtTopOfOrdinaryWindows() {
     constexpr UINT kInZOrderOnly = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE;
     SetWindowPos(window_.Get(), HWND_NOTOPMOST, 0, 0, 0, 0, kInZOrderOnly);
     SetWindowPos(window_.Get(), HWND_TOP, 0, 0, 0, 0, kInZOrderOnly);
 }
 
-void Win32BackdropWindow::ShowWithoutActivation() { ShowWindow(window_.Get(), SW_SHOWNOACTIVATE); }
+void Win32OwnWindow::ShowWithoutActivation() { ShowWindow(window_.Get(), SW_SHOWNOACTIVATE); }
 
-void Win32BackdropWindow::Hide() { ShowWindow(window_.Get(), SW_HIDE); }
+void Win32OwnWindow::Hide() { ShowWindow(window_.Get(), SW_HIDE); }
 
 // Where it covers parts alone, a window region of them (in the window's own
 // coordinates), which the system owns once it is set.
-void Win32BackdropWindow::Fit(const CoverShape& shape) {
+void Win32OwnWindow::Fit(const CoverShape& shape) {
     const ScreenArea& area = shape.bounds;
     SetWindowPos(window_.Get(), nullptr, area.left, area.top, area.width, area.height,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
@@ -113,7 +115,7 @@ void Win32BackdropWindow::Fit(const CoverShape& shape) {
         DeleteObject(region);
 }
 
-bool Win32BackdropWindow::SetColour(std::int32_t colour) {
+bool Win32OwnWindow::SetColour(std::int32_t colour) {
     const auto bits = static_cast<std::uint32_t>(colour);
     HBRUSH brush = nullptr;
     switch (ClassifyColourValue(colour)) {
@@ -136,7 +138,7 @@ bool Win32BackdropWindow::SetColour(std::int32_t colour) {
 
 // Windows 95, 98 and NT 4.0 lack SetLayeredWindowAttributes: there the style
 // is never set, as a layered window without its attributes is not drawn.
-bool Win32BackdropWindow::MakeLayered(bool clickThrough, std::uint8_t alpha) {
+bool Win32OwnWindow::MakeLayered(bool clickThrough, std::uint8_t alpha) {
     const auto setAttributes =
         setLayeredWindowAttributes_.Get<SetLayeredWindowAttributesFunction>();
     if (setAttributes == nullptr) return false;
@@ -147,81 +149,64 @@ bool Win32BackdropWindow::MakeLayered(bool clickThrough, std::uint8_t alpha) {
     return true;
 }
 
-void Win32BackdropWindow::SetAlpha(std::uint8_t alpha) {
+void Win32OwnWindow::SetAlpha(std::uint8_t alpha) {
     const auto setAttributes =
         setLayeredWindowAttributes_.Get<SetLayeredWindowAttributesFunction>();
     if (setAttributes != nullptr) setAttributes(window_.Get(), 0, alpha, LWA_ALPHA);
 }
 
-void Win32BackdropWindow::RequestTracking() {
+void Win32OwnWindow::RequestTracking() {
     PostMessageA(window_.Get(), kTrackingRequestMessage, kTrackingRequestKey,
                  kTrackingRequestLParam);
 }
 
-void Win32BackdropWindow::StartTimer(unsigned timer, unsigned intervalMs) {
-    SetTimer(window_.Get(), timer, intervalMs, nullptr);
+void Win32OwnWindow::StartTimer(WindowTimerId timer, unsigned intervalMs) {
+    SetTimer(window_.Get(), TimerIdOf(timer), intervalMs, nullptr);
 }
 
-void Win32BackdropWindow::StopTimer(unsigned timer) { KillTimer(window_.Get(), timer); }
+void Win32OwnWindow::StopTimer(WindowTimerId timer) { KillTimer(window_.Get(), TimerIdOf(timer)); }
 
-bool Win32BackdropWindow::RegisterShellHookWindow() {
-    const auto found = registerShellHookWindow_.Get<RegisterShellHookWindowFunction>();
-    if (found == nullptr) return false;
-    found(window_.Get());
+bool Win32OwnWindow::ListenToShell(ShellRegistration registration) {
+    const HWND window = window_.Get();
+    shellHookMessage_ = RegisterWindowMessageA(kShellHookMessageName);
+    if (registration == ShellRegistration::ShellHookWindow) {
+        const auto found = registerShellHookWindow_.Get<RegisterShellHookWindowFunction>();
+        if (found == nullptr) return false;
+        found(window);
+    } else {
+        const auto found = registerShellHookByOrdinal_.Get<RegisterShellHookFunction>();
+        if (found == nullptr) return false;
+        found(window, kShellHookOrdinalRegister);
+    }
+    listening_ = true;
     return true;
 }
-
-bool Win32BackdropWindow::RegisterShellHookByOrdinal() {
-    if (!shell32_.Holds()) shell32_ = OwnedLibrary(LoadLibraryA(kShellLibrary));
-    const auto found = registerShellHookByOrdinal_.Get<RegisterShellHookFunction>();
-    if (found == nullptr) return false;
-    found(window_.Get(), kShellHookOrdinalRegister);
-    return true;
-}
-
-bool Win32BackdropWindow::HookShellNotifications(unsigned message) {
-    shellHookMessage_ = message;
-    const LONG_PTR previous =
-        SetWindowLongPtrA(window_.Get(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&HookProc));
-    ownProcedure_ = reinterpret_cast<WNDPROC>(previous);
-    hook_ = OwnedSubclass(ownProcedure_, SubclassPolicy{window_.Get()});
-    return hook_.Holds();
-}
-
-void Win32BackdropWindow::UnhookShellNotifications() { hook_.Reset(); }
 
 // The object comes with the window's creation and is kept in the window's
 // own data; messages before that go to the default procedure.
-Win32BackdropWindow* Win32BackdropWindow::From(HWND window) {
-    return reinterpret_cast<Win32BackdropWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+Win32OwnWindow* Win32OwnWindow::From(HWND window) {
+    return reinterpret_cast<Win32OwnWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
-LRESULT CALLBACK Win32BackdropWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
-                                                 LPARAM lParam) {
+LRESULT CALLBACK Win32OwnWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
+                                            LPARAM lParam) {
     if (message == WM_NCCREATE) {
         const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
         SetWindowLongPtrA(window, GWLP_USERDATA,
                           reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
     }
-    Win32BackdropWindow* self = From(window);
+    Win32OwnWindow* self = From(window);
     if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
     return self->Dispatch(window, message, wParam, lParam);
 }
 
-// In front of the window's own procedure while the shell's notifications are
-// hooked. A close request takes the hook away from inside the pass-on, which
-// then returns as usual; every later message goes to the own procedure.
-LRESULT CALLBACK Win32BackdropWindow::HookProc(HWND window, UINT message, WPARAM wParam,
-                                               LPARAM lParam) {
-    Win32BackdropWindow* self = From(window);
-    if (message == self->shellHookMessage_)
-        self->events_->OnShellNotification(wParam, static_cast<WindowHandle>(lParam));
-    else if (message == WM_MOUSEMOVE)
-        self->events_->OnMouseMove();
-    return CallWindowProcA(self->ownProcedure_, window, message, wParam, lParam);
-}
-
-LRESULT Win32BackdropWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32OwnWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    // The shell's message number is one the session registered, so it is
+    // none of the ones below.
+    if (listening_ && message == shellHookMessage_ && message != 0) {
+        events_->OnShellNotification(wParam, FromHwnd(reinterpret_cast<HWND>(lParam)));
+        return 0;
+    }
     switch (message) {
         case WM_ERASEBKGND: {
             RECT area;
@@ -233,7 +218,7 @@ LRESULT Win32BackdropWindow::Dispatch(HWND window, UINT message, WPARAM wParam, 
         case WM_DISPLAYCHANGE:
             events_->OnDisplayChange();
             return DefWindowProcA(window, message, wParam, lParam);
-        case WM_TIMER: events_->OnTimer(static_cast<unsigned>(wParam)); return 0;
+        case WM_TIMER: events_->OnTimer(static_cast<WindowTimerId>(wParam)); return 0;
         case WM_HOTKEY: events_->OnHotKey(static_cast<unsigned>(wParam)); return 0;
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE) events_->OnActivated();
@@ -242,12 +227,15 @@ LRESULT Win32BackdropWindow::Dispatch(HWND window, UINT message, WPARAM wParam, 
             if ((GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
                 events_->OnPlacedTopmost();
             return DefWindowProcA(window, message, wParam, lParam);
+        case WM_MOUSEMOVE:
+            if (listening_) events_->OnMouseMove();
+            return DefWindowProcA(window, message, wParam, lParam);
         case WM_CLOSE:
+            listening_ = false;
             events_->OnClose();
             window_.Reset();
             return 0;
         case WM_DESTROY:
-            hook_.Release();
             tick_.Reset();
             window_.Release();
             PostQuitMessage(kExitOk);
