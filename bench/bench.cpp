@@ -1,10 +1,14 @@
 // Measures velumbra.exe under Wine against the floor (bench/floor.cpp, the
 // least any program can do for the same job), a second copy of the floor
 // (the measurement's own spread) and a bare window, all in one run, and
-// prints the figures as rows of one Markdown table. Writes the reaction
-// times for the picture. Asserts nothing about time.
-//   velumbra_bench.exe TRIALS IDLE_SECONDS PERIODS CYCLES [SAMPLES_FILE, a Unix path]
-//   velumbra_bench.exe --monitors TRIALS   the rows measured on two monitors alone
+// prints the figures as rows of one Markdown table, section by section (the
+// table of sections at the end). Writes the reaction times for the picture.
+// Asserts nothing about time.
+//   velumbra_bench.exe [--trials N] [--idle-seconds S] [--periods P] [--cycles C]
+//                      [--samples FILE, a Unix path] [--switches SWITCHES...]
+//                      [--only SECTION...]
+// Without --only, every section but those that need a screen of their own
+// (two monitors); --switches gives the modes section its sets of switches.
 #include <windows.h>
 
 #include <algorithm>
@@ -124,13 +128,15 @@ struct Bench {
                     BesideHarness("bench_floor_passed_on.exe"), "VelumbraFloorPassedOn"};
     Target bare{"bare window", BesideHarness("bench_baseline.exe"), "VelumbraBaseline"};
     Stats velumbraShow, floorShow, bareShow, velumbraHide, floorHide, bareHide;
+    // The sets of switches the modes section measures, where asked.
+    std::vector<std::string> switches;
 };
 
 void Notifies(Target& target) {
     target.ask = [&target](bool, HWND about) { Notify(target.window, 4, about); };
 }
 
-// 1. Start-up: from process creation to the backdrop shown behind the
+// Start-up: from process creation to the backdrop shown behind the
 // console in front, and a second start that ends at once.
 void StartUp(Bench& bench) {
     const int starts = std::min(20, std::max(3, bench.trials / 10));
@@ -204,7 +210,7 @@ bool StartAll(Bench& bench) {
     return all;
 }
 
-// 2. Reaction to a notification, the trials of every program interleaved so
+// Reaction to a notification, the trials of every program interleaved so
 // that the machine's jitter falls on each alike.
 void Reactions(Bench& bench) {
     Target* targets[] = {&bench.velumbra, &bench.floor,    &bench.twin,
@@ -271,7 +277,7 @@ void Reactions(Bench& bench) {
     bench.posted.Stop();
 }
 
-// 3. The timer alone: the interval between two ticks as seen from outside,
+// The timer alone: the interval between two ticks as seen from outside,
 // a show caught at one tick and the hide at the next.
 void TickInterval(Bench& bench) {
     const int trials = std::min(20, bench.trials);
@@ -306,7 +312,7 @@ void TickInterval(Bench& bench) {
         Figure{}, Figure{}, 0);
 }
 
-// 4. Idle cost: the CPU time of each program's threads, from /proc (Wine's
+// Idle cost: the CPU time of each program's threads, from /proc (Wine's
 // GetProcessTimes does not answer for another process), over several
 // periods, every program in each, side by side over the same seconds. Each
 // period's ratio is taken from its figures as printed; the row shows their
@@ -386,7 +392,7 @@ std::function<void()> AllAre(Bench& bench, bool shown) {
     };
 }
 
-// 5. Memory over show/hide cycles, Velumbra and the floor in turn.
+// Memory over show/hide cycles, Velumbra and the floor in turn.
 void MemoryOverCycles(Bench& bench) {
     HANDLE velumbraProcess = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE,
                                          bench.velumbra.program.Pid());
@@ -432,7 +438,7 @@ void MemoryOverCycles(Bench& bench) {
     CloseHandle(floorProcess);
 }
 
-// 6. The calls of a pass that changes nothing, counted through the
+// The calls of a pass that changes nothing, counted through the
 // recording platform, and what each read costs under Wine, timed one by one
 // in this process: a pass is these calls and hardly anything besides.
 void PassCalls(Bench& bench) {
@@ -494,21 +500,14 @@ bool Restart(Bench& bench, const char* mode) {
     return true;
 }
 
-// 7. The modes: Velumbra started again with each mode's switches, its idle
-// cost against the floor's in the same periods; first with none, so that a
-// mode is seen against a Velumbra as newly started as it.
+// Velumbra started again with a mode's switches: its idle cost against the
+// floor's in the same periods.
 void IdleWith(Bench& bench, const char* mode) {
     if (!Restart(bench, mode)) return;
     Idle(bench,
          *mode ? Format("console in front, backdrop shown, %s", mode)
                : std::string("console in front, backdrop shown, started again with no switch"),
          AllAre(bench, true));
-}
-void Modes(Bench& bench) {
-    for (const char* mode :
-         {"", "/terminals", "/monitor=console", "/monitor=others", "/opacity=60",
-          "/opacity=60 /fade=250", "/class=*", "/class=*,velumbra_bench.exe /exclude=vlc.exe"})
-        IdleWith(bench, mode);
 }
 
 // Shows and hides a target on notifications; the time to shown, or to
@@ -526,7 +525,7 @@ double HideOnce(Bench& bench, Target& target) {
     return TimeUntil([&] { return !Shown(target.window); }, 2000, start);
 }
 
-// 8. Dim instead of black: a translucent show against the floor's, the end
+// Dim instead of black: a translucent show against the floor's, the end
 // of a fade in against its length, and a hide during a fade against the
 // floor's hide; trials interleaved with the floor's.
 void Dimming(Bench& bench) {
@@ -598,7 +597,7 @@ void Dimming(Bench& bench) {
     }
 }
 
-// 9. "/class=*": from the notification that another application window is
+// "/class=*": from the notification that another application window is
 // in front to the backdrop directly behind it, against the floor's show;
 // trials interleaved.
 void AnyWindow(Bench& bench) {
@@ -634,7 +633,7 @@ void AnyWindow(Bench& bench) {
 // Longer than Velumbra takes to see a key let go.
 constexpr DWORD kKeyLetGoMs = 150;
 
-// 10. "/hotkey=": from the key press to hidden, and from the next one to
+// "/hotkey=": from the key press to hidden, and from the next one to
 // shown behind the console again (through the resume's pass), against the
 // floor's hide and show; then the idle cost paused and running.
 void PauseKey(Bench& bench) {
@@ -715,20 +714,22 @@ void StopAll(Bench& bench) {
         target->Stop();
 }
 
-}  // namespace
-
-// 11. On two monitors: from a console moved to the other monitor and a
+// On two monitors: from a console moved to the other monitor and a
 // tracking request (a move sends no notification, so a request or the tick
 // finds it) to the backdrop fitted to that monitor, in each mode that covers
 // by monitor, beside the floor's show on notification, trials interleaved.
 // The floor follows no monitor, and a fit is a resize, not a show: the
 // ratio is shown, with no goal.
-int MonitorMoves(int trials) {
+void MonitorMoves(Bench& bench) {
+    const int trials = bench.trials;
     const RECT primary{0, 0, 1024, 768}, second{1024, 0, 1824, 600};
     StandIn console("ConsoleWindowClass", "Console A", 300, 200, 400, 300);
     StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
     Target floor{"floor", BesideHarness("bench_floor.exe"), "VelumbraFloor"};
-    if (!floor.Start()) return 1;
+    if (!floor.Start()) {
+        bench::Print({"the floor did not start", "", "", "", "", "", "", "", "no"});
+        return;
+    }
     Notifies(floor);
     auto moveTo = [&](int x) {
         SetWindowPos(console.hwnd(), nullptr, x, 200, 0, 0,
@@ -795,47 +796,114 @@ int MonitorMoves(int trials) {
         velumbra.Stop();
     }
     floor.Stop();
-    return 0;
 }
 
-int main(int argc, char** argv) {
-    if (argc > 2 && std::string(argv[1]) == "--monitors")
-        return MonitorMoves(std::max(1, std::atoi(argv[2])));
-    auto bench = std::make_unique<Bench>();
-    // "--idle SECONDS PERIODS SWITCHES...": only the idle cost of Velumbra
-    // started with each set of switches, to look at one mode quickly.
-    if (argc > 4 && std::string(argv[1]) == "--idle") {
-        bench->idleSeconds = std::max(1, std::atoi(argv[2]));
-        bench->periods = std::max(1, std::atoi(argv[3]));
-        bench::PrintHeader();
-        if (!StartAll(*bench)) return 1;
-        for (int i = 4; i < argc; ++i) IdleWith(*bench, argv[i]);
-        StopAll(*bench);
-        return 0;
+// The idle cost of Velumbra started with each set of switches asked for,
+// or of the modes: first with none, so that a mode is seen against a
+// Velumbra as newly started as it.
+void Modes(Bench& bench) {
+    if (!bench.switches.empty()) {
+        for (const std::string& switches : bench.switches) IdleWith(bench, switches.c_str());
+        return;
     }
-    bench->trials = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
-    bench->idleSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
-    bench->periods = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
-    bench->cycles = argc > 4 ? std::max(1, std::atoi(argv[4])) : 1000;
-    const std::string samplesPath = argc > 5 ? DosPath(argv[5]) : "";
+    for (const char* mode :
+         {"", "/terminals", "/monitor=console", "/monitor=others", "/opacity=60",
+          "/opacity=60 /fade=250", "/class=*", "/class=*,velumbra_bench.exe /exclude=vlc.exe"})
+        IdleWith(bench, mode);
+}
+
+void IdleHiddenAndShown(Bench& bench) {
+    Idle(bench, "backdrop hidden, no console", AllAre(bench, false));
+    Idle(bench, "console in front, backdrop shown", AllAre(bench, true));
+}
+
+struct Section {
+    const char* name;
+    void (*run)(Bench& bench);
+    // Run with Velumbra, the floors and the bare window started side by
+    // side; else on a desk of its own.
+    bool sideBySide;
+    // Only when asked for by name: it needs a screen of its own.
+    bool onlyWhenAsked;
+};
+
+const Section kSections[] = {
+    {"start-up", StartUp, false, false},
+    {"reactions", Reactions, true, false},
+    {"ticks", TickInterval, true, false},
+    {"idle", IdleHiddenAndShown, true, false},
+    {"memory", MemoryOverCycles, true, false},
+    {"pass-calls", PassCalls, true, false},
+    {"modes", Modes, true, false},
+    {"dimming", Dimming, true, false},
+    {"any-window", AnyWindow, true, false},
+    {"pause-key", PauseKey, true, false},
+    {"monitors", MonitorMoves, false, true},
+};
+
+// "--name value"'s value as a number of at least 1; fallback where it is
+// missing or no number.
+int NumberAfter(int& i, int argc, char** argv, int fallback) {
+    if (i + 1 >= argc) return fallback;
+    const int value = std::atoi(argv[++i]);
+    return value >= 1 ? value : fallback;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    auto bench = std::make_unique<Bench>();
+    std::string samplesPath;
+    std::vector<std::string> only;
+    std::vector<std::string>* list = nullptr;  // what the words after --only or --switches fill
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        if (word == "--trials") {
+            bench->trials = NumberAfter(i, argc, argv, bench->trials);
+        } else if (word == "--idle-seconds") {
+            bench->idleSeconds = NumberAfter(i, argc, argv, bench->idleSeconds);
+        } else if (word == "--periods") {
+            bench->periods = NumberAfter(i, argc, argv, bench->periods);
+        } else if (word == "--cycles") {
+            bench->cycles = NumberAfter(i, argc, argv, bench->cycles);
+        } else if (word == "--samples" && i + 1 < argc) {
+            samplesPath = DosPath(argv[++i]);
+        } else if (word == "--only") {
+            list = &only;
+        } else if (word == "--switches") {
+            list = &bench->switches;
+        } else if (list != nullptr && word.rfind("--", 0) != 0) {
+            list->push_back(word);
+        } else {
+            std::fprintf(stderr, "velumbra_bench: %s is not an option\n", word.c_str());
+            return 2;
+        }
+    }
+    std::vector<const Section*> chosen;
+    for (const Section& section : kSections) {
+        const bool named = std::find(only.begin(), only.end(), section.name) != only.end();
+        if (only.empty() ? !section.onlyWhenAsked : named) chosen.push_back(&section);
+    }
+    for (const std::string& name : only)
+        if (std::none_of(std::begin(kSections), std::end(kSections),
+                         [&](const Section& section) { return name == section.name; })) {
+            std::fprintf(stderr, "velumbra_bench: no section %s\n", name.c_str());
+            return 2;
+        }
 
     bench::PrintHeader();
-    StartUp(*bench);
-    if (!StartAll(*bench)) {
-        std::fprintf(stderr, "velumbra.exe, a floor or the bare window did not start\n");
-        return 1;
+    bool started = false;
+    for (const Section* section : chosen) {
+        if (section->sideBySide && !started) {
+            if (!StartAll(*bench)) {
+                std::fprintf(stderr, "velumbra.exe, a floor or the bare window did not start\n");
+                return 1;
+            }
+            started = true;
+        }
+        section->run(*bench);
     }
-    Reactions(*bench);
-    TickInterval(*bench);
-    Idle(*bench, "backdrop hidden, no console", AllAre(*bench, false));
-    Idle(*bench, "console in front, backdrop shown", AllAre(*bench, true));
-    MemoryOverCycles(*bench);
-    PassCalls(*bench);
-    Modes(*bench);
-    Dimming(*bench);
-    AnyWindow(*bench);
-    PauseKey(*bench);
-    StopAll(*bench);
+    if (started) StopAll(*bench);
     if (!samplesPath.empty()) WriteSamples(*bench, samplesPath);
     return 0;
 }

@@ -37,9 +37,10 @@ only_system_dlls() { ! tr ' ' '\n' <<<"$imports" | sed '/^$/d' | grep -qviE '^(k
     echo "Velumbra benchmark, $when, $(nproc) cores ($cpu), $(wine --version) on Xvfb;"
     echo "$trials trials, $periods idle periods of $idle s, $cycles cycles. Floor: bench/floor.cpp, the least any program can do for the same job (built again with Velumbra's posted request, and with its hook's pass-on of every message, to measure what each adds); second floor: a copy of the floor run beside it, whose figures against the floor are the measurement's own spread; bare window: bench/baseline.cpp (shows and hides when asked, does nothing on its tick)."
     echo
-    "$here/../tests/e2e/wine-run.sh" "$build/velumbra_bench.exe" "$trials" "$idle" "$periods" "$cycles" "$samples"
+    "$here/../tests/e2e/wine-run.sh" "$build/velumbra_bench.exe" --trials "$trials" \
+        --idle-seconds "$idle" --periods "$periods" --cycles "$cycles" --samples "$samples"
     VELUMBRA_E2E_STATE=${VELUMBRA_BENCH_MONITORS_STATE:?names the screen of two monitors} \
-        "$here/../tests/e2e/wine-run.sh" "$build/velumbra_bench.exe" --monitors "$trials"
+        "$here/../tests/e2e/wine-run.sh" "$build/velumbra_bench.exe" --trials "$trials" --only monitors
     echo "| size of the exe | $size bytes | $floor_size bytes (no resources) | $(awk "BEGIN {printf \"%.2f\", $size/$floor_size}") | | | | at most 32768 bytes | $(yes_no [ "$size" -le 32768 ]) |"
     echo "| imported DLLs | $imports | | | | | | KERNEL32 USER32 GDI32 | $(yes_no only_system_dlls) |"
     echo "| RegisterShellHookWindow imported | $([ "$shellhook" -eq 0 ] && echo no || echo yes) | | | | | | no | $(yes_no [ "$shellhook" -eq 0 ]) |"

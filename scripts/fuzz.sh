@@ -3,11 +3,9 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 #   scripts/fuzz.sh [SECONDS]   (default 600)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 seconds=${1:-600}
-bash scripts/install-deps.sh
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz -j "$(nproc)" --target velumbra_fuzz >/dev/null
+build_preset fuzz velumbra_fuzz
 dir=build/fuzz/tests/fuzz
 mkdir -p "$dir/found" "$dir/artifacts"
 "$dir/velumbra_fuzz" -max_total_time="$seconds" -max_len=140000 -print_final_stats=1 \

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs what building and testing Velumbra needs on Debian 12, when it is
 # missing: CMake, Python (for the release archive), clang-format (the
-# layout check), GoogleTest, MinGW-w64 (i686), Wine with wine32:i386, Xvfb,
+# layout check), clang 16 and its lld (velumbra.exe as it ships), clang
+# (the second compiler on Linux and the fuzzer), GoogleTest, MinGW-w64 (i686), Wine with wine32:i386, Xvfb,
 # Xephyr (two monitors for the tests), xprop (a work area for them),
 # xcompmgr (translucency), for the screenshots xdotool and ImageMagick, and
 # gnuplot for the benchmark's picture. As root it uses apt-get; otherwise it
 # says what to install.
 set -euo pipefail
 
-packages=(cmake g++ python3 clang clang-format lld libclang-rt-14-dev googletest libgtest-dev
+packages=(cmake g++ python3 clang clang-format lld libclang-rt-14-dev clang-16 lld-16 googletest
+          libgtest-dev
           libgmock-dev
           g++-mingw-w64-i686 binutils-mingw-w64-i686 g++-mingw-w64-x86-64
           wine wine32:i386 wine64 xvfb xauth xserver-xephyr x11-utils xcompmgr xdotool imagemagick

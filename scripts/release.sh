@@ -5,8 +5,6 @@
 # where they are. The same source gives the same bytes.
 #   scripts/release.sh
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
-cmake --preset mingw-i686 >/dev/null
-cmake --build --preset mingw-i686 -j "$(nproc)" --target release >/dev/null
+source "$(dirname "$0")/lib.sh"
+build_preset mingw-i686 release
 ls "$PWD"/build/mingw-i686/velumbra-*-win32.zip "$PWD"/build/mingw-i686/velumbra-*-win32.zip.sha256

@@ -8,17 +8,14 @@
 # on a virtual Xvfb screen.
 #   scripts/run.sh [--picture PNG] [velumbra switches, e.g. /opacity=60 or /color=402010]
 set -euo pipefail
-cd "$(dirname "$0")/.."
-root=$PWD
+source "$(dirname "$0")/lib.sh"
 picture=$root/build/velumbra-screenshot.png
 if [ "${1:-}" = --picture ]; then
     picture=$(realpath -m "$2")
     shift 2
 fi
 
-bash scripts/install-deps.sh
-cmake --preset mingw-i686 >/dev/null
-cmake --build --preset mingw-i686 -j "$(nproc)" --target velumbra >/dev/null
+build_preset mingw-i686 velumbra_shipped
 
 state=$root/build/run-state
 if [ -n "${DISPLAY:-}" ]; then

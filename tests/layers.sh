@@ -44,5 +44,10 @@ for file in $(cd "$src" && find . -name '*.h' -o -name '*.cpp' | sed 's|^\./||' 
         echo "FAIL $file includes windows.h outside win32/"; fail=1
     fi
 done
-[ $fail -eq 0 ] && echo "ok   every include runs down the layers: ${order[*]}"
+# No file name in two folders: a reader, or a tool that maps includes by
+# path, would take the two for one.
+while IFS= read -r name; do
+    echo "FAIL $name is the name of a file in more than one folder of src/"; fail=1
+done < <(cd "$src" && find . -name '*.h' -o -name '*.cpp' | xargs -n1 basename | sort | uniq -d)
+[ $fail -eq 0 ] && echo "ok   every include runs down the layers: ${order[*]}; every file name once"
 exit $fail

@@ -109,7 +109,7 @@ def main():
     level = find("v3:trustInfo/v3:security/v3:requestedPrivileges/v3:requestedExecutionLevel")
     check("requestedExecutionLevel in asm.v3: asInvoker, no uiAccess",
           level is not None and level.get("level") == "asInvoker" and
-          level.get("uiAccess") == "false")
+          level.get("uiAccess", "false") == "false")
     supported = {os.get("Id") for os in findall("c:compatibility/c:application/c:supportedOS")}
     check("compatibility.v1 names Vista, 7, 8, 8.1 and 10/11", supported == SUPPORTED_OS)
     settings = "v3:application/v3:windowsSettings/"

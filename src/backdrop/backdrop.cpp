@@ -1,19 +1,27 @@
 #include "backdrop/backdrop.h"
 
 #include "rules/dimming.h"
+#include "rules/privacy.h"
 
 namespace velumbra {
 
 Backdrop::Backdrop(Platform os)
-    : os_(os), follower_(os.windows), fade_(os.window, os.run), pauseKey_(os.window, os.run) {}
+    : os_(os),
+      follower_(os.windows),
+      fade_(os.window, os.run),
+      pauseKey_(os.window, os.run, kPauseKeyId, WindowTimerId::KeyRelease),
+      pinKey_(os.window, os.run, kPinKeyId, WindowTimerId::PinKeyRelease),
+      tray_(os.window, os.run) {}
 
 bool Backdrop::Load(const Settings& settings) {
     settings_ = settings;
     if (!os_.window.Create(*this)) return false;
     self_ = os_.window.Handle();
     if (settings_.hasColour) os_.window.SetColour(settings_.colour);
-    MakeTranslucent();
-    RegisterPauseKey();
+    ApplyLayering();
+    RegisterKeys();
+    ApplyPrivacy();
+    if (settings_.tray) tray_.Show(paused_);
     ListenToShell();
     os_.window.RequestTracking();
     return true;
@@ -24,23 +32,64 @@ void Backdrop::OnTrackingRequest() { TrackForeground(); }
 void Backdrop::OnTimer(WindowTimerId timer) {
     switch (timer) {
         case WindowTimerId::Tick: TrackForeground(); break;
-        case WindowTimerId::FadeStep: fade_.Step(); break;
+        case WindowTimerId::FadeStep:
+            if (fade_.Step()) FadedOut();
+            break;
         case WindowTimerId::KeyRelease: pauseKey_.LookForRelease(); break;
+        case WindowTimerId::PinKeyRelease: pinKey_.LookForRelease(); break;
     }
 }
 
+// The pins end with it.
 void Backdrop::OnClose() {
     fade_.Stop();
     pauseKey_.Release();
+    pinKey_.Release();
+    tray_.Remove();
 }
 
 void Backdrop::OnHotKey(unsigned id) {
-    if (id != PauseKey::kId || !pauseKey_.Pressed()) return;
-    paused_ = !paused_;
+    if (id == pauseKey_.Id() && pauseKey_.Pressed()) SetPaused(!paused_);
+    if (id == pinKey_.Id() && pinKey_.Pressed()) TogglePinOfWindowInFront();
+}
+
+void Backdrop::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    tray_.Paused(paused_);
     if (paused_)
-        Hide();
+        Hide(true);
     else
         TrackForeground();
+}
+
+void Backdrop::OnTrayClick() {
+    SetPaused(!paused_);
+    GiveActivationBack();
+}
+
+// The window is active while the menu is open: passes leave the backdrop as
+// it is meanwhile, and the one asked for after it places it again.
+void Backdrop::OnTrayMenu() {
+    char pauseItem[48];
+    TextWriter text(pauseItem, sizeof pauseItem);
+    WritePauseItem(text, paused_, settings_.pauseKey);
+    menuOpen_ = true;
+    const TrayCommand chosen = os_.window.ShowTrayMenu(pauseItem);
+    menuOpen_ = false;
+    if (chosen == TrayCommand::Close) {
+        os_.window.RequestClose();
+        return;
+    }
+    if (chosen == TrayCommand::PauseOrResume) SetPaused(!paused_);
+    GiveActivationBack();
+    os_.window.RequestTracking();
+}
+
+void Backdrop::OnTaskbarCreated() { tray_.ShowAgain(paused_); }
+
+void Backdrop::GiveActivationBack() {
+    if (lastBehind_ != kNoWindow) os_.window.GiveActivationTo(lastBehind_);
 }
 
 void Backdrop::OnDisplayChange() { FitToDisplay(); }
@@ -49,8 +98,8 @@ void Backdrop::OnDisplayChange() { FitToDisplay(); }
 void Backdrop::FitToDisplay() {
     follower_.DisplayChanged();
     if (!os_.window.IsVisible()) return;
-    os_.window.Fit(follower_.ShapeFor(settings_.monitor,
-                                      behind_ != kNoWindow ? behind_ : os_.windows.Foreground()));
+    FitWithPins(follower_.ShapeFor(settings_.monitor,
+                                   behind_ != kNoWindow ? behind_ : os_.windows.Foreground()));
 }
 
 // Active, the backdrop is a window in front that does not count: a pass,
@@ -63,20 +112,41 @@ void Backdrop::OnPlacedTopmost() {
     os_.window.RequestTracking();
 }
 
-void Backdrop::RegisterPauseKey() {
-    if (settings_.pauseKey.Named())
-        pauseKeyProblem_ = pauseKey_.Register(self_, settings_.pauseKey);
+void Backdrop::RegisterKeys() {
+    if (settings_.pauseKey.Named()) pauseKeyTaken_ = !pauseKey_.Register(self_, settings_.pauseKey);
+    if (settings_.pinKey.Named()) pinKeyTaken_ = !pinKey_.Register(self_, settings_.pinKey);
+}
+
+// Where it cannot, it shows in them, and the warning says so; never the
+// older affinity, which would show it black in captures.
+void Backdrop::ApplyPrivacy() {
+    const bool keep = settings_.keepOutOfCaptures;
+    showsInCaptures_ = false;
+    if (keep == keptOutOfCaptures_) return;
+    if (keep && !CanKeepOutOfCaptures(os_.run.Version())) {
+        showsInCaptures_ = true;
+        return;
+    }
+    keptOutOfCaptures_ = os_.window.KeepOutOfCaptures(keep) ? keep : false;
+    showsInCaptures_ = keep && !keptOutOfCaptures_;
 }
 
 // Without either switch nothing is layered, and the backdrop is as it
 // always was.
-void Backdrop::MakeTranslucent() {
-    if (settings_.opacityPercent == 0 && settings_.fadeMs == 0) return;
+void Backdrop::ApplyLayering() {
+    fade_.Stop();
+    fade_.Configure(0, 0, 0);
+    if (settings_.opacityPercent == 0 && settings_.fadeInMs == 0) {
+        if (layered_) os_.window.MakeOpaque();
+        layered_ = false;
+        return;
+    }
     const std::uint8_t alpha = AlphaForOpacity(settings_.opacityPercent);
     // Clicks pass through a translucent backdrop, to the windows that show
     // through it; an opaque one that only fades in takes them.
     if (!os_.window.MakeLayered(settings_.opacityPercent != 0, alpha)) return;
-    fade_.Configure(alpha, settings_.fadeMs);
+    layered_ = true;
+    fade_.Configure(alpha, settings_.fadeInMs, settings_.fadeOutMs);
 }
 
 }  // namespace velumbra

@@ -3,15 +3,17 @@
 // what it covers, its fade in and its pause key, each a part of its own.
 #pragma once
 
-#include "backdrop/fade_in.h"
+#include "backdrop/fade.h"
+#include "backdrop/guarded_key.h"
 #include "backdrop/monitor_follower.h"
-#include "backdrop/pause_key.h"
+#include "backdrop/tray_icon.h"
 #include "backdrop/window_to_follow.h"
 #include "base/values.h"
 #include "platform/class_name.h"
 #include "platform/platform.h"
 #include "rules/cover.h"
 #include "rules/options.h"
+#include "rules/pins.h"
 
 namespace velumbra {
 
@@ -38,7 +40,8 @@ public:
     // Ends a fade and gives the pause key back.
     void OnClose() override;
     void OnDisplayChange() override;
-    // The pause key: pauses, or resumes with a pass at once.
+    // The pause key: pauses, or resumes with a pass at once. The pin key:
+    // pins the window in front lit, or unpins it.
     void OnHotKey(unsigned id) override;
     void OnShellNotification(MessageParam code, WindowHandle about) override;
     void OnMouseMove() override;
@@ -46,11 +49,39 @@ public:
     void OnActivated() override;
     // Put back among the ordinary windows by the next pass.
     void OnPlacedTopmost() override;
+    // A later start's "/set", "/pause", "/resume" or "/toggle"
+    // (live_settings.cpp): taken whole, or not at all.
+    long OnCommand(const SentData& sent) override;
+    // "/tray": a click pauses or resumes, the menu does that or closes; the
+    // console is given the activation back.
+    void OnTrayClick() override;
+    void OnTrayMenu() override;
+    void OnTaskbarCreated() override;
 
-    // Why the pause key named could not be had (another program holds it).
-    HotKeyProblem PauseKeyProblem() const { return pauseKeyProblem_; }
+    // The pause key named could not be had: another program holds it.
+    bool PauseKeyTaken() const { return pauseKeyTaken_; }
+    bool PinKeyTaken() const { return pinKeyTaken_; }
+    // "/private" asked for, and the system cannot keep it out of captures.
+    bool ShowsInCaptures() const { return showsInCaptures_; }
+
+    bool Paused() const { return paused_; }
 
 private:
+    // Paused: hidden, whatever comes to the front, until resumed with a pass.
+    void SetPaused(bool paused);
+    // The console it lay behind last, given the activation back after a
+    // click on the icon or its menu.
+    void GiveActivationBack();
+
+    // "/set" (live_settings.cpp): first what may be refused (the keys, as
+    // another program may hold one; "/private", which a system may not
+    // have), each undone where a later one is; the problem, with nothing
+    // changed, where one is (CommandProblem). The rest, then placed again.
+    unsigned ApplySettings(const Settings& next);
+    // Fitted and placed again as the settings now say, without a hide where
+    // the window in front still counts.
+    void PlaceAgain();
+
     // The shell's notifications (shell_hook.cpp).
     void ListenToShell();
 
@@ -63,8 +94,23 @@ private:
     // place it anew: behind wasBehind, or with none among the ordinary
     // windows.
     void PutBackAmongOrdinaryWindows(WindowHandle wasBehind);
-    // Every hide: at once, ending a fade that is running.
-    void Hide();
+    // Every hide: with "/fade=IN,OUT" fading out, from where it stands and
+    // letting clicks through from its first moment, unless at once (the
+    // pause, the backdrop itself made the active window); at once, a fade
+    // that runs is ended.
+    void Hide(bool atOnce = false);
+    // A fade out has come to transparent: hidden, and layered as before.
+    void FadedOut();
+    // Shown and not fading out.
+    bool Shown();
+    // Fitted to the shape (whose holes are passed over) with the pinned
+    // windows cut out where they are: looked at now, or where they were
+    // just seen lit.
+    void FitWithPins(const CoverShape& shape);
+    void FitLit(const CoverShape& shape, const ScreenArea* areas, int count);
+    // A look at each pinned window: refitted where one moved, was
+    // minimised, came back or closed.
+    void FollowPins();
     // "/class=*": behind another window that counts, in z-order only.
     void MoveBehind(WindowHandle window);
     // "/monitor=console" and "others": refitted where the window it lies
@@ -72,24 +118,42 @@ private:
     void FollowToMonitorOf(WindowHandle window);
 
     // "/opacity=" and "/fade=": translucent, or fading in, where the system
-    // can; opaque otherwise.
-    void MakeTranslucent();
-    // "/hotkey=": registered, or why it could not be kept for the warning.
-    void RegisterPauseKey();
+    // can; opaque otherwise, and not layered where neither is asked.
+    void ApplyLayering();
+    // "/hotkey=" and "/pin=": registered, or why not kept for the warning.
+    void RegisterKeys();
+    // "/private": kept out of screen captures where the system can.
+    void ApplyPrivacy();
+    // The pin key pressed on the window in front.
+    void TogglePinOfWindowInFront();
 
+    // The small members first, then the settings, whose lists are large:
+    // the most used are reached at short offsets.
     Platform os_;
+    WindowHandle self_ = kNoWindow;        // the backdrop's own window, once made
+    WindowHandle behind_ = kNoWindow;      // the window a shown backdrop lies behind
+    WindowHandle lastBehind_ = kNoWindow;  // the window it lay behind last
+    bool paused_ = false;                  // hidden by the pause key until it is pressed again
+    bool strayTopmost_ = false;            // made topmost since the last pass
+    bool layered_ = false;                 // translucent or fading: layered
+    bool menuOpen_ = false;                // the icon's menu is open, and the window active
+    bool pauseKeyTaken_ = false;
+    bool pinKeyTaken_ = false;
+    bool showsInCaptures_ = false;
+    bool keptOutOfCaptures_ = false;
     Settings settings_;
-    WindowHandle self_ = kNoWindow;    // the backdrop's own window, once made
-    WindowHandle behind_ = kNoWindow;  // the window a shown backdrop lies behind
     // What a pass reads of the window in front, and of its root owner.
     ClassNameReader frontClass_;
     WindowReaders readers_;
     MonitorFollower follower_;
-    FadeIn fade_;
-    PauseKey pauseKey_;
-    bool paused_ = false;        // hidden by the pause key until it is pressed again
-    bool strayTopmost_ = false;  // made topmost since the last pass
-    HotKeyProblem pauseKeyProblem_ = HotKeyProblem::None;
+    Fade fade_;
+    GuardedKey pauseKey_;
+    GuardedKey pinKey_;
+    TrayIcon tray_;
+    Pins pins_;
+    // The shape it was fitted to, its holes where the pinned windows were
+    // lit at that fit.
+    CoverShape shape_;
 };
 
 }  // namespace velumbra

@@ -35,11 +35,11 @@ private:
     CoverShape WithPrimaryWhereNeeded(MonitorMode mode, CoverReading& reading);
 
     OtherWindows& windows_;
-    MonitorList monitors_;
     bool monitorsRead_ = false;
     int coveredMonitor_ = -1;  // the one the shape was made by
     WindowHandle followed_ = kNoWindow;
-    ScreenArea followedArea_;  // where it was at the last look
+    ScreenArea followedArea_{};  // where it was at the last look
+    MonitorList monitors_;
 };
 
 }  // namespace velumbra

@@ -28,7 +28,7 @@ void Backdrop::OnMouseMove() {
     state.window = self_;
     HookMessage moved;
     moved.kind = HookMessageKind::MouseMove;
-    if (ChooseHookAction(moved, state) == HookAction::HideBackdrop) Hide();
+    if (ChooseHookAction(moved, state) == HookAction::HideBackdrop) Hide(true);
 }
 
 }  // namespace velumbra

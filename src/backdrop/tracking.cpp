@@ -6,6 +6,8 @@
 namespace velumbra {
 
 void Backdrop::TrackForeground() {
+    // The icon's menu is open, its window the active one: nothing to follow.
+    if (menuOpen_) return;
     // Made topmost since the last pass: it lies behind nothing it was placed
     // behind, and this pass places it again.
     const bool stray = strayTopmost_;
@@ -24,7 +26,9 @@ void Backdrop::TrackForeground() {
     const WindowHandle foreground = os_.windows.Foreground();
     const Text className = frontClass_.Read(os_.windows, foreground);
     const bool minimised = os_.windows.IsMinimised(foreground);
-    const bool visible = os_.window.IsVisible();
+    // Fading out, it is hidden as far as the pass goes: a window that counts
+    // brings it back from where it is.
+    const bool visible = Shown();
     const bool followsEveryWindow = settings_.classes.anyWindow;
     const bool followsMonitor = CoversByMonitor(settings_.monitor);
 
@@ -32,6 +36,7 @@ void Backdrop::TrackForeground() {
     // the mode covers by monitor the look at where the window is.
     if (followsEveryWindow && visible && foreground == behind_ && !minimised) {
         if (followsMonitor) FollowToMonitorOf(foreground);
+        FollowPins();
         return;
     }
     const WindowToFollow found = FindWindowToFollow(os_.windows, self_, settings_, foreground,
@@ -42,9 +47,11 @@ void Backdrop::TrackForeground() {
             if (stray) PutBackAmongOrdinaryWindows(visible ? wasBehind : kNoWindow);
             if (visible && followsMonitor && found.verdict == WindowVerdict::Counts)
                 FollowToMonitorOf(found.window);
+            if (visible) FollowPins();
             return;
         case PassAction::Hide:
-            Hide();
+            // Made the active window itself, it goes at once.
+            Hide(foreground == self_);
             if (stray) os_.window.PlaceAtTopOfOrdinaryWindows();
             return;
         case PassAction::ShowBehind: ShowBehind(found.window); return;
@@ -53,15 +60,24 @@ void Backdrop::TrackForeground() {
 }
 
 // Placed and sized while still hidden, so it never shows elsewhere, and
-// transparent first when it fades in.
+// transparent first when it fades in. Fading out, it rises again from where
+// it stands, taking clicks again where it did.
 void Backdrop::ShowBehind(WindowHandle window) {
+    const bool fadingOut = fade_.FadingOut();
     PlaceBehind(window);
-    os_.window.Fit(follower_.ShapeFor(settings_.monitor, window));
-    if (fade_.Enabled()) fade_.BeforeShow();
-    os_.window.ShowWithoutActivation();
-    if (fade_.Enabled()) fade_.Start();
+    FitWithPins(follower_.ShapeFor(settings_.monitor, window));
+    if (fadingOut) {
+        os_.window.MakeLayered(settings_.opacityPercent != 0, fade_.Alpha());
+    } else {
+        if (fade_.FadesIn()) fade_.BeforeShow();
+        os_.window.ShowWithoutActivation();
+    }
+    if (fade_.FadesIn()) fade_.In();
     behind_ = window;
+    lastBehind_ = window;
 }
+
+bool Backdrop::Shown() { return os_.window.IsVisible() && !fade_.FadingOut(); }
 
 // Whether the window is topmost is read only here, when placing.
 void Backdrop::PlaceBehind(WindowHandle window) {
@@ -82,10 +98,28 @@ void Backdrop::PutBackAmongOrdinaryWindows(WindowHandle wasBehind) {
     behind_ = wasBehind;
 }
 
-void Backdrop::Hide() {
-    fade_.Stop();
-    os_.window.Hide();
+void Backdrop::Hide(bool atOnce) {
     behind_ = kNoWindow;
+    if (!atOnce && fade_.FadesOut() && os_.window.IsVisible()) {
+        // Clicks pass through it from the first step down.
+        if (!fade_.FadingOut()) {
+            os_.window.MakeLayered(true, fade_.Alpha());
+            fade_.Out();
+        }
+        return;
+    }
+    const bool wasFadingOut = fade_.FadingOut();
+    fade_.Stop();
+    if (wasFadingOut)
+        FadedOut();
+    else
+        os_.window.Hide();
+}
+
+void Backdrop::FadedOut() {
+    os_.window.Hide();
+    // As before the fade out: opaque to clicks where it was opaque.
+    if (settings_.opacityPercent == 0) os_.window.MakeLayered(false, fade_.Alpha());
 }
 
 // In z-order only, without activation; refitted only where the mode covers
@@ -93,12 +127,13 @@ void Backdrop::Hide() {
 void Backdrop::MoveBehind(WindowHandle window) {
     PlaceBehind(window);
     behind_ = window;
+    lastBehind_ = window;
     if (CoversByMonitor(settings_.monitor)) FollowToMonitorOf(window);
 }
 
 void Backdrop::FollowToMonitorOf(WindowHandle window) {
     CoverShape shape;
-    if (follower_.MovedToAnotherMonitor(settings_.monitor, window, shape)) os_.window.Fit(shape);
+    if (follower_.MovedToAnotherMonitor(settings_.monitor, window, shape)) FitWithPins(shape);
 }
 
 }  // namespace velumbra

@@ -37,6 +37,11 @@ Text MakeText(const char* zeroTerminated) {
     return Text{zeroTerminated, size};
 }
 
+Text TextAt(const char* list, std::size_t index) {
+    for (; index > 0; --index) list += MakeText(list).size + 1;
+    return MakeText(list);
+}
+
 bool Equals(Text a, Text b) { return a.size == b.size && SameExactly(a.data, b.data, a.size); }
 
 bool EqualsIgnoringCase(Text a, Text b) {

@@ -13,6 +13,11 @@ struct Text {
 
 Text MakeText(const char* zeroTerminated);
 
+// Texts one after another, each ended by a zero (an empty one too), in
+// place of a table of pointers: the one at index, counted from 0. The list
+// must hold it.
+Text TextAt(const char* list, std::size_t index);
+
 bool Equals(Text a, Text b);
 // As Equals, with A-Z read as a-z on both sides.
 bool EqualsIgnoringCase(Text a, Text b);

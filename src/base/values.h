@@ -17,12 +17,13 @@ constexpr KernelHandle kNoKernelHandle{};
 // A message's first parameter (WPARAM), as a shell notification's code.
 using MessageParam = std::uintptr_t;
 
-// A place on the virtual screen, in pixels.
+// A place on the virtual screen, in pixels. Plain, so that the tables of
+// them cost no code to make: one that must start at nothing is written {}.
 struct ScreenArea {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
+    int left;
+    int top;
+    int width;
+    int height;
 };
 
 inline bool operator==(const ScreenArea& a, const ScreenArea& b) {

@@ -4,6 +4,7 @@
 
 #include "base/values.h"
 #include "platform/window_timers.h"
+#include "rules/command_message.h"
 
 namespace velumbra {
 
@@ -31,6 +32,15 @@ public:
     // The window was moved in z-order and is topmost now, by whatever did it
     // (WM_WINDOWPOSCHANGED).
     virtual void OnPlacedTopmost() = 0;
+    // A later start's command (WM_COPYDATA), as it came; the answer goes
+    // back to it.
+    virtual long OnCommand(const SentData& sent) = 0;
+    // The icon in the notification area: clicked, its menu asked for (the
+    // right button), and the shell's taskbar made anew (Explorer started
+    // again), which has forgotten every icon.
+    virtual void OnTrayClick() = 0;
+    virtual void OnTrayMenu() = 0;
+    virtual void OnTaskbarCreated() = 0;
 
 protected:
     ~BackdropEvents() = default;

@@ -19,9 +19,9 @@ public:
 
 private:
     static constexpr int kBufferSize = 260;
-    char buffer_[kBufferSize];
     WindowHandle window_ = kNoWindow;
     Text name_;
+    char buffer_[kBufferSize];
 };
 
 }  // namespace velumbra

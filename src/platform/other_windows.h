@@ -6,6 +6,8 @@
 
 namespace velumbra {
 
+enum class WindowLook { Gone, Minimised, Shown };
+
 class OtherWindows {
 public:
     // The window the user works in, or 0.
@@ -37,6 +39,8 @@ public:
     virtual int ProgramPath(WindowHandle window, char* buffer, int bufferSize) = 0;
     // Where the window is on the screen; false where it cannot be read.
     virtual bool WindowArea(WindowHandle window, ScreenArea& area) = 0;
+    // One look at a pinned window: gone, minimised, or shown, and then where.
+    virtual WindowLook LookAt(WindowHandle window, ScreenArea& area) = 0;
 
     // The primary screen, and the virtual screen (every monitor together).
     virtual ScreenArea PrimaryScreen() = 0;

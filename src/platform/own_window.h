@@ -10,6 +10,7 @@
 #include "platform/backdrop_events.h"
 #include "platform/window_timers.h"
 #include "rules/cover.h"
+#include "rules/tray.h"
 
 namespace velumbra {
 
@@ -42,16 +43,25 @@ public:
     virtual void Fit(const CoverShape& shape) = 0;
     // False, and the colour unchanged, when the value is no colour.
     virtual bool SetColour(std::int32_t colour) = 0;
-    // Translucent (with clicks passing through it when asked) at alpha,
-    // before it shows. False, and nothing changed, where the system has no
-    // translucent windows (looked up at run time): it stays opaque.
+    // Translucent (with clicks passing through it, or not) at alpha. False,
+    // and nothing changed, where the system has no translucent windows
+    // (looked up at run time): it stays opaque.
     virtual bool MakeLayered(bool clickThrough, std::uint8_t alpha) = 0;
     // Once layered: 0 transparent to 255 opaque.
     virtual void SetAlpha(std::uint8_t alpha) = 0;
+    // Not layered again: opaque, taking clicks.
+    virtual void MakeOpaque() = 0;
+    // Kept out of screen captures and screen sharing (WDA_EXCLUDEFROMCAPTURE,
+    // looked up at run time), or let into them again; false where the
+    // function is missing or refuses.
+    virtual bool KeepOutOfCaptures(bool keep) = 0;
 
     // Posts a tracking request to the window, to be handled once the
     // message in hand is done.
     virtual void RequestTracking() = 0;
+    // Posts a close request to the window, which ends the program as a
+    // later start's does.
+    virtual void RequestClose() = 0;
     // A timer of the window, raised as OnTimer(timer).
     virtual void StartTimer(WindowTimerId timer, unsigned intervalMs) = 0;
     virtual void StopTimer(WindowTimerId timer) = 0;
@@ -64,10 +74,31 @@ public:
     // what comes after the close request is passed over.
     virtual bool ListenToShell(ShellRegistration registration) = 0;
 
+    // The icon in the notification area, in the record the shell knows,
+    // with the program's icon and that tip; its events are raised until it
+    // is removed. False where the shell took none (SHELL32 looked up at run
+    // time). The tip changes where the icon is shown.
+    virtual bool ShowTrayIcon(TrayRecord record, const char* tip) = 0;
+    virtual void SetTrayTip(const char* tip) = 0;
+    virtual void RemoveTrayIcon() = 0;
+    // The icon's menu at the mouse, its first item the text given: what was
+    // chosen. The program's own window is the active one while it is open.
+    virtual TrayCommand ShowTrayMenu(const char* pauseItem) = 0;
+    // Hands the activation to another window (the console the user works
+    // in), as the shell lets the program after a click on its icon.
+    virtual void GiveActivationTo(WindowHandle window) = 0;
+
 protected:
     ~OwnWindow() = default;
 };
 
 inline void WindowTimer::Free(WindowTimerId timer) const { window->StopTimer(timer); }
+
+// The icon in the notification area, for Owner<>: removed when freed.
+struct TrayIconPolicy {
+    using Handle = OwnWindow*;
+    static constexpr Handle kNone = nullptr;
+    static void Free(OwnWindow* window) { window->RemoveTrayIcon(); }
+};
 
 }  // namespace velumbra

@@ -25,8 +25,8 @@ private:
         Text name;
         char path[kBufferSize];
     };
-    Kept kept_[kKept];
     int oldest_ = 0;  // the one the next window not kept replaces
+    Kept kept_[kKept];
 };
 
 }  // namespace velumbra

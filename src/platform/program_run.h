@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/text.h"
 #include "base/values.h"
 
 namespace velumbra {
@@ -27,9 +28,13 @@ public:
     // A top-level window of that class (nullptr: of any class) with that
     // caption, or 0.
     virtual WindowHandle FindWindowOf(const char* className, const char* caption) = 0;
-    // Sends the close request and waits for it to be handled, giving up at
-    // once on a hung window; true when it was handled within the limit.
+    // Sends the close request and waits for it to be handled, up to the
+    // limit however long the window has not answered before; true when it
+    // was handled within the limit.
     virtual bool SendCloseRequest(WindowHandle window, unsigned timeoutMs) = 0;
+    // Sends a command, the line as the protocol carries it, and waits the
+    // same way for its answer; false where none came within the limit.
+    virtual bool SendCommand(WindowHandle window, Text line, unsigned timeoutMs, long& answer) = 0;
     virtual bool WindowExists(WindowHandle window) = 0;
 
     // Modal, owned by no window.

@@ -8,9 +8,10 @@ class OwnWindow;
 
 // Each is raised as BackdropEvents::OnTimer(id).
 enum class WindowTimerId : unsigned {
-    Tick = 1,        // the tracking pass, every kTickIntervalMs, while the window lives
-    FadeStep = 2,    // a fade's next step, while one runs
-    KeyRelease = 3,  // the look for the pause key's release, while it is held
+    Tick = 1,           // the tracking pass, every kTickIntervalMs, while the window lives
+    FadeStep = 2,       // a fade's next step, while one runs
+    KeyRelease = 3,     // the look for the pause key's release, while it is held
+    PinKeyRelease = 4,  // ...and the pin key's
 };
 
 constexpr unsigned kTickIntervalMs = 1000;

@@ -5,6 +5,7 @@
 
 #include "base/values.h"
 #include "rules/options.h"
+#include "rules/pins.h"
 
 namespace velumbra {
 
@@ -14,8 +15,8 @@ constexpr int kMostMonitors = 16;
 // The monitors' whole areas, as the program keeps them between display
 // changes.
 struct MonitorList {
-    ScreenArea areas[kMostMonitors];
     int count = 0;
+    ScreenArea areas[kMostMonitors];
 };
 
 // The monitor that holds a window: the one with the largest share of it,
@@ -25,21 +26,24 @@ int MonitorHolding(const MonitorList& monitors, const ScreenArea& window);
 
 // The window's place, and where it covers only parts of it, those parts
 // (in screen coordinates); with no part and not whole, it covers nothing.
+// Pinned windows are cut out of what it covers, where they are.
 struct CoverShape {
-    ScreenArea bounds;
+    ScreenArea bounds{};
     bool whole = true;
     int partCount = 0;
+    int holeCount = 0;
     ScreenArea parts[kMostMonitors];
+    ScreenArea holes[kMostPins];
 };
 
 // What a pass read to place the backdrop. Only what the mode needs is read.
 struct CoverReading {
-    ScreenArea virtualScreen;  // "/monitor=all"
+    ScreenArea virtualScreen{};  // "/monitor=all"
     // "/monitor=console" and "others": the monitors, and the one that holds
     // the window in front (-1: none known).
     const MonitorList* monitors = nullptr;
     int holding = -1;
-    ScreenArea primary;  // the primary screen, where the mode falls back to it
+    ScreenArea primary{};  // the primary screen, where the mode falls back to it
 };
 
 // Whether the primary screen is needed: always by default, and where the

@@ -9,11 +9,14 @@ constexpr unsigned kVirtualKeyF1 = 0x70;
 constexpr unsigned kFunctionKeys = 12;
 
 struct Modifier {
-    const char* name;
+    const char* name;  // as written: any letter case
+    const char* shown;
     unsigned flag;
 };
-constexpr Modifier kModifiers[] = {
-    {"ctrl", kModControl}, {"alt", kModAlt}, {"shift", kModShift}, {"win", kModWin}};
+constexpr Modifier kModifiers[] = {{"ctrl", "Ctrl+", kModControl},
+                                   {"alt", "Alt+", kModAlt},
+                                   {"shift", "Shift+", kModShift},
+                                   {"win", "Win+", kModWin}};
 
 unsigned ModifierNamed(Text name) {
     for (const Modifier& modifier : kModifiers)
@@ -62,16 +65,19 @@ bool ReadKeyChord(Text value, KeyChord& chord) {
     }
 }
 
-void WriteHotKeyWarning(TextWriter& text, HotKeyProblem problem, Text written) {
-    text.Add("The key \"/hotkey=").Add(written).Add("\" ");
-    if (problem == HotKeyProblem::Taken)
-        text.Add("is held by another program already.");
-    else
-        text.Add(
-            "is not one Velumbra can take: give ctrl, alt, shift or win, one or more, "
-            "then one key, a letter, a digit or F1 to F12, joined by +, as in "
-            "/hotkey=ctrl+alt+b.");
-    text.Add(" Velumbra runs on without a key.");
+void WriteKeyName(TextWriter& text, const KeyChord& chord) {
+    for (const Modifier& modifier : kModifiers)
+        if ((chord.modifiers & modifier.flag) != 0) text.Add(modifier.shown);
+    char key[4] = {};
+    if (chord.virtualKey >= kVirtualKeyF1 && chord.virtualKey < kVirtualKeyF1 + kFunctionKeys) {
+        const unsigned number = chord.virtualKey - kVirtualKeyF1 + 1;
+        key[0] = 'F';
+        key[1] = static_cast<char>(number >= 10 ? '1' : '0' + number);
+        if (number >= 10) key[2] = static_cast<char>('0' + number - 10);
+    } else {
+        key[0] = static_cast<char>(chord.virtualKey);
+    }
+    text.Add(key);
 }
 
 }  // namespace velumbra

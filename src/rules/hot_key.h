@@ -26,13 +26,7 @@ struct KeyChord {
 // F1 to F12. False, and chord untouched, for anything else.
 bool ReadKeyChord(Text value, KeyChord& chord);
 
-enum class HotKeyProblem {
-    None,
-    NotAKey,  // the value names no such key
-    Taken,    // another program holds the key already
-};
-
-// What the box says: the value as written, and which of the two it is.
-void WriteHotKeyWarning(TextWriter& text, HotKeyProblem problem, Text written);
+// The chord as Windows names shortcuts: "Ctrl+Alt+B", "Win+Shift+F9".
+void WriteKeyName(TextWriter& text, const KeyChord& chord);
 
 }  // namespace velumbra

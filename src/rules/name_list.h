@@ -58,9 +58,11 @@ private:
     static constexpr std::size_t kStore = kLongestCommandLine + kLongestCommandLine / 128 + 2;
     static constexpr unsigned char kProgramBit = 0x80;
     static constexpr unsigned char kLongLength = 0x7F;  // the length follows, less 128
-    char store_[kStore];
     std::size_t size_ = 0;
     bool full_ = false;
+    // Last, as the lists are held last: the small members before it are
+    // reached at short offsets.
+    char store_[kStore];
 };
 
 }  // namespace velumbra

@@ -27,16 +27,26 @@ NameList* ListOf(SwitchId id, Settings& settings) {
     }
 }
 
+// "IN" or "IN,OUT": none of either where the value is not one of these.
+bool ReadFade(Text value, unsigned most, Settings& settings) {
+    std::size_t comma = 0;
+    while (comma < value.size && value.data[comma] != ',') ++comma;
+    settings.fadeInMs = WholeNumber(Text{value.data, comma}, most);
+    settings.fadeOutMs = comma < value.size ? WholeNumber(From(value, comma + 1), most) : 0;
+    const bool taken = settings.fadeInMs != 0 && (comma == value.size || settings.fadeOutMs != 0);
+    if (!taken) settings.fadeInMs = settings.fadeOutMs = 0;
+    return taken;
+}
+
 // Every "/class=", each searched for just after the previous one's "=".
-void ReadEveryList(Text arguments, const Switch& names, SwitchReading& reading, NameList& list) {
+void ReadEveryList(Text arguments, Text name, SwitchReading& reading, NameList& list) {
     Text rest = arguments;
-    while (FindAfterIgnoringCase(rest, MakeText(names.name), rest)) {
+    while (FindAfterIgnoringCase(rest, name, rest)) {
         const Text value = OptionValue(rest, false);
         if (list.Add(value).emptyName && !reading.emptyName) {
             reading.emptyName = true;
             reading.written = value;
-            reading.at =
-                static_cast<std::size_t>(rest.data - arguments.data) - MakeText(names.name).size;
+            reading.at = static_cast<std::size_t>(rest.data - arguments.data) - name.size;
         }
     }
 }
@@ -50,7 +60,14 @@ void TakeSwitch(SwitchId id, Options& options) {
         case SwitchId::RemoveHidden: command.silent = true; break;
         case SwitchId::Close: command.closeOnly = true; break;
         case SwitchId::Help: command.help = true; break;
+        case SwitchId::Set: command.set = true; break;
+        case SwitchId::Pause: command.pause = true; break;
+        case SwitchId::Resume: command.resume = true; break;
+        case SwitchId::Toggle: command.toggle = true; break;
+        case SwitchId::Default: command.defaults = true; break;
         case SwitchId::Terminals: options.settings.terminals = true; break;
+        case SwitchId::Tray: options.settings.tray = true; break;
+        case SwitchId::Private: options.settings.keepOutOfCaptures = true; break;
         default: break;
     }
 }
@@ -67,13 +84,17 @@ bool TakeValue(SwitchId id, const Switch& known, Text value, Settings& settings)
         case SwitchValue::Monitor:
             settings.monitor = MonitorNamed(value);
             return settings.monitor != MonitorMode::Primary;
-        case SwitchValue::Number: {
-            const unsigned number = WholeNumber(value, known.most);
-            (id == SwitchId::Opacity ? settings.opacityPercent : settings.fadeMs) = number;
-            return number != 0;
+        case SwitchValue::Number:
+            settings.opacityPercent = WholeNumber(value, kMostOpacityPercent);
+            return settings.opacityPercent != 0;
+        case SwitchValue::Fade: return ReadFade(value, kLongestFadeMs, settings);
+        case SwitchValue::Key:
+            return ReadKeyChord(value, id == SwitchId::Pin ? settings.pinKey : settings.pauseKey);
+        case SwitchValue::Names: {
+            NameList& list = *ListOf(id, settings);
+            list.Clear();
+            return !list.Add(value).emptyName;
         }
-        case SwitchValue::Key: return ReadKeyChord(value, settings.pauseKey);
-        case SwitchValue::Names: return !ListOf(id, settings)->Add(value).emptyName;
         case SwitchValue::None: break;
     }
     return true;
@@ -104,28 +125,45 @@ unsigned WholeNumber(Text value, unsigned most) {
     return number;
 }
 
-Options ReadOptions(Text arguments) {
+Options ReadOptions(Text arguments, const Settings* kept) {
     Options options;
+    // The commands come first in the table: "/default" is known before the
+    // first setting is read.
+    bool keptCopied = false;
     for (std::size_t i = 0; i < kSwitchCount; ++i) {
+        if (!keptCopied && i >= static_cast<std::size_t>(SwitchId::Terminals)) {
+            keptCopied = true;
+            if (kept != nullptr && !options.command.defaults) options.settings = *kept;
+        }
         const auto id = static_cast<SwitchId>(i);
         const Switch& known = kSwitches[i];
+        const Text name = SwitchName(id);
         SwitchReading& reading = options.readings[i];
-        const std::size_t at = FindIgnoringCase(arguments, MakeText(known.name));
+        const std::size_t at = FindIgnoringCase(arguments, name);
         if (at == kNotFound) continue;
         reading.given = true;
         reading.at = at;
         if (id == SwitchId::Class) {
-            ReadEveryList(arguments, known, reading, options.settings.classes);
+            options.settings.classes.Clear();
+            ReadEveryList(arguments, name, reading, options.settings.classes);
             continue;
         }
         if (known.value == SwitchValue::None) {
             TakeSwitch(id, options);
             continue;
         }
-        reading.written = OptionValue(From(arguments, at + MakeText(known.name).size),
-                                      known.value == SwitchValue::Colour);
-        reading.taken = TakeValue(id, known, reading.written, options.settings);
-        reading.emptyName = known.value == SwitchValue::Names && !reading.taken;
+        const std::size_t nameSize = name.size;
+        const bool toEndOfLine = known.value == SwitchValue::Colour;
+        reading.written = OptionValue(From(arguments, at + nameSize), toEndOfLine);
+        reading.refused = !TakeValue(id, known, reading.written, options.settings);
+        reading.emptyName = known.value == SwitchValue::Names && reading.refused;
+        // "/color=" takes what follows it, a second one too.
+        if (toEndOfLine) continue;
+        const std::size_t again = FindIgnoringCase(From(arguments, at + nameSize), name);
+        if (again == kNotFound) continue;
+        reading.twice = true;
+        reading.againAt = at + nameSize + again;
+        reading.again = OptionValue(From(arguments, reading.againAt + nameSize), false);
     }
     return options;
 }

@@ -26,17 +26,26 @@ struct Settings {
     // "/color=": the colour, where its text reads as one.
     bool hasColour = false;
     std::int32_t colour = 0;
-    NameList classes;  // every "/class=" list's names
-    NameList exclude;  // "/exclude=": windows that never count, and hide the backdrop
-    NameList keep;     // "/keep=": windows that leave the backdrop as it is
     MonitorMode monitor = MonitorMode::Primary;
     // "/opacity=": the percentage of the screen the backdrop covers, 1 to
     // kMostOpacityPercent; 0: opaque.
     unsigned opacityPercent = 0;
-    // "/fade=": how long each show fades in, 1 to kLongestFadeMs; 0: no fade.
-    unsigned fadeMs = 0;
+    // "/fade=IN,OUT": how long each show fades in and each hide fades out,
+    // 1 to kLongestFadeMs; 0: none (no fade out without a fade in).
+    unsigned fadeInMs = 0;
+    unsigned fadeOutMs = 0;
     // "/hotkey=": the key that pauses and resumes it; none where invalid.
     KeyChord pauseKey;
+    // "/pin=": the key that pins the window in front lit, and unpins it.
+    KeyChord pinKey;
+    bool tray = false;  // "/tray": an icon in the notification area
+    // "/private": kept out of screen captures, where Windows can.
+    bool keepOutOfCaptures = false;
+    // The lists last, as they are large: what comes before them is reached
+    // at short offsets.
+    NameList classes;  // every "/class=" list's names
+    NameList exclude;  // "/exclude=": windows that never count, and hide the backdrop
+    NameList keep;     // "/keep=": windows that leave the backdrop as it is
 };
 
 // What the line asks this start to do.
@@ -45,24 +54,38 @@ struct Command {
     bool closeOnly = false;  // "/close": close it silently, and never start
     bool silent = false;     // "/rs" or "/rh": ...without the report
     bool help = false;       // "/?": show the switches and end
+    // To the running instance, which takes them at once: "/set" the
+    // settings the line names ("/default": every other back to a plain
+    // start's), "/pause", "/resume" and "/toggle" what the pause key does.
+    bool set = false;
+    bool pause = false;
+    bool resume = false;
+    bool toggle = false;
+    bool defaults = false;
+    bool ToRunningOne() const { return set || pause || resume || toggle; }
 };
 
 // What the reading found of one switch: the first one on the line counts.
 struct SwitchReading {
     bool given = false;      // on the line
-    bool taken = true;       // its value was one it takes
+    bool refused = false;    // its value was not one it takes
     bool emptyName = false;  // a list held an empty name
     std::size_t at = 0;      // where it was found
     // Its value as written: the first one's, or for "/class=" the first
     // list that held an empty name. It points into the line, which lives as
     // long as the reading is used.
     Text written;
+    // Given again after the first (a switch with a value that runs to a
+    // blank): where, and the value, which does not count.
+    bool twice = false;
+    std::size_t againAt = 0;
+    Text again;
 };
 
 struct Options {
     Command command;
-    Settings settings;
     SwitchReading readings[kSwitchCount];
+    Settings settings;  // last, as it is large
 
     const SwitchReading& Reading(SwitchId id) const {
         return readings[static_cast<std::size_t>(id)];
@@ -76,7 +99,9 @@ struct Options {
 // none. A double quote ends every value, "/color=" too, and is never part of
 // one; a value that begins with one runs to the next and may hold blanks
 // (/class="Window Class").
-Options ReadOptions(Text arguments);
+// kept: the settings a setting the line does not name keeps ("/set"); none,
+// or with "/default" on the line, a plain start's.
+Options ReadOptions(Text arguments, const Settings* kept = nullptr);
 
 // An option's value, from rest just after its "=", as ReadOptions takes it.
 Text OptionValue(Text rest, bool toEndOfLine);

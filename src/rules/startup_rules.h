@@ -12,6 +12,8 @@ enum class StartupAction {
     CloseAndEnd,        // "/rs", "/rh" or "/close": close it silently
     CloseReportAndEnd,  // "/r": close it and say so
     NothingToClose,     // "/close" with none running: end, and never start one
+    SendCommand,        // "/set", "/pause", "/resume", "/toggle": the running one takes it
+    NothingToCommand,   // ...with none running: end, and never start one
 };
 
 // className is read only when a window with the backdrop's caption was found.

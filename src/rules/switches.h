@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+#include "base/text.h"
+
 namespace velumbra {
 
 enum class SwitchId : unsigned char {
@@ -16,6 +18,13 @@ enum class SwitchId : unsigned char {
     RemoveHidden,
     Close,
     Help,
+    // Commands to the running instance, which take precedence: "/resume"
+    // holds "/r", and closes nothing.
+    Set,
+    Pause,
+    Resume,
+    Toggle,
+    Default,  // with "/set": every setting first back to how a plain start has it
     // The settings.
     Terminals,
     Colour,
@@ -26,6 +35,9 @@ enum class SwitchId : unsigned char {
     Opacity,
     Fade,
     HotKey,
+    Pin,
+    Tray,
+    Private,
     Count
 };
 constexpr std::size_t kSwitchCount = static_cast<std::size_t>(SwitchId::Count);
@@ -35,26 +47,28 @@ enum class SwitchValue : unsigned char {
     Colour,   // hexadecimal, to the end of the line
     Names,    // names separated by commas
     Monitor,  // console, all or others
-    Number,   // a whole number from 1 to most
+    Number,   // a whole number from 1 to kMostOpacityPercent
+    Fade,     // one from 1 to kLongestFadeMs, or two joined by a comma
     Key,      // modifiers and a key, joined by "+"
 };
 
 struct Switch {
-    const char* name;
     SwitchValue value;
-    unsigned most;  // a Number's limit
-    // What the warning says of a value the switch does not take, and what a
-    // start does instead.
-    const char* wrong;
-    const char* instead;
+    // What the warning says of a value the switch does not take, and what
+    // a start does instead: the texts from 1 on; 0: none to tell.
+    unsigned char problem;
 };
 
 // The table, in the order of SwitchId.
 extern const Switch kSwitches[kSwitchCount];
 
 inline const Switch& SwitchOf(SwitchId id) { return kSwitches[static_cast<std::size_t>(id)]; }
+Text WrongValueText(const Switch& known);
+Text InsteadText(const Switch& known);
+// Its name, as the line writes it; terminated, so also a C string.
+Text SwitchName(SwitchId id);
 
-// Where a value's limits are named besides the table.
+// The limits of the values that are numbers.
 constexpr unsigned kMostOpacityPercent = 99;
 constexpr unsigned kLongestFadeMs = 2000;
 

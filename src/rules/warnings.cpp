@@ -1,5 +1,6 @@
 #include "rules/warnings.h"
 
+#include "rules/near_miss.h"
 #include "rules/switches.h"
 
 namespace velumbra {
@@ -7,53 +8,191 @@ namespace velumbra {
 namespace {
 
 constexpr char kQuote = '"';
+constexpr char kBlank = ' ';
 constexpr const char kCut[] = "...";
+constexpr const char kContinued[] = "  ";
 
-constexpr const char kHeading[] = "Velumbra runs, but some of its command line was not used:\n";
+constexpr const char kStartHeading[] =
+    "Velumbra runs, but some of its command line was not used:\n";
+constexpr const char kCommandHeading[] =
+    "Nothing was changed, as some of this line cannot be used:\n";
 constexpr const char kMore[] = "\n...and more.";
 
-// Each problem on a line of its own, up to the most a box shows.
-class Problems {
+enum class ProblemKind : unsigned char {
+    NotASwitch,
+    NotTaken,
+    GivenTwice,
+    EmptyName,
+    KeyTaken,
+    ShowsInCaptures,
+};
+
+struct Problem {
+    std::size_t at = 0;  // where on the line: problems are told in this order
+    ProblemKind kind = ProblemKind::NotASwitch;
+    SwitchId id = SwitchId::Count;
+    Text word;  // the word that holds no switch
+};
+
+// The problems that come first on the line, as many as the box names, and
+// how many there are in all.
+class Found {
 public:
-    explicit Problems(TextWriter& text) : text_(text) {}
-    int Count() const { return count_; }
-    // Begins the next problem's line; false once the box is full.
-    bool Next() {
-        if (count_ == 0) text_.Add(kHeading);
+    void Add(std::size_t at, ProblemKind kind, SwitchId id, Text word = Text{}) {
         ++count_;
-        if (count_ > kMostProblems) {
-            if (count_ == kMostProblems + 1) text_.Add(kMore);
-            return false;
-        }
-        text_.Add("\n");
-        return true;
+        std::size_t i = kept_ < kMostProblems ? kept_++ : kMostProblems;
+        for (; i > 0 && problems_[i - 1].at > at; --i)
+            if (i < kMostProblems) problems_[i] = problems_[i - 1];
+        if (i == kMostProblems) return;
+        problems_[i].at = at;
+        problems_[i].kind = kind;
+        problems_[i].id = id;
+        problems_[i].word = word;
     }
-    Problems& Add(const char* part) {
-        text_.Add(part);
-        return *this;
+    std::size_t Count() const { return count_; }
+    std::size_t Kept() const { return kept_; }
+    const Problem& operator[](std::size_t i) const { return problems_[i]; }
+
+private:
+    std::size_t kept_ = 0;
+    std::size_t count_ = 0;
+    Problem problems_[kMostProblems];
+};
+
+// One problem's line, built whole, then written broken at blanks.
+class Line {
+public:
+    void Put(char c) {
+        if (size_ < kLongest) text_[size_++] = c;
     }
-    Problems& Quote(Text part) {
-        if (part.size <= kLongestQuoted) {
-            text_.Add(part);
-        } else {
-            text_.Add(Text{part.data, kLongestQuoted}).Add(kCut);
+    void Add(Text part) {
+        for (std::size_t i = 0; i < part.size; ++i) Put(part.data[i]);
+    }
+    // A word or value, cut short where it is long.
+    void Quote(Text part) {
+        Add(Text{part.data, part.size < kLongestQuoted ? part.size : kLongestQuoted});
+        if (part.size > kLongestQuoted) Add(MakeText(kCut));
+    }
+    // Broken at the last blank that keeps each line within the box's width,
+    // the lines after the first indented; a blank is never inside a switch
+    // as a problem writes it.
+    void WriteTo(TextWriter& text) const {
+        std::size_t start = 0;
+        std::size_t width = kLongestBoxLine;
+        while (size_ - start > width) {
+            std::size_t cut = start + width;
+            while (cut > start && text_[cut] != kBlank) --cut;
+            if (cut == start) break;  // no blank: left whole
+            text.Add(Text{text_ + start, cut - start}).Add("\n").Add(kContinued);
+            start = cut + 1;
+            width = kLongestBoxLine - MakeText(kContinued).size;
         }
-        return *this;
+        text.Add(Text{text_ + start, size_ - start});
     }
 
 private:
-    TextWriter& text_;
-    int count_ = 0;
+    static constexpr std::size_t kLongest = 320;
+    std::size_t size_ = 0;
+    char text_[kLongest];
 };
 
 bool HoldsASwitch(Text word) {
-    for (const Switch& known : kSwitches)
-        if (ContainsIgnoringCase(word, MakeText(known.name))) return true;
+    for (std::size_t i = 0; i < kSwitchCount; ++i)
+        if (ContainsIgnoringCase(word, SwitchName(static_cast<SwitchId>(i)))) return true;
     return false;
 }
 
-// The words of the line, blank-separated, a quoted run kept whole.
-void CheckWords(Problems& problems, Text arguments) {
+// "/color=": what follows the value's first word is part of it.
+bool RunsOn(Text colour) {
+    std::size_t at = 0;
+    while (at < colour.size && !IsBlank(colour.data[at])) ++at;
+    while (at < colour.size && IsBlank(colour.data[at])) ++at;
+    return at < colour.size;
+}
+
+// How each kind of problem is said, in the order of ProblemKind: %w the word,
+// %m the switch it nearly is, %n the switch's name, %v its value as written,
+// %a the value given again, %r what its value is not, %i what a start does
+// instead; [what only a start is told], as for a command refused whole
+// nothing was done instead.
+constexpr char kSaid[] =
+    "%w is not a switch; %m\0"
+    "%n%v%r%i\0"
+    "%n is given twice[: %v is used, %a is not].\0"
+    "%n%v holds an empty name[, which is passed over].\0"
+    "%n%v is held by another program already%i\0"
+    "%n: this system cannot keep the backdrop out of screen captures%i\0";
+
+// One problem as the box says it.
+void Describe(Line& line, const Problem& problem, const Options& options, bool forStart) {
+    // A word that holds no switch has none: the first stands in, unused.
+    const SwitchId id = problem.id == SwitchId::Count ? SwitchId{} : problem.id;
+    const Switch& known = SwitchOf(id);
+    const SwitchReading& reading = options.Reading(id);
+    bool told = true;
+    for (const char* at = TextAt(kSaid, static_cast<std::size_t>(problem.kind)).data; *at != '\0';
+         ++at) {
+        if (*at == '[' || *at == ']') {
+            told = *at == ']' || forStart;
+            continue;
+        }
+        if (!told) continue;
+        if (*at != '%') {
+            line.Put(*at);
+            continue;
+        }
+        SwitchId nearest = SwitchId::Count;
+        switch (*++at) {
+            case 'w': line.Quote(problem.word); break;
+            case 'm':
+                if (NearestSwitch(problem.word, nearest)) {
+                    line.Add(MakeText("did you mean "));
+                    line.Add(SwitchName(nearest));
+                    line.Put('?');
+                } else {
+                    line.Add(MakeText("velumbra /? lists them."));
+                }
+                break;
+            case 'n': line.Add(SwitchName(id)); break;
+            case 'v': line.Quote(reading.written); break;
+            case 'a': line.Quote(reading.again); break;
+            case 'r': line.Add(WrongValueText(known)); break;
+            case 'i': line.Add(forStart ? InsteadText(known) : MakeText(".")); break;
+            default: break;
+        }
+    }
+    if (problem.kind == ProblemKind::NotTaken && problem.id == SwitchId::Colour &&
+        RunsOn(reading.written))
+        line.Add(
+            MakeText(" Its value runs to the end of the line: put /color= last, or quote it."));
+}
+
+// What the reading and the backdrop found wrong with each switch.
+void FindSwitchProblems(Found& found, const Options& options, const BackdropProblems& backdrop) {
+    for (std::size_t i = 0; i < kSwitchCount; ++i) {
+        const auto id = static_cast<SwitchId>(i);
+        const SwitchReading& reading = options.readings[i];
+        if (!reading.given) continue;
+        if (reading.emptyName)
+            found.Add(reading.at, ProblemKind::EmptyName, id);
+        else if (reading.refused)
+            found.Add(reading.at, ProblemKind::NotTaken, id);
+        if (reading.twice) found.Add(reading.againAt, ProblemKind::GivenTwice, id);
+    }
+    const struct {
+        bool problem;
+        SwitchId id;
+        ProblemKind kind;
+    } told[] = {{backdrop.pauseKeyTaken, SwitchId::HotKey, ProblemKind::KeyTaken},
+                {backdrop.pinKeyTaken, SwitchId::Pin, ProblemKind::KeyTaken},
+                {backdrop.showsInCaptures, SwitchId::Private, ProblemKind::ShowsInCaptures}};
+    for (const auto& one : told)
+        if (one.problem) found.Add(options.Reading(one.id).at, one.kind, one.id);
+}
+
+// The words of the line, blank-separated, a quoted run kept whole: each that
+// holds no switch.
+void FindWords(Found& found, Text arguments) {
     std::size_t at = 0;
     while (at < arguments.size) {
         while (at < arguments.size && IsBlank(arguments.data[at])) ++at;
@@ -64,60 +203,29 @@ void CheckWords(Problems& problems, Text arguments) {
             ++at;
         }
         const Text word{arguments.data + start, at - start};
-        if (word.size != 0 && !HoldsASwitch(word) && problems.Next())
-            problems.Quote(word).Add(" is not a switch; velumbra /? lists them.");
+        if (word.size != 0 && !HoldsASwitch(word))
+            found.Add(start, ProblemKind::NotASwitch, SwitchId::Count, word);
     }
-}
-
-// A value the switch did not take: what it is, and what was done instead.
-void CheckValue(Problems& problems, const Options& options, SwitchId id) {
-    const SwitchReading& reading = options.Reading(id);
-    if (!reading.given || reading.taken || !problems.Next()) return;
-    const Switch& known = SwitchOf(id);
-    problems.Add(known.name).Quote(reading.written).Add(known.wrong).Add(known.instead);
-}
-
-void CheckList(Problems& problems, const Options& options, SwitchId id) {
-    const SwitchReading& reading = options.Reading(id);
-    if (reading.emptyName && problems.Next())
-        problems.Add(SwitchOf(id).name)
-            .Quote(reading.written)
-            .Add(" holds an empty name, which is passed over.");
-}
-
-// Its text runs to the end of the line: what follows it is part of it.
-void CheckColour(Problems& problems, const Options& options) {
-    const SwitchReading& reading = options.Reading(SwitchId::Colour);
-    if (!reading.given || reading.taken || !problems.Next()) return;
-    const Switch& known = SwitchOf(SwitchId::Colour);
-    const Text colour = reading.written;
-    problems.Add(known.name).Quote(colour).Add(known.wrong).Add(known.instead);
-    std::size_t at = 0;
-    while (at < colour.size && !IsBlank(colour.data[at])) ++at;
-    while (at < colour.size && IsBlank(colour.data[at])) ++at;
-    if (at < colour.size)
-        problems.Add(" Its value runs to the end of the line: put /color= last, or quote it.");
 }
 
 }  // namespace
 
 bool WriteWarning(TextWriter& text, Text arguments, const Options& options,
-                  HotKeyProblem pauseKey) {
-    Problems problems(text);
-    CheckWords(problems, arguments);
-    CheckValue(problems, options, SwitchId::Opacity);
-    CheckValue(problems, options, SwitchId::Fade);
-    CheckValue(problems, options, SwitchId::Monitor);
-    CheckList(problems, options, SwitchId::Class);
-    CheckList(problems, options, SwitchId::Exclude);
-    CheckList(problems, options, SwitchId::Keep);
-    CheckColour(problems, options);
-    if (pauseKey != HotKeyProblem::None && problems.Next()) {
-        Text written = options.Reading(SwitchId::HotKey).written;
-        if (written.size > kLongestQuoted) written.size = kLongestQuoted;
-        WriteHotKeyWarning(text, pauseKey, written);
+                  const BackdropProblems& backdrop, WarningFor forWhom) {
+    Found found;
+    FindWords(found, arguments);
+    FindSwitchProblems(found, options, backdrop);
+    if (found.Count() == 0) return false;
+    const bool forStart = forWhom == WarningFor::Start;
+    text.Add(forStart ? kStartHeading : kCommandHeading);
+    for (std::size_t i = 0; i < found.Kept(); ++i) {
+        Line line;
+        Describe(line, found[i], options, forStart);
+        text.Add("\n");
+        line.WriteTo(text);
     }
-    return problems.Count() != 0;
+    if (found.Count() > found.Kept()) text.Add(kMore);
+    return true;
 }
 
 }  // namespace velumbra

@@ -1,23 +1,39 @@
 // What the instance that starts says about its command line: one box that
-// names each problem and what was done instead. It formats what the reading
-// recorded, and reads the line only for its words.
+// names each problem, in the order of the line, and what was done instead.
+// It formats what the reading recorded, and reads the line only for its
+// words.
 #pragma once
 
 #include "base/text.h"
-#include "rules/hot_key.h"
 #include "rules/options.h"
 
 namespace velumbra {
 
+// What the backdrop could not do of what the line asked.
+struct BackdropProblems {
+    bool pauseKeyTaken = false;    // another program holds the "/hotkey=" key
+    bool pinKeyTaken = false;      // ...or the "/pin=" key
+    bool showsInCaptures = false;  // "/private": the system cannot keep it out of them
+};
+
+// Whom the warning is for: a start that runs on with the rest of its line,
+// or a command whose line the running one takes whole or not at all.
+enum class WarningFor { Start, Command };
+
 // Writes the warning for the command line that gave options: each word
-// that holds no switch (blank-separated, quotes respected), each value a
-// switch does not take, and the pause key that could not be had. False, and
-// nothing written, where nothing is wrong. At most kMostProblems are named,
-// and each word is cut short, so that the box fits a screen of 640 x 480.
-bool WriteWarning(TextWriter& text, Text arguments, const Options& options, HotKeyProblem pauseKey);
+// that holds no switch (blank-separated, quotes respected), with the switch
+// it nearly is; each value a switch does not take; each switch given twice;
+// and what the backdrop could not do. False, and nothing written, where
+// nothing is wrong. At most kMostProblems are named, each word is cut
+// short, and lines are broken at blanks only, never inside a switch, so
+// that the box fits a screen of 640 x 480.
+bool WriteWarning(TextWriter& text, Text arguments, const Options& options,
+                  const BackdropProblems& backdrop, WarningFor forWhom = WarningFor::Start);
 
 constexpr int kMostProblems = 8;
 // Longest part of a word or value a problem quotes.
 constexpr std::size_t kLongestQuoted = 32;
+// Longest line: a box under Wine shows about 48 characters unbroken.
+constexpr std::size_t kLongestBoxLine = 48;
 
 }  // namespace velumbra

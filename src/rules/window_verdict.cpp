@@ -7,19 +7,20 @@ namespace velumbra {
 
 namespace {
 
-template <std::size_t Count>
-bool IsOneOf(Text className, const char* const (&classes)[Count]) {
-    for (const char* name : classes)
-        if (Equals(className, MakeText(name))) return true;
+// Exactly one of a list's names (window_classes.h), letter case included.
+bool IsOneOf(Text className, const char* names) {
+    for (Text name = MakeText(names); name.size != 0; name = MakeText(name.data + name.size + 1))
+        if (Equals(className, name)) return true;
     return false;
 }
 
-// A program's name matches the window's program, a class's name its class.
+// A program's name matches the window's program, a class's name its class,
+// both letter case aside, as Windows compares them.
 bool IsNamed(const WindowFacts& facts, const NameList& list) {
     NameList::Name name;
     for (std::size_t at = 0; list.Next(at, name);) {
         if (name.program ? facts.programName.size != 0 && SameProgram(name.text, facts.programName)
-                         : Equals(facts.className, name.text))
+                         : EqualsIgnoringCase(facts.className, name.text))
             return true;
     }
     return false;
@@ -27,8 +28,7 @@ bool IsNamed(const WindowFacts& facts, const NameList& list) {
 
 // A console's class, a terminal's with "/terminals", or a "/class=" name.
 bool IsConsoleOrNamed(const WindowFacts& facts, const Settings& settings) {
-    return Equals(facts.className, MakeText(kConsoleClass)) ||
-           Equals(facts.className, MakeText(kDosBoxClass)) ||
+    return IsOneOf(facts.className, kConsoleClasses) ||
            (settings.terminals && IsOneOf(facts.className, kKnownTerminalClasses)) ||
            IsNamed(facts, settings.classes);
 }

@@ -33,8 +33,9 @@ enum class WindowVerdict {
 // A window of "/exclude=" hides the backdrop, and one of "/keep=" leaves it
 // as it is (a name in both excludes). Else a console or a terminal of
 // "/terminals", a "/class=" name or, with "/class=*", any application window
-// counts. Class names are compared exactly, case included; program names as
-// file names, letter case aside.
+// counts. The classes of consoles, terminals and the shell are compared
+// exactly, case included; a list's class and program names letter case
+// aside, as Windows compares window classes and file names.
 WindowVerdict JudgeWindow(const Settings& settings, const WindowFacts& facts);
 
 // Whether a list names a program, so that a pass reads the program's name.

@@ -1,8 +1,9 @@
 #include "startup/startup.h"
 
 #include "base/protocol.h"
+#include "help_text.h"
 #include "platform/class_name.h"
-#include "rules/help_text.h"
+#include "rules/packed_text.h"
 #include "rules/startup_rules.h"
 #include "rules/warnings.h"
 #include "startup/startup_lock.h"
@@ -11,28 +12,65 @@ namespace velumbra {
 
 namespace {
 
-// How long a start waits for a running instance to handle its close request.
-constexpr unsigned kCloseRequestTimeoutMs = 5000;
+// What a command to an older Velumbra comes to: it does not know one.
+constexpr const char kOlderPeerText[] =
+    "The running Velumbra is older and takes no commands: close it (velumbra /close) and "
+    "start it again.";
+// What one that refused a line this start found nothing wrong with says.
+constexpr const char kRefusedText[] = "The running Velumbra did not take this line.";
 
 // The backdrop is loaded: the program runs on, and the instance that starts
 // says, in one box, what of its command line it could not use.
 StartupAnswer RunOnWithWarning(Text arguments, const Options& options, const Backdrop& backdrop) {
     StartupAnswer answer;
     answer.run = true;
-    TextWriter text(answer.warning, StartupAnswer::kWarningSize);
-    const SwitchReading& key = options.Reading(SwitchId::HotKey);
-    const HotKeyProblem pauseKey =
-        key.given && !key.taken ? HotKeyProblem::NotAKey : backdrop.PauseKeyProblem();
-    answer.hasWarning = WriteWarning(text, arguments, options, pauseKey);
+    TextWriter text(answer.text, StartupAnswer::kTextSize);
+    BackdropProblems problems;
+    problems.pauseKeyTaken = backdrop.PauseKeyTaken();
+    problems.pinKeyTaken = backdrop.PinKeyTaken();
+    problems.showsInCaptures = backdrop.ShowsInCaptures();
+    answer.hasText = WriteWarning(text, arguments, options, problems);
     answer.reportIcon = BoxIcon::Warning;
     return answer;
 }
 
-StartupAnswer End(int exitStatus, const char* report = nullptr) {
+StartupAnswer End(int exitStatus, const char* report = nullptr,
+                  BoxIcon icon = BoxIcon::Information) {
     StartupAnswer answer;
     answer.exitStatus = exitStatus;
     answer.report = report;
-    answer.reportIcon = BoxIcon::Information;
+    answer.reportIcon = icon;
+    return answer;
+}
+
+// A command's line has a problem: named in a box, as a start's are, and the
+// running one left as it is (status 3). An empty answer where it has none.
+StartupAnswer RefusedLine(Text arguments, const Options& options,
+                          const BackdropProblems& problems = BackdropProblems{}) {
+    StartupAnswer answer = End(kExitLineRefused, nullptr, BoxIcon::Warning);
+    TextWriter text(answer.text, StartupAnswer::kTextSize);
+    answer.hasText = WriteWarning(text, arguments, options, problems, WarningFor::Command);
+    return answer;
+}
+
+// The running one takes the line whole or not at all, and answers how it
+// came to be; none came within the limit from one still there: status 2.
+StartupAnswer SendCommand(ProgramRun& run, WindowHandle instance, Text arguments,
+                          const Options& options) {
+    long reply = 0;
+    if (!run.SendCommand(instance, arguments, kAnswerTimeoutMs, reply))
+        return End(run.WindowExists(instance) ? kExitNoAnswer : kExitNoneToClose);
+    int status = 0;
+    unsigned problems = 0;
+    if (!ReadCommandAnswer(reply, status, problems))
+        return End(kExitOlderPeer, kOlderPeerText, BoxIcon::Warning);
+    if (status != kExitLineRefused) return End(status);
+    BackdropProblems found;
+    found.pauseKeyTaken = (problems & kPauseKeyTaken) != 0;
+    found.pinKeyTaken = (problems & kPinKeyTaken) != 0;
+    found.showsInCaptures = (problems & kShowsInCaptures) != 0;
+    StartupAnswer answer = RefusedLine(arguments, options, found);
+    if (!answer.hasText) answer.report = kRefusedText;
     return answer;
 }
 
@@ -40,7 +78,7 @@ StartupAnswer End(int exitStatus, const char* report = nullptr) {
 // its window had already vanished. A peer that did not answer within the
 // limit is still there, and must not be reported as removed.
 bool CloseRunningInstance(ProgramRun& run, WindowHandle instance) {
-    if (run.SendCloseRequest(instance, kCloseRequestTimeoutMs)) return true;
+    if (run.SendCloseRequest(instance, kAnswerTimeoutMs)) return true;
     return !run.WindowExists(instance);
 }
 
@@ -79,7 +117,9 @@ StartupAnswer DecideUnderLock(Platform os, Backdrop& backdrop, Text arguments,
         case StartupAction::CloseReportAndEnd:
             if (!CloseRunningInstance(os.run, found)) return End(kExitPeerDidNotClose);
             return End(kExitOk, kReportText);
-        case StartupAction::NothingToClose: return End(kExitNoneToClose);
+        case StartupAction::NothingToClose:
+        case StartupAction::NothingToCommand: return End(kExitNoneToClose);
+        case StartupAction::SendCommand: return SendCommand(os.run, found, arguments, options);
     }
     return End(kExitStartFailed);
 }
@@ -89,7 +129,17 @@ StartupAnswer DecideUnderLock(Platform os, Backdrop& backdrop, Text arguments,
 StartupAnswer Startup(Platform os, Backdrop& backdrop) {
     const Text arguments = MakeText(os.run.CommandLine());
     const Options options = ReadOptions(arguments);
-    if (options.command.help) return End(kExitOk, kHelpText);
+    if (options.command.help) {
+        StartupAnswer answer = End(kExitOk);
+        UnpackText(kHelpTextPacked, sizeof kHelpTextPacked, answer.text, StartupAnswer::kTextSize);
+        answer.hasText = true;
+        return answer;
+    }
+    // A command's line is looked at before anything is sent.
+    if (options.command.ToRunningOne()) {
+        StartupAnswer refused = RefusedLine(arguments, options);
+        if (refused.hasText) return refused;
+    }
     return DecideUnderLock(os, backdrop, arguments, options);
 }
 

@@ -11,16 +11,16 @@ namespace velumbra {
 struct StartupAnswer {
     bool run = false;    // run on the message loop; else end with exitStatus
     int exitStatus = 0;  // when it ends
-    // A box to show first, or nullptr, with its icon: a report, or the
-    // warning written here. While it is open, a backdrop that runs goes on
-    // tracking.
+    // A box to show first, or nullptr, with its icon: a report, or a text
+    // written here (a warning, the help). While it is open, a backdrop that
+    // runs goes on tracking.
     const char* report = nullptr;
-    bool hasWarning = false;
+    bool hasText = false;
     BoxIcon reportIcon = BoxIcon::Information;
-    static constexpr std::size_t kWarningSize = 1024;
-    char warning[kWarningSize];
+    static constexpr std::size_t kTextSize = 2048;
+    char text[kTextSize];
 
-    const char* Box() const { return hasWarning ? warning : report; }
+    const char* Box() const { return hasText ? text : report; }
 };
 
 // With "/?" the switches are shown and nothing else happens. Otherwise,

@@ -1,5 +1,7 @@
 // Functions that older systems lack: looked up in their library when first
 // needed, never imported, so that the program loads where they are missing.
+// One table of them (late_bound.cpp), and one object that looks them up and
+// keeps the libraries it loaded, lent to each part of the Win32 side.
 #pragma once
 
 #include <windows.h>
@@ -10,41 +12,50 @@
 
 namespace velumbra {
 
+enum class LateFunction : unsigned char {
+    SetLayeredWindowAttributes,  // Windows 2000
+    RegisterShellHookWindow,     // Windows 2000
+    RegisterShellHookByOrdinal,  // SHELL32's export by ordinal 181, before it
+    ShellNotifyIcon,             // SHELL32, loaded only for it and the above
+    SetWindowDisplayAffinity,    // Windows 7
+    GetShellWindow,              // Windows NT 4.0 and 98
+    GetAncestor,                 // Windows 98 and 2000
+    DwmGetWindowAttribute,       // Vista's dwmapi.dll
+    EnumDisplayMonitors,         // Windows 98 and 2000
+    QueryFullProcessImageName,   // Vista
+    GetModuleFileNameEx,         // PSAPI.DLL, before it
+    Count
+};
+
 class LateBound {
 public:
-    LateBound(const char* library, const char* name) : library_(library), name_(name) {}
+    LateBound() = default;
+    LateBound(const LateBound&) = delete;
+    LateBound& operator=(const LateBound&) = delete;
 
-    // The function as Function, looked up once, its library loaded where the
-    // process has not loaded it yet (and freed with this); null where the
-    // library or the function is missing.
+    // The function as Function, looked up once; null where its library or
+    // the function is missing.
     template <typename Function>
-    Function Get() {
-        if (!lookedUp_) {
-            lookedUp_ = true;
-            HMODULE module = GetModuleHandleA(library_);
-            if (module == nullptr) {
-                loaded_ = OwnedLibrary(LoadLibraryA(library_));
-                module = loaded_.Get();
-            }
-            if (module != nullptr) address_ = GetProcAddress(module, name_);
-        }
+    Function Get(LateFunction which) {
+        const FARPROC address = Address(which);
         // Function pointers of different types are converted through a
         // plain copy, which no compiler warns about.
         Function function;
-        static_assert(sizeof function == sizeof address_, "function pointers");
-        std::memcpy(&function, &address_, sizeof function);
+        static_assert(sizeof function == sizeof address, "function pointers");
+        std::memcpy(&function, &address, sizeof function);
         return function;
     }
 
 private:
-    const char* library_;
-    const char* name_;
-    bool lookedUp_ = false;
-    FARPROC address_ = nullptr;
-    OwnedLibrary loaded_;
-};
+    static constexpr std::size_t kFunctions = static_cast<std::size_t>(LateFunction::Count);
+    static constexpr std::size_t kLibraries = 5;
 
-// The library of most functions looked up.
-constexpr const char kUserLibrary[] = "user32.dll";
+    FARPROC Address(LateFunction which);
+
+    FARPROC addresses_[kFunctions] = {};
+    bool lookedUp_[kFunctions] = {};
+    // Those the process had not loaded: freed with this.
+    OwnedLibrary loaded_[kLibraries];
+};
 
 }  // namespace velumbra

@@ -11,8 +11,9 @@
 extern "C" void WinMainCRTStartup() {
     int status = 0;
     {
-        velumbra::Win32OwnWindow window(GetModuleHandleA(nullptr));
-        velumbra::Win32OtherWindows windows;
+        velumbra::LateBound late;
+        velumbra::Win32OwnWindow window(GetModuleHandleA(nullptr), late);
+        velumbra::Win32OtherWindows windows(late);
         velumbra::Win32ProgramRun run;
         status = velumbra::RunProgram(velumbra::Platform{window, windows, run});
     }

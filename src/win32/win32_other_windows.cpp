@@ -6,9 +6,6 @@ namespace velumbra {
 
 namespace {
 
-constexpr const char kDwmLibrary[] = "dwmapi.dll";
-constexpr const char kKernelLibrary[] = "kernel32.dll";
-constexpr const char kPsapiLibrary[] = "psapi.dll";
 // OpenProcess: enough to read a program's path, from Vista on; before it,
 // what GetModuleFileNameExA needs.
 constexpr DWORD kQueryLimitedInformation = 0x1000;  // PROCESS_QUERY_LIMITED_INFORMATION
@@ -41,14 +38,6 @@ BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT area, LPARAM found) {
 
 }  // namespace
 
-Win32OtherWindows::Win32OtherWindows()
-    : getShellWindow_(kUserLibrary, "GetShellWindow"),
-      getAncestor_(kUserLibrary, "GetAncestor"),
-      dwmGetWindowAttribute_(kDwmLibrary, "DwmGetWindowAttribute"),
-      enumDisplayMonitors_(kUserLibrary, "EnumDisplayMonitors"),
-      queryFullProcessImageName_(kKernelLibrary, "QueryFullProcessImageNameA"),
-      getModuleFileNameEx_(kPsapiLibrary, "GetModuleFileNameExA") {}
-
 WindowHandle Win32OtherWindows::Foreground() { return FromHwnd(GetForegroundWindow()); }
 
 int Win32OtherWindows::ClassName(WindowHandle window, char* buffer, int bufferSize) {
@@ -66,20 +55,21 @@ bool Win32OtherWindows::IsTopmost(WindowHandle window) {
 }
 
 bool Win32OtherWindows::IsCloaked(WindowHandle window) {
-    const auto found = dwmGetWindowAttribute_.Get<DwmGetWindowAttributeFunction>();
+    const auto found =
+        late_.Get<DwmGetWindowAttributeFunction>(LateFunction::DwmGetWindowAttribute);
     if (found == nullptr) return false;
     DWORD cloaked = 0;
     return found(ToHwnd(window), kDwmwaCloaked, &cloaked, sizeof cloaked) == S_OK && cloaked != 0;
 }
 
 bool Win32OtherWindows::IsDesktop(WindowHandle window) {
-    const auto getShellWindow = getShellWindow_.Get<GetShellWindowFunction>();
+    const auto getShellWindow = late_.Get<GetShellWindowFunction>(LateFunction::GetShellWindow);
     const HWND shell = getShellWindow != nullptr ? getShellWindow() : nullptr;
     return ToHwnd(window) == shell || ToHwnd(window) == GetDesktopWindow();
 }
 
 bool Win32OtherWindows::RootOwner(WindowHandle window, WindowHandle& root) {
-    const auto found = getAncestor_.Get<GetAncestorFunction>();
+    const auto found = late_.Get<GetAncestorFunction>(LateFunction::GetAncestor);
     if (found == nullptr) return false;
     root = FromHwnd(found(ToHwnd(window), GA_ROOTOWNER));
     return true;
@@ -102,7 +92,8 @@ int Win32OtherWindows::ProgramPath(WindowHandle window, char* buffer, int buffer
     DWORD id = 0;
     GetWindowThreadProcessId(ToHwnd(window), &id);
     if (id == 0) return 0;
-    const auto query = queryFullProcessImageName_.Get<QueryFullProcessImageNameFunction>();
+    const auto query =
+        late_.Get<QueryFullProcessImageNameFunction>(LateFunction::QueryFullProcessImageName);
     OwnedKernelHandle process(OpenProcess(
         query != nullptr ? kQueryLimitedInformation : PROCESS_QUERY_INFORMATION | PROCESS_VM_READ,
         FALSE, id));
@@ -111,7 +102,8 @@ int Win32OtherWindows::ProgramPath(WindowHandle window, char* buffer, int buffer
         DWORD size = static_cast<DWORD>(bufferSize);
         return query(process.Get(), 0, buffer, &size) ? static_cast<int>(size) : 0;
     }
-    const auto moduleFileName = getModuleFileNameEx_.Get<GetModuleFileNameExFunction>();
+    const auto moduleFileName =
+        late_.Get<GetModuleFileNameExFunction>(LateFunction::GetModuleFileNameEx);
     if (moduleFileName == nullptr) return 0;
     return static_cast<int>(
         moduleFileName(process.Get(), nullptr, buffer, static_cast<DWORD>(bufferSize)));
@@ -124,8 +116,15 @@ bool Win32OtherWindows::WindowArea(WindowHandle window, ScreenArea& area) {
     return true;
 }
 
+WindowLook Win32OtherWindows::LookAt(WindowHandle window, ScreenArea& area) {
+    if (!IsWindow(ToHwnd(window))) return WindowLook::Gone;
+    if (IsIconic(ToHwnd(window))) return WindowLook::Minimised;
+    return WindowArea(window, area) ? WindowLook::Shown : WindowLook::Gone;
+}
+
 int Win32OtherWindows::Monitors(ScreenArea* areas, int most) {
-    const auto enumerate = enumDisplayMonitors_.Get<EnumDisplayMonitorsFunction>();
+    const auto enumerate =
+        late_.Get<EnumDisplayMonitorsFunction>(LateFunction::EnumDisplayMonitors);
     if (enumerate == nullptr) return 0;
     MonitorsFound found{areas, most, 0};
     enumerate(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&found));

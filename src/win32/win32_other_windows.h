@@ -11,7 +11,7 @@ namespace velumbra {
 
 class Win32OtherWindows final : public OtherWindows {
 public:
-    Win32OtherWindows();
+    explicit Win32OtherWindows(LateBound& late) : late_(late) {}
     Win32OtherWindows(const Win32OtherWindows&) = delete;
     Win32OtherWindows& operator=(const Win32OtherWindows&) = delete;
 
@@ -26,19 +26,13 @@ public:
     WindowHandle Owner(WindowHandle window) override;
     int ProgramPath(WindowHandle window, char* buffer, int bufferSize) override;
     bool WindowArea(WindowHandle window, ScreenArea& area) override;
+    WindowLook LookAt(WindowHandle window, ScreenArea& area) override;
     ScreenArea PrimaryScreen() override;
     ScreenArea VirtualScreen() override;
     int Monitors(ScreenArea* areas, int most) override;
 
 private:
-    // The systems of major version 4 lack these, dwmapi.dll and
-    // QueryFullProcessImageNameA came with Vista.
-    LateBound getShellWindow_;
-    LateBound getAncestor_;
-    LateBound dwmGetWindowAttribute_;
-    LateBound enumDisplayMonitors_;
-    LateBound queryFullProcessImageName_;
-    LateBound getModuleFileNameEx_;
+    LateBound& late_;
 };
 
 }  // namespace velumbra

@@ -8,7 +8,8 @@
 
 namespace velumbra {
 
-static_assert(kTrackingRequestMessage == WM_KEYDOWN && kCloseRequestMessage == WM_CLOSE,
+static_assert(kTrackingRequestMessage == WM_KEYDOWN && kCloseRequestMessage == WM_CLOSE &&
+                  kCommandMessage == WM_COPYDATA,
               "the messages between instances");
 static_assert(kHshellWindowCreated == HSHELL_WINDOWCREATED &&
                   kHshellWindowActivated == HSHELL_WINDOWACTIVATED,
@@ -23,25 +24,31 @@ constexpr WORD kIconId = VELUMBRA_ICON_ID;
 constexpr int kInitialWidth = 312;
 constexpr int kInitialHeight = 210;
 
-constexpr const char kShellLibrary[] = "shell32.dll";
-// SHELL32's export by ordinal 181, and what registers with it.
-constexpr WORD kShellHookOrdinal = 181;
+// The icon in the notification area: its id among the window's icons, and
+// the message its events come as (lParam the mouse message).
+constexpr UINT kTrayIconId = 1;
+constexpr UINT kTrayMessage = WM_APP + 1;
+constexpr const char kTaskbarCreatedName[] = "TaskbarCreated";
+// What registers with SHELL32's export by ordinal 181.
 constexpr DWORD kShellHookOrdinalRegister = 1;
 
 using SetLayeredWindowAttributesFunction = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
 using RegisterShellHookWindowFunction = BOOL(WINAPI*)(HWND);
 using RegisterShellHookFunction = BOOL(WINAPI*)(HWND, DWORD);
+using ShellNotifyIconFunction = BOOL(WINAPI*)(DWORD, PNOTIFYICONDATAA);
+using SetWindowDisplayAffinityFunction = BOOL(WINAPI*)(HWND, DWORD);
+// Out of captures, shown as usual otherwise (Windows 10, version 2004).
+constexpr DWORD kExcludeFromCapture = 0x11;  // WDA_EXCLUDEFROMCAPTURE
+constexpr DWORD kInCaptures = 0;             // WDA_NONE
 
 UINT_PTR TimerIdOf(WindowTimerId timer) { return static_cast<UINT_PTR>(timer); }
 
 }  // namespace
 
-Win32OwnWindow::Win32OwnWindow(HINSTANCE instance)
+Win32OwnWindow::Win32OwnWindow(HINSTANCE instance, LateBound& late)
     : instance_(instance),
-      background_(static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))),
-      setLayeredWindowAttributes_(kUserLibrary, "SetLayeredWindowAttributes"),
-      registerShellHookWindow_(kUserLibrary, "RegisterShellHookWindow"),
-      registerShellHookByOrdinal_(kShellLibrary, MAKEINTRESOURCEA(kShellHookOrdinal)) {}
+      late_(late),
+      background_(static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))) {}
 
 bool Win32OwnWindow::Create(BackdropEvents& events) {
     events_ = &events;
@@ -49,7 +56,9 @@ bool Win32OwnWindow::Create(BackdropEvents& events) {
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = &Win32OwnWindow::WindowProc;
     windowClass.hInstance = instance_;
-    windowClass.hIcon = LoadIconA(instance_, MAKEINTRESOURCEA(kIconId));
+    // As LoadIcon loads it: the system's icon size, shared.
+    windowClass.hIcon = static_cast<HICON>(LoadImageA(
+        instance_, MAKEINTRESOURCEA(kIconId), IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.lpszClassName = kBackdropClassName;
     class_ = OwnedWindowClass(RegisterClassExA(&windowClass), WindowClassPolicy{instance_});
@@ -63,6 +72,7 @@ bool Win32OwnWindow::Create(BackdropEvents& events) {
     if (!window_.Holds()) return false;
     if (SetTimer(window_.Get(), TimerIdOf(WindowTimerId::Tick), kTickIntervalMs, nullptr) == 0)
         return false;
+    taskbarCreated_ = RegisterWindowMessageA(kTaskbarCreatedName);
     tick_ = Owner<WindowTimer>(WindowTimerId::Tick, WindowTimer{this});
     return true;
 }
@@ -89,25 +99,42 @@ void Win32OwnWindow::ShowWithoutActivation() { ShowWindow(window_.Get(), SW_SHOW
 
 void Win32OwnWindow::Hide() { ShowWindow(window_.Get(), SW_HIDE); }
 
-// Where it covers parts alone, a window region of them (in the window's own
-// coordinates), which the system owns once it is set.
+namespace {
+
+// A region of areas given in screen coordinates, in the window's own, which
+// starts at origin.
+HRGN RegionOf(const ScreenArea* areas, int count, const ScreenArea& origin) {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        const int left = areas[i].left - origin.left;
+        const int top = areas[i].top - origin.top;
+        HRGN piece = CreateRectRgn(left, top, left + areas[i].width, top + areas[i].height);
+        CombineRgn(region, region, piece, RGN_OR);
+        DeleteObject(piece);
+    }
+    return region;
+}
+
+}  // namespace
+
+// Where it covers parts alone, or pinned windows are cut out, a window
+// region of what it covers (in the window's own coordinates), which the
+// system owns once it is set.
 void Win32OwnWindow::Fit(const CoverShape& shape) {
     const ScreenArea& area = shape.bounds;
     SetWindowPos(window_.Get(), nullptr, area.left, area.top, area.width, area.height,
                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    if (shape.whole) {
+    if (shape.whole && shape.holeCount == 0) {
         if (hasRegion_) SetWindowRgn(window_.Get(), nullptr, TRUE);
         hasRegion_ = false;
         return;
     }
-    HRGN region = CreateRectRgn(0, 0, 0, 0);
-    for (int i = 0; i < shape.partCount; ++i) {
-        const ScreenArea& part = shape.parts[i];
-        const int left = part.left - area.left;
-        const int top = part.top - area.top;
-        HRGN piece = CreateRectRgn(left, top, left + part.width, top + part.height);
-        CombineRgn(region, region, piece, RGN_OR);
-        DeleteObject(piece);
+    HRGN region =
+        shape.whole ? RegionOf(&area, 1, area) : RegionOf(shape.parts, shape.partCount, area);
+    if (shape.holeCount != 0) {
+        HRGN holes = RegionOf(shape.holes, shape.holeCount, area);
+        CombineRgn(region, region, holes, RGN_DIFF);
+        DeleteObject(holes);
     }
     if (SetWindowRgn(window_.Get(), region, TRUE))
         hasRegion_ = true;
@@ -140,18 +167,32 @@ bool Win32OwnWindow::SetColour(std::int32_t colour) {
 // is never set, as a layered window without its attributes is not drawn.
 bool Win32OwnWindow::MakeLayered(bool clickThrough, std::uint8_t alpha) {
     const auto setAttributes =
-        setLayeredWindowAttributes_.Get<SetLayeredWindowAttributesFunction>();
+        late_.Get<SetLayeredWindowAttributesFunction>(LateFunction::SetLayeredWindowAttributes);
     if (setAttributes == nullptr) return false;
-    LONG_PTR style = GetWindowLongPtrA(window_.Get(), GWL_EXSTYLE) | WS_EX_LAYERED;
-    if (clickThrough) style |= WS_EX_TRANSPARENT;
+    LONG_PTR style = GetWindowLongPtrA(window_.Get(), GWL_EXSTYLE) & ~WS_EX_TRANSPARENT;
+    style |= WS_EX_LAYERED | (clickThrough ? WS_EX_TRANSPARENT : 0);
     SetWindowLongPtrA(window_.Get(), GWL_EXSTYLE, style);
     setAttributes(window_.Get(), 0, alpha, LWA_ALPHA);
     return true;
 }
 
+bool Win32OwnWindow::KeepOutOfCaptures(bool keep) {
+    const auto setAffinity =
+        late_.Get<SetWindowDisplayAffinityFunction>(LateFunction::SetWindowDisplayAffinity);
+    return setAffinity != nullptr &&
+           setAffinity(window_.Get(), keep ? kExcludeFromCapture : kInCaptures) != 0;
+}
+
+// Drawn anew, as a window no longer layered has nothing on the screen.
+void Win32OwnWindow::MakeOpaque() {
+    const LONG_PTR style = GetWindowLongPtrA(window_.Get(), GWL_EXSTYLE);
+    SetWindowLongPtrA(window_.Get(), GWL_EXSTYLE, style & ~(WS_EX_LAYERED | WS_EX_TRANSPARENT));
+    InvalidateRect(window_.Get(), nullptr, TRUE);
+}
+
 void Win32OwnWindow::SetAlpha(std::uint8_t alpha) {
     const auto setAttributes =
-        setLayeredWindowAttributes_.Get<SetLayeredWindowAttributesFunction>();
+        late_.Get<SetLayeredWindowAttributesFunction>(LateFunction::SetLayeredWindowAttributes);
     if (setAttributes != nullptr) setAttributes(window_.Get(), 0, alpha, LWA_ALPHA);
 }
 
@@ -159,6 +200,8 @@ void Win32OwnWindow::RequestTracking() {
     PostMessageA(window_.Get(), kTrackingRequestMessage, kTrackingRequestKey,
                  kTrackingRequestLParam);
 }
+
+void Win32OwnWindow::RequestClose() { PostMessageA(window_.Get(), kCloseRequestMessage, 0, 0); }
 
 void Win32OwnWindow::StartTimer(WindowTimerId timer, unsigned intervalMs) {
     SetTimer(window_.Get(), TimerIdOf(timer), intervalMs, nullptr);
@@ -170,16 +213,78 @@ bool Win32OwnWindow::ListenToShell(ShellRegistration registration) {
     const HWND window = window_.Get();
     shellHookMessage_ = RegisterWindowMessageA(kShellHookMessageName);
     if (registration == ShellRegistration::ShellHookWindow) {
-        const auto found = registerShellHookWindow_.Get<RegisterShellHookWindowFunction>();
+        const auto found =
+            late_.Get<RegisterShellHookWindowFunction>(LateFunction::RegisterShellHookWindow);
         if (found == nullptr) return false;
         found(window);
     } else {
-        const auto found = registerShellHookByOrdinal_.Get<RegisterShellHookFunction>();
+        const auto found =
+            late_.Get<RegisterShellHookFunction>(LateFunction::RegisterShellHookByOrdinal);
         if (found == nullptr) return false;
         found(window, kShellHookOrdinalRegister);
     }
     listening_ = true;
     return true;
+}
+
+bool Win32OwnWindow::NotifyTray(DWORD action, UINT fields, const char* tip) {
+    const auto notify = late_.Get<ShellNotifyIconFunction>(LateFunction::ShellNotifyIcon);
+    if (notify == nullptr) return false;
+    NOTIFYICONDATAA data{};
+    data.cbSize =
+        trayRecord_ == TrayRecord::First ? NOTIFYICONDATAA_V1_SIZE : NOTIFYICONDATAA_V2_SIZE;
+    data.hWnd = window_.Get();
+    data.uID = kTrayIconId;
+    data.uFlags = fields;
+    data.uCallbackMessage = kTrayMessage;
+    // The small icon, which the system keeps and frees.
+    if ((fields & NIF_ICON) != 0)
+        data.hIcon = static_cast<HICON>(LoadImageA(instance_, MAKEINTRESOURCEA(kIconId), IMAGE_ICON,
+                                                   GetSystemMetrics(SM_CXSMICON),
+                                                   GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    // Cut to the first record's 64 characters, which every shell takes.
+    for (std::size_t i = 0; tip != nullptr && tip[i] != '\0' && i + 1 < 64; ++i)
+        data.szTip[i] = tip[i];
+    return notify(action, &data) != 0;
+}
+
+bool Win32OwnWindow::ShowTrayIcon(TrayRecord record, const char* tip) {
+    trayRecord_ = record;
+    return NotifyTray(NIM_ADD, NIF_ICON | NIF_TIP | NIF_MESSAGE, tip);
+}
+
+void Win32OwnWindow::SetTrayTip(const char* tip) { NotifyTray(NIM_MODIFY, NIF_TIP, tip); }
+
+void Win32OwnWindow::RemoveTrayIcon() { NotifyTray(NIM_DELETE, 0, nullptr); }
+
+// The menu needs a window of the program's own active, or it does not close
+// when the user clicks elsewhere; after it, the window in front before has
+// the activation again, so that the menu's owner is never left active.
+TrayCommand Win32OwnWindow::ShowTrayMenu(const char* pauseItem) {
+    if (!menuOwner_.Holds())
+        menuOwner_ = OwnedWindow(CreateWindowExA(WS_EX_TOOLWINDOW, kBackdropClassName, "", WS_POPUP,
+                                                 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr));
+    HMENU menu = CreatePopupMenu();
+    if (menu == nullptr || !menuOwner_.Holds()) return TrayCommand::None;
+    AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(TrayCommand::PauseOrResume), pauseItem);
+    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(TrayCommand::Close), kCloseItem);
+    POINT at{};
+    GetCursorPos(&at);
+    const HWND before = GetForegroundWindow();
+    SetForegroundWindow(menuOwner_.Get());
+    const auto chosen = static_cast<TrayCommand>(
+        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0,
+                       menuOwner_.Get(), nullptr));
+    // So that the menu's owner lets go of its menu at once.
+    PostMessageA(menuOwner_.Get(), WM_NULL, 0, 0);
+    DestroyMenu(menu);
+    if (before != nullptr) SetForegroundWindow(before);
+    return chosen;
+}
+
+void Win32OwnWindow::GiveActivationTo(WindowHandle window) {
+    if (IsWindow(ToHwnd(window))) SetForegroundWindow(ToHwnd(window));
 }
 
 // The object comes with the window's creation and is kept in the window's
@@ -207,6 +312,10 @@ LRESULT Win32OwnWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARA
         events_->OnShellNotification(wParam, FromHwnd(reinterpret_cast<HWND>(lParam)));
         return 0;
     }
+    if (message == taskbarCreated_ && message != 0) {
+        events_->OnTaskbarCreated();
+        return 0;
+    }
     switch (message) {
         case WM_ERASEBKGND: {
             RECT area;
@@ -227,6 +336,19 @@ LRESULT Win32OwnWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARA
             if ((GetWindowLongPtrA(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
                 events_->OnPlacedTopmost();
             return DefWindowProcA(window, message, wParam, lParam);
+        case kTrayMessage:
+            if (lParam == WM_LBUTTONUP) events_->OnTrayClick();
+            if (lParam == WM_RBUTTONUP) events_->OnTrayMenu();
+            return 0;
+        case WM_COPYDATA: {
+            SentData sent;
+            if (const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam)) {
+                sent.tag = data->dwData;
+                sent.bytes = static_cast<const char*>(data->lpData);
+                sent.size = data->cbData;
+            }
+            return events_->OnCommand(sent);
+        }
         case WM_MOUSEMOVE:
             if (listening_) events_->OnMouseMove();
             return DefWindowProcA(window, message, wParam, lParam);
@@ -237,6 +359,7 @@ LRESULT Win32OwnWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARA
             return 0;
         case WM_DESTROY:
             tick_.Reset();
+            menuOwner_.Reset();
             window_.Release();
             PostQuitMessage(kExitOk);
             return 0;

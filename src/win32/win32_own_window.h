@@ -16,7 +16,7 @@ namespace velumbra {
 
 class Win32OwnWindow final : public OwnWindow {
 public:
-    explicit Win32OwnWindow(HINSTANCE instance);
+    Win32OwnWindow(HINSTANCE instance, LateBound& late);
     Win32OwnWindow(const Win32OwnWindow&) = delete;
     Win32OwnWindow& operator=(const Win32OwnWindow&) = delete;
 
@@ -31,32 +31,48 @@ public:
     bool SetColour(std::int32_t colour) override;
     bool MakeLayered(bool clickThrough, std::uint8_t alpha) override;
     void SetAlpha(std::uint8_t alpha) override;
+    void MakeOpaque() override;
+    bool KeepOutOfCaptures(bool keep) override;
     void RequestTracking() override;
+    void RequestClose() override;
     void StartTimer(WindowTimerId timer, unsigned intervalMs) override;
     void StopTimer(WindowTimerId timer) override;
     bool ListenToShell(ShellRegistration registration) override;
+    bool ShowTrayIcon(TrayRecord record, const char* tip) override;
+    void SetTrayTip(const char* tip) override;
+    void RemoveTrayIcon() override;
+    TrayCommand ShowTrayMenu(const char* pauseItem) override;
+    void GiveActivationTo(WindowHandle window) override;
 
 private:
     static Win32OwnWindow* From(HWND window);
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // The icon's record, as its record says, for an add, a change or the
+    // removal.
+    bool NotifyTray(DWORD action, UINT fields, const char* tip);
 
     HINSTANCE instance_;
+    LateBound& late_;
     BackdropEvents* events_ = nullptr;
     HBRUSH background_;  // ownBrush_, or a stock or system brush nobody frees
-    LateBound setLayeredWindowAttributes_;
-    LateBound registerShellHookWindow_;
-    LateBound registerShellHookByOrdinal_;
+    // The shell's message that its taskbar was made anew.
+    UINT taskbarCreated_ = 0;
+    TrayRecord trayRecord_ = TrayRecord::First;
     // The shell's notifications come as this message while the window
     // listens: from ListenToShell to its close request.
     UINT shellHookMessage_ = 0;
     bool listening_ = false;
     bool hasRegion_ = false;  // covering parts of its place alone
-    // Declared so that they go in this order: the timer, the window, its
-    // brush, its class.
+    // Declared so that they go in this order: the timer, the windows, the
+    // brush, the class.
     OwnedWindowClass class_;
     OwnedBrush ownBrush_;
     OwnedWindow window_;
+    // A hidden window of the class, without the caption, that owns the
+    // icon's menu: it takes the activation the menu needs, which the
+    // backdrop would take only by coming to the front.
+    OwnedWindow menuOwner_;
     Owner<WindowTimer> tick_;
 };
 

@@ -51,10 +51,30 @@ WindowHandle Win32ProgramRun::FindWindowOf(const char* className, const char* ca
     return FromHwnd(FindWindowA(className, caption));
 }
 
+// The whole wait, always: with SMTO_ABORTIFHUNG a window the system already
+// takes for hung (one that answered nothing for 5 s, as after an earlier
+// start's wait) would be given up on at once, and one that answers again
+// within the limit never asked.
 bool Win32ProgramRun::SendCloseRequest(WindowHandle window, unsigned timeoutMs) {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutA(ToHwnd(window), kCloseRequestMessage, 0, 0, SMTO_ABORTIFHUNG,
-                               timeoutMs, &result) != 0;
+    return SendMessageTimeoutA(ToHwnd(window), kCloseRequestMessage, 0, 0, SMTO_NORMAL, timeoutMs,
+                               &result) != 0;
+}
+
+// The line is the tail of the start's command line: its terminator follows
+// it, and goes with it.
+bool Win32ProgramRun::SendCommand(WindowHandle window, Text line, unsigned timeoutMs,
+                                  long& answer) {
+    COPYDATASTRUCT data{};
+    data.dwData = kCommandTag;
+    data.cbData = static_cast<DWORD>(line.size + 1);
+    data.lpData = const_cast<char*>(line.data);
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutA(ToHwnd(window), kCommandMessage, 0, reinterpret_cast<LPARAM>(&data),
+                            SMTO_NORMAL, timeoutMs, &result) == 0)
+        return false;
+    answer = static_cast<long>(result);
+    return true;
 }
 
 bool Win32ProgramRun::WindowExists(WindowHandle window) { return IsWindow(ToHwnd(window)) != 0; }

@@ -22,6 +22,7 @@ public:
     void CloseLock(KernelHandle lock) override;
     WindowHandle FindWindowOf(const char* className, const char* caption) override;
     bool SendCloseRequest(WindowHandle window, unsigned timeoutMs) override;
+    bool SendCommand(WindowHandle window, Text line, unsigned timeoutMs, long& answer) override;
     bool WindowExists(WindowHandle window) override;
     void ShowBox(const char* text, const char* title, BoxIcon icon) override;
     bool RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,

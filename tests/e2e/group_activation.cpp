@@ -66,7 +66,7 @@ bool NeverLeftActive(Velumbra& velumbra, const char* className, int* trials, int
 
 }  // namespace
 
-int GroupActivation() {
+int GroupActivation(const GroupArguments&) {
     Report report("activation");
     Desk desk;
     for (const char* line : {"/class=*", ""}) {
@@ -110,5 +110,9 @@ int GroupActivation() {
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("activation", "", GroupActivation);
+}  // namespace
 
 }  // namespace e2e

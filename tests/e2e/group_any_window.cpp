@@ -27,7 +27,7 @@ bool InFront(HWND window, Velumbra& velumbra, bool notify) {
 
 }  // namespace
 
-int GroupAnyWindow() {
+int GroupAnyWindow(const GroupArguments&) {
     Report report("any window");
     App first("HarnessAppOne", "App one", 60, 60);
     App second("HarnessAppTwo", "App two", 460, 260);
@@ -208,5 +208,9 @@ int GroupAnyWindow() {
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("any-window", "", GroupAnyWindow);
+}  // namespace
 
 }  // namespace e2e

@@ -4,7 +4,7 @@
 
 namespace e2e {
 
-int GroupClose() {
+int GroupClose(const GroupArguments&) {
     Report report("close");
     Desk desk;
     struct Row {
@@ -59,5 +59,9 @@ int GroupClose() {
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("close", "", GroupClose);
+}  // namespace
 
 }  // namespace e2e

@@ -4,7 +4,7 @@
 
 namespace e2e {
 
-int GroupCloseAnyMoment() {
+int GroupCloseAnytime(const GroupArguments&) {
     Report report("close at any moment");
     Desk desk;
     struct Row {
@@ -58,5 +58,9 @@ int GroupCloseAnyMoment() {
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("close-anytime", "", GroupCloseAnytime);
+}  // namespace
 
 }  // namespace e2e

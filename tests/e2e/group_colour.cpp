@@ -5,7 +5,7 @@
 
 namespace e2e {
 
-int GroupColour() {
+int GroupColour(const GroupArguments&) {
     Report report("colour");
     Desk desk;
     desk.console.Activate();
@@ -70,5 +70,9 @@ int GroupColour() {
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("colour", "", GroupColour);
+}  // namespace
 
 }  // namespace e2e

@@ -95,7 +95,8 @@ void Screenshot(Report& report, const std::string& path) {
 
 }  // namespace
 
-int GroupDim(const std::string& screenshot) {
+int GroupDim(const GroupArguments& arguments) {
+    const std::string screenshot = arguments.empty() ? "" : arguments[0];
     Report report("dim");
     const Compositor compositor;
     report.Check("a compositing manager runs on the test screen", compositor.Running());
@@ -256,5 +257,9 @@ int GroupDim(const std::string& screenshot) {
     Screenshot(report, screenshot);
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("dim", "[SCREENSHOT]", GroupDim);
+}  // namespace
 
 }  // namespace e2e

@@ -123,7 +123,8 @@ std::string InsideReportPath() { return BesideHarness("display-change-inside.txt
 
 }  // namespace
 
-int GroupDisplayChange(const std::string& argument) {
+int GroupDisplayChange(const GroupArguments& arguments) {
+    const std::string argument = arguments.empty() ? "" : arguments[0];
     if (argument == kInside) {
         // Its table goes to a file: the desktop's explorer keeps no console.
         std::freopen(InsideReportPath().c_str(), "w", stdout);
@@ -156,5 +157,9 @@ int GroupDisplayChange(const std::string& argument) {
     desktop.Kill();
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("display-change", "", GroupDisplayChange);
+}  // namespace
 
 }  // namespace e2e

@@ -8,7 +8,7 @@ namespace e2e {
 
 // Wine's registration functions are stubs that say when they are called, on
 // standard error; the test runner sends that to VELUMBRA_WINE_STDERR.
-int GroupFamilies() {
+int GroupFamilies(const GroupArguments&) {
     Report report("system families");
     struct Row {
         const char* version;
@@ -67,5 +67,9 @@ int GroupFamilies() {
     SetWineDebug("-all");
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("families", "", GroupFamilies);
+}  // namespace
 
 }  // namespace e2e

@@ -49,7 +49,7 @@ bool Responsive(HWND window) {
 
 }  // namespace
 
-int GroupFlood() {
+int GroupFlood(const GroupArguments&) {
     Report report("message floods");
     Desk desk;
     desk.other.Activate();
@@ -96,5 +96,9 @@ int GroupFlood() {
     report.Check("ends with status 0 afterwards", ended && code == 0, Format("status %lu", code));
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("flood", "", GroupFlood);
+}  // namespace
 
 }  // namespace e2e

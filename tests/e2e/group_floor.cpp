@@ -6,7 +6,7 @@
 
 namespace e2e {
 
-int GroupFloor() {
+int GroupFloor(const GroupArguments&) {
     Report report("the benchmark's floor");
     Desk desk;
     desk.console.Activate();
@@ -35,5 +35,9 @@ int GroupFloor() {
     report.Check("ends on WM_CLOSE", floor.WaitExit(3000, &code) && code == 0);
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("floor", "", GroupFloor);
+}  // namespace
 
 }  // namespace e2e

@@ -16,7 +16,7 @@ bool ListsEverySwitch(const std::string& text) {
 
 }  // namespace
 
-int GroupHelp() {
+int GroupHelp(const GroupArguments&) {
     Report report("help");
     StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
     other.Activate();
@@ -59,5 +59,9 @@ int GroupHelp() {
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("help", "", GroupHelp);
+}  // namespace
 
 }  // namespace e2e

@@ -6,7 +6,7 @@
 
 namespace e2e {
 
-int GroupInstance() {
+int GroupInstance(const GroupArguments&) {
     Report report("one instance");
     StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
     other.Activate();
@@ -108,11 +108,30 @@ int GroupInstance() {
         report.Check("hung instance: \"/r\" ends within the bounded wait, no report",
                      started && ended && !box && took < kCloseRequestLimit + 3000 && code != 0,
                      Format("ended after %lu ms with status %lu", took, code));
+        // Another start after it waits as long: the system takes the window
+        // for hung by now, and gives up on it at once unless asked to wait.
+        for (const char* line : {"/rs", "/close"}) {
+            Program again;
+            const DWORD againAt = GetTickCount();
+            DWORD againCode = 99;
+            const bool againEnded = again.Start(VelumbraPath(), line) &&
+                                    again.WaitExit(kCloseRequestLimit + 3000, &againCode);
+            const DWORD againTook = GetTickCount() - againAt;
+            report.Check(
+                Format("hung instance, then \"%s\": waits its %lu ms too, status 2", line,
+                       kCloseRequestLimit),
+                started && againEnded && againCode == 2 && againTook + 500 >= kCloseRequestLimit,
+                Format("ended after %lu ms with status %lu", againTook, againCode));
+        }
         ResumeThread(hung.program.MainThread());
         report.Check("the hung instance still runs afterwards", started && hung.program.Running());
         hung.Close();
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("instance", "", GroupInstance);
+}  // namespace
 
 }  // namespace e2e

@@ -5,7 +5,7 @@
 
 namespace e2e {
 
-int GroupLoad() {
+int GroupLoad(const GroupArguments&) {
     Report report("load");
     Desk desk;
     {
@@ -66,5 +66,9 @@ int GroupLoad() {
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("load", "", GroupLoad);
+}  // namespace
 
 }  // namespace e2e

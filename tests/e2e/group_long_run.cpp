@@ -4,7 +4,7 @@
 
 namespace e2e {
 
-int GroupLongRun() {
+int GroupLongRun(const GroupArguments&) {
     Report report("long run");
     Desk desk;
     desk.other.Activate();
@@ -49,5 +49,9 @@ int GroupLongRun() {
     report.Check("ends with status 0", velumbra.Close(&code) && code == 0);
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("long-run", "", GroupLongRun);
+}  // namespace
 
 }  // namespace e2e

@@ -78,7 +78,7 @@ bool RedExactlyOn(bool primary, bool second, std::string* seen) {
 
 }  // namespace
 
-int GroupMonitors() {
+int GroupMonitors(const GroupArguments&) {
     Report report("two monitors");
     std::vector<MONITORINFO> monitors;
     EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
@@ -252,5 +252,9 @@ int GroupMonitors() {
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("monitors", "", GroupMonitors);
+}  // namespace
 
 }  // namespace e2e

@@ -41,7 +41,7 @@ bool InFront(HWND window, Velumbra& velumbra) {
 
 }  // namespace
 
-int GroupNamedWindows() {
+int GroupNamedWindows(const GroupArguments&) {
     Report report("named windows");
     Desk desk;
     Notepad notepad;
@@ -62,6 +62,17 @@ int GroupNamedWindows() {
             const bool notepadFront = InFront(notepad.window, velumbra);
             report.Check(Format("\"%s\": a window of another program does not count", line.c_str()),
                          notepadFront && velumbra.WaitVisible(false, 2000));
+        }
+        velumbra.Close();
+    }
+    // A class in another letter case than its own: notepad's is "Notepad".
+    {
+        Velumbra velumbra;
+        if (StartedOrReported(report, velumbra, "/class=notepad",
+                              "\"/class=notepad\": velumbra starts")) {
+            const bool front = InFront(notepad.window, velumbra);
+            report.Check("\"/class=notepad\": Wine's notepad (class \"Notepad\") counts",
+                         front && velumbra.WaitVisible(true, 2000));
         }
         velumbra.Close();
     }
@@ -99,14 +110,24 @@ int GroupNamedWindows() {
         if (!StartedOrReported(report, velumbra, row.line,
                                Format("\"%s\": velumbra starts", row.line)))
             continue;
+        // Wine hands the activation from one process's window to another's
+        // with no window in front for a moment (16 reads of 0 in 40 such
+        // handoffs, measured): a pass that falls there hides the backdrop
+        // before the named window is in front. Such a trial, and one in which
+        // the named window did not stay in front, is arranged again.
         bool result = false;
         const int attempts = Arrange([&] {
             if (!InFront(row.counts, velumbra) || !velumbra.WaitVisible(true, 2000) ||
-                !InFront(row.named, velumbra))
+                !MakeForeground(row.named) || !velumbra.Visible())
                 return false;
-            result = row.hides ? velumbra.WaitVisible(false, 2000)
-                               : !velumbra.WaitVisible(false, kTick + 500);
-            return GetForegroundWindow() == row.named;
+            Notify(velumbra.backdrop, 4, row.named);
+            bool stayed = true;
+            const auto hidden = [&] {
+                stayed = stayed && GetForegroundWindow() == row.named;
+                return !velumbra.Visible();
+            };
+            result = row.hides ? WaitFor(hidden, 2000) : !WaitFor(hidden, kTick + 500);
+            return stayed || row.hides;
         });
         report.Check(
             Format("\"%s\": %s", row.line,
@@ -127,5 +148,9 @@ int GroupNamedWindows() {
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("named-windows", "", GroupNamedWindows);
+}  // namespace
 
 }  // namespace e2e

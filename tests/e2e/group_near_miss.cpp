@@ -7,7 +7,7 @@ namespace e2e {
 // Near-miss classes live in a helper process of their own, with no window of
 // the real console classes anywhere: class names are atoms, and atoms ignore
 // letter case.
-int GroupNearMiss() {
+int GroupNearMiss(const GroupArguments&) {
     Report report("near-miss classes");
     StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
     other.Activate();
@@ -34,5 +34,9 @@ int GroupNearMiss() {
     velumbra.Close();
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("near-miss", "", GroupNearMiss);
+}  // namespace
 
 }  // namespace e2e

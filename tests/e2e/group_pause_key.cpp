@@ -24,7 +24,7 @@ bool ShownBehind(Desk& desk, Velumbra& velumbra) {
 
 }  // namespace
 
-int GroupPauseKey() {
+int GroupPauseKey(const GroupArguments&) {
     Report report("pause key");
     Desk desk;
     {
@@ -118,8 +118,8 @@ int GroupPauseKey() {
         const Box box(velumbra.program);
         report.Check("a key another program holds: a box titled \"Velumbra\" names it",
                      holds && started && box.window != nullptr && box.seen.title == "Velumbra" &&
-                         box.seen.text.find("\"/hotkey=ctrl+alt+b\"") != std::string::npos &&
-                         box.seen.text.find("held by another program") != std::string::npos,
+                         box.seen.unbroken.find("/hotkey=ctrl+alt+b is held by another program") !=
+                             std::string::npos,
                      "\"" + box.seen.text + "\"");
         report.Check("a key another program holds: the box has the warning icon",
                      box.seen.warningIcon);
@@ -134,7 +134,7 @@ int GroupPauseKey() {
         const Box box(velumbra.program);
         report.Check(
             "no such key: the box names the value as written and says so",
-            started && box.seen.text.find("\"/hotkey=ctrl+q+x\" is not one") != std::string::npos,
+            started && box.seen.unbroken.find("/hotkey=ctrl+q+x is no key") != std::string::npos,
             "\"" + box.seen.text + "\"");
         report.Check("no such key: the box has the warning icon", box.seen.warningIcon);
         report.Check("no such key: it runs on, following the console while the box is open",
@@ -158,5 +158,9 @@ int GroupPauseKey() {
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("pause-key", "", GroupPauseKey);
+}  // namespace
 
 }  // namespace e2e

@@ -68,7 +68,7 @@ void CloseAll(Starts& starts) {
 
 }  // namespace
 
-int GroupPeers() {
+int GroupPeers(const GroupArguments&) {
     Report report("peers");
     Desk desk;
     desk.other.Activate();
@@ -279,5 +279,9 @@ int GroupPeers() {
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("peers", "", GroupPeers);
+}  // namespace
 
 }  // namespace e2e

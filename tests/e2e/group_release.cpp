@@ -20,7 +20,10 @@ std::string VersionString(const std::vector<char>& data, const char* name) {
 
 }  // namespace
 
-int GroupRelease(const std::string& version, const std::string& copyright) {
+int GroupRelease(const GroupArguments& arguments) {
+    if (arguments.size() < 2) return 2;
+    const std::string& version = arguments[0];
+    const std::string& copyright = arguments[1];
     Report report("release resources");
     const std::string exe = VelumbraPath();
     DWORD ignored = 0;
@@ -85,5 +88,9 @@ int GroupRelease(const std::string& version, const std::string& copyright) {
     FreeLibrary(module);
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("release", "VERSION COPYRIGHT", GroupRelease);
+}  // namespace
 
 }  // namespace e2e

@@ -124,10 +124,14 @@ void RunHookSet(Report& report, const char* family) {
     report.Check(prefix + "WM_CLOSE ends it with status 0", velumbra.Close(&code) && code == 0);
 }
 
-int GroupHook() {
+int GroupShellHook(const GroupArguments&) {
     Report report("shell hook");
     RunHookSet(report, "");
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("shell-hook", "", GroupShellHook);
+}  // namespace
 
 }  // namespace e2e

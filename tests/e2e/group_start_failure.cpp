@@ -5,7 +5,7 @@
 
 namespace e2e {
 
-int GroupStartFailure() {
+int GroupStartFailure(const GroupArguments&) {
     Report report("start failure");
     // A window-creation hook for every thread: Wine loads the library into
     // each process that makes a window while it is set.
@@ -22,5 +22,9 @@ int GroupStartFailure() {
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("start-failure", "", GroupStartFailure);
+}  // namespace
 
 }  // namespace e2e

@@ -53,7 +53,8 @@ void WithRealConsole(Report& report, StandIn& other, const std::string& screensh
 
 }  // namespace
 
-int GroupTerminals(const std::string& screenshot) {
+int GroupTerminals(const GroupArguments& arguments) {
+    const std::string screenshot = arguments.empty() ? "" : arguments[0];
     Report report("terminals");
     StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
     other.Activate();
@@ -87,15 +88,25 @@ int GroupTerminals(const std::string& screenshot) {
     {
         Velumbra velumbra;
         if (StartedOrReported(report, velumbra, "/class=Foo,Bar", "\"/class=\": velumbra starts")) {
-            // First, while no class "Foo" exists anywhere: class names are
-            // atoms, and atoms ignore case.
+            // First, while no class "Foo" exists anywhere (class names are
+            // atoms, and atoms ignore case): a name counts in any letter case,
+            // as Windows matches classes; a longer one does not.
             {
                 const HelperInFront helper("foo");
                 velumbra.Pass();
-                report.Check("\"/class=Foo,Bar\": \"foo\" never shown",
-                             helper.inFront && helper.className == "foo" &&
-                                 !velumbra.WaitVisible(true, kTick + 500),
-                             "class read back: " + helper.className);
+                report.Check(
+                    "\"/class=Foo,Bar\": \"foo\" counts, in any letter case",
+                    helper.inFront && helper.className == "foo" && velumbra.WaitVisible(true, 2000),
+                    "class read back: " + helper.className);
+            }
+            {
+                const HelperInFront helper("FooBar");
+                velumbra.Pass();
+                report.Check(
+                    "\"/class=Foo,Bar\": \"FooBar\" does not count: hidden, through a tick",
+                    helper.inFront && velumbra.WaitVisible(false, 2000) &&
+                        !velumbra.WaitVisible(true, kTick + 500),
+                    "class read back: " + helper.className);
             }
             for (const char* className : {"Foo", "Bar"}) {
                 StandIn named(className, className, 300, 200, 400, 300);
@@ -127,5 +138,9 @@ int GroupTerminals(const std::string& screenshot) {
     WithRealConsole(report, other, screenshot);
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("terminals", "[SCREENSHOT]", GroupTerminals);
+}  // namespace
 
 }  // namespace e2e

@@ -7,7 +7,7 @@
 
 namespace e2e {
 
-int GroupTimer() {
+int GroupTimer(const GroupArguments&) {
     Report report("timer and key-down");
     Desk desk;
     desk.other.Activate();
@@ -79,5 +79,9 @@ int GroupTimer() {
     velumbra.Close();
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("timer", "", GroupTimer);
+}  // namespace
 
 }  // namespace e2e

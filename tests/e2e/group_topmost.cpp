@@ -25,7 +25,7 @@ bool AmongOrdinary(const Velumbra& velumbra, std::initializer_list<HWND> topmost
 
 }  // namespace
 
-int GroupTopmost() {
+int GroupTopmost(const GroupArguments&) {
     Report report("topmost");
     Desk desk;
     // Along the bottom of the screen, topmost, as the taskbar is; never in
@@ -138,5 +138,9 @@ int GroupTopmost() {
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("topmost", "", GroupTopmost);
+}  // namespace
 
 }  // namespace e2e

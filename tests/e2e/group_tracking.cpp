@@ -5,7 +5,7 @@
 
 namespace e2e {
 
-int GroupTracking() {
+int GroupTracking(const GroupArguments&) {
     Report report("tracking");
     Desk desk;
     StandIn second("ConsoleWindowClass", "Console B", 150, 120, 300, 200);
@@ -117,5 +117,9 @@ int GroupTracking() {
     velumbra.Close();
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("tracking", "", GroupTracking);
+}  // namespace
 
 }  // namespace e2e

@@ -7,7 +7,7 @@
 
 namespace e2e {
 
-int GroupWarnings() {
+int GroupWarnings(const GroupArguments&) {
     Report report("warnings");
     Desk desk;
     struct Row {
@@ -15,18 +15,20 @@ int GroupWarnings() {
         const char* says;
     };
     const Row rows[] = {
-        {"/opacty=60", "/opacty=60 is not a switch; velumbra /? lists them."},
+        {"/opacty=60", "/opacty=60 is not a switch; did you mean /opacity=?"},
+        {"/x", "/x is not a switch; velumbra /? lists them."},
         {"/terminals -opacity=60", "-opacity=60 is not a switch"},
         {"/opacity 60", "60 is not a switch"},
         {"/opacity=60%", "/opacity=60% is not 1 to 99: the backdrop is opaque."},
-        {"/fade=5000", "/fade=5000 is not 1 to 2000: it shows at once."},
+        {"/fade=5000", "/fade=5000 is not 1 to 2000, or two joined by a comma"},
         {"/monitor=bogus", "/monitor=bogus is not console, all or others"},
         {"/class=Foo,,Bar", "/class=Foo,,Bar holds an empty name"},
         {"/color=#0000ff",
          "/color=#0000ff is no colour (BBGGRR in hexadecimal): the backdrop is "
          "black."},
         {"/color=402010 /terminals", "put /color= last, or quote it."},
-        {"/hotkey=ctrl+q+x", "\"/hotkey=ctrl+q+x\" is not one Velumbra can take"},
+        {"/hotkey=ctrl+q+x", "/hotkey=ctrl+q+x is no key"},
+        {"/opacity=50 /opacity=70", "/opacity= is given twice: 50 is used, 70 is not."},
     };
     for (const Row& row : rows) {
         desk.other.Activate();
@@ -36,7 +38,7 @@ int GroupWarnings() {
         report.Check(
             Format("\"%s\": one box titled \"Velumbra\" with the warning icon says so", row.line),
             started && box.window != nullptr && box.seen.title == "Velumbra" &&
-                box.seen.warningIcon && box.seen.text.find(row.says) != std::string::npos,
+                box.seen.warningIcon && box.seen.unbroken.find(row.says) != std::string::npos,
             "\"" + box.seen.text + "\"");
         velumbra.Close();
     }
@@ -52,12 +54,27 @@ int GroupWarnings() {
             GetWindowThreadProcessId(found, &pid);
             if (pid == velumbra.program.Pid() && IsWindowVisible(found)) ++boxes;
         }
-        const std::string& text = box.seen.text;
-        report.Check("three problems: one box names each",
-                     started && boxes == 1 && text.find("/opacty=60 is not") != std::string::npos &&
-                         text.find("/fade=5000 is not") != std::string::npos &&
-                         text.find("/monitor=bogus is not") != std::string::npos,
+        const std::string& text = box.seen.unbroken;
+        const std::size_t first = text.find("/opacty=60 is not");
+        const std::size_t second = text.find("/fade=5000 is not");
+        const std::size_t third = text.find("/monitor=bogus is not");
+        report.Check("three problems: one box names each, in the order of the line",
+                     started && boxes == 1 && first != std::string::npos &&
+                         second != std::string::npos && third != std::string::npos &&
+                         first < second && second < third,
                      Format("%d boxes", boxes));
+        // Its lines as the program broke them, each within what a box shows
+        // whole here, so that the box breaks none, and none inside a switch.
+        bool fits = !box.seen.text.empty();
+        std::size_t start = box.seen.text.find('\n');
+        for (std::size_t end; start != std::string::npos; start = end) {
+            end = box.seen.text.find('\n', start + 1);
+            const std::string line = box.seen.text.substr(
+                start + 1, end == std::string::npos ? std::string::npos : end - start - 1);
+            fits = fits && line.size() <= 48 && (line.empty() || line.back() != '=');
+        }
+        report.Check("each line of the box within 48 characters, none ending inside a switch",
+                     started && fits, "\"" + box.seen.text + "\"");
         // The backdrop works while it is open, and "/r" closes it then.
         report.Check("while the box is open the backdrop follows the console",
                      started && FollowsWhileTheBoxIsOpen(desk, velumbra));
@@ -88,5 +105,9 @@ int GroupWarnings() {
     }
     return report.Finish();
 }
+
+namespace {
+const GroupRegistration registered("warnings", "", GroupWarnings);
+}  // namespace
 
 }  // namespace e2e

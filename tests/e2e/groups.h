@@ -1,39 +1,32 @@
-// The groups of behaviours, one file each, and the helper processes.
+// The groups of behaviours, one file each (group_NAME.cpp, with "_" for each
+// "-" of NAME), each registered under its name, and the helper processes.
+// The test runner starts one test per file by that name.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "toolkit.h"
 
 namespace e2e {
 
-int GroupLoad();
-int GroupTracking();
-int GroupNearMiss();
-int GroupTimer();
-int GroupHook();
-int GroupColour();
-int GroupInstance();
-int GroupHelp();
-int GroupClose();
-int GroupFamilies();
-int GroupTerminals(const std::string& screenshot);
-int GroupStartFailure();
-int GroupMonitors();
-int GroupDisplayChange(const std::string& argument);
-int GroupFloor();
-int GroupFlood();
-int GroupPeers();
-int GroupLongRun();
-int GroupCloseAnyMoment();
-int GroupRelease(const std::string& version, const std::string& copyright);
-int GroupDim(const std::string& screenshot);
-int GroupAnyWindow();
-int GroupPauseKey();
-int GroupTopmost();
-int GroupActivation();
-int GroupNamedWindows();
-int GroupWarnings();
+// What follows the group's name on the harness's command line.
+using GroupArguments = std::vector<std::string>;
+using GroupRun = int (*)(const GroupArguments& arguments);
+
+struct Group {
+    const char* name;
+    const char* usage;  // the arguments it takes, for the usage text ("" for none)
+    GroupRun run;
+};
+
+// Registers a group, at the start of the harness's process; the harness
+// runs the one named on its command line.
+class GroupRegistration {
+public:
+    GroupRegistration(const char* name, const char* usage, GroupRun run);
+};
+const std::vector<Group>& RegisteredGroups();
 
 // The shell-hook behaviours, on the system family Wine is set to.
 void RunHookSet(Report& report, const char* family);

@@ -3,7 +3,8 @@
 // only from outside: windows by caption, visibility, placement, z-order, the
 // foreground window, pixels on screen and process exits.
 //
-//   velumbra_e2e.exe GROUP [ARGUMENT]  runs one group of behaviours, prints a table
+//   velumbra_e2e.exe GROUP [ARGUMENT...]  runs one group of behaviours (group_*.cpp),
+//                                        prints a table
 //   velumbra_e2e.exe --window CLASS    a helper: one window of that class in front
 //   velumbra_e2e.exe --app CLASS CAPTION X Y KIND EXSTYLE
 //                                      a helper: an application window (KIND plain, dialog:
@@ -18,11 +19,32 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "groups.h"
 #include "velumbra_desk.h"
 
 using namespace e2e;
+
+namespace e2e {
+
+namespace {
+
+// Made at its first use: groups register while the process starts.
+std::vector<Group>& Groups() {
+    static std::vector<Group> groups;
+    return groups;
+}
+
+}  // namespace
+
+GroupRegistration::GroupRegistration(const char* name, const char* usage, GroupRun run) {
+    Groups().push_back(Group{name, usage, run});
+}
+
+const std::vector<Group>& RegisteredGroups() { return Groups(); }
+
+}  // namespace e2e
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--window") == 0) return HelperWindow(argv[2]);
@@ -34,43 +56,16 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--hold-lock") == 0) return HelperHoldLock();
     if (argc >= 2 && std::strcmp(argv[1], "--abandon-lock") == 0) return HelperAbandonLock();
     if (argc >= 2 && std::strcmp(argv[1], "--hold-hotkey") == 0) return HelperHoldHotKey();
-    const std::string group = argc >= 2 ? argv[1] : "";
-    const std::string argument = argc >= 3 ? argv[2] : "";
-    ClearDesk();
-    if (group == "load") return GroupLoad();
-    if (group == "tracking") return GroupTracking();
-    if (group == "near-miss") return GroupNearMiss();
-    if (group == "timer") return GroupTimer();
-    if (group == "hook") return GroupHook();
-    if (group == "colour") return GroupColour();
-    if (group == "instance") return GroupInstance();
-    if (group == "help") return GroupHelp();
-    if (group == "close") return GroupClose();
-    if (group == "families") return GroupFamilies();
-    if (group == "terminals") return GroupTerminals(argument);
-    if (group == "start-failure") return GroupStartFailure();
-    if (group == "monitors") return GroupMonitors();
-    if (group == "display-change") return GroupDisplayChange(argument);
-    if (group == "floor") return GroupFloor();
-    if (group == "flood") return GroupFlood();
-    if (group == "peers") return GroupPeers();
-    if (group == "long-run") return GroupLongRun();
-    if (group == "close-anytime") return GroupCloseAnyMoment();
-    if (group == "release" && argc >= 4) return GroupRelease(argument, argv[3]);
-    if (group == "dim") return GroupDim(argument);
-    if (group == "any-window") return GroupAnyWindow();
-    if (group == "pause-key") return GroupPauseKey();
-    if (group == "topmost") return GroupTopmost();
-    if (group == "activation") return GroupActivation();
-    if (group == "named-windows") return GroupNamedWindows();
-    if (group == "warnings") return GroupWarnings();
-    std::fprintf(
-        stderr,
-        "usage: velumbra_e2e GROUP (load, tracking, near-miss, timer, hook, colour, "
-        "instance, help, close, families, terminals [SCREENSHOT], start-failure, monitors, "
-        "display-change, floor, flood, "
-        "peers, "
-        "long-run, close-anytime, release VERSION COPYRIGHT, dim [SCREENSHOT], any-window, "
-        "pause-key, topmost, activation, named-windows, warnings)\n");
+    const std::string name = argc >= 2 ? argv[1] : "";
+    for (const Group& group : RegisteredGroups()) {
+        if (name != group.name) continue;
+        ClearDesk();
+        return group.run(GroupArguments(argv + 2, argv + argc));
+    }
+    std::string usage;
+    for (const Group& group : RegisteredGroups())
+        usage += std::string(usage.empty() ? "" : ", ") + group.name + (*group.usage ? " " : "") +
+                 group.usage;
+    std::fprintf(stderr, "usage: velumbra_e2e GROUP, one of: %s\n", usage.c_str());
     return 2;
 }

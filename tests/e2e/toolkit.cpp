@@ -302,6 +302,9 @@ MessageBoxSeen ReadMessageBox(HWND box) {
             return false;
         },
         5000);
+    seen.unbroken = seen.text;
+    for (std::size_t at; (at = seen.unbroken.find("\n  ")) != std::string::npos;)
+        seen.unbroken.replace(at, 3, " ");
     // Read off the screen once the box has painted it.
     int icon = -1;
     WaitFor(

@@ -103,6 +103,9 @@ struct MessageBoxSeen {
     HWND box = nullptr;
     std::string title;
     std::string text;
+    // The text with each line a warning breaks indented ("\n  ") joined
+    // again to the one before it.
+    std::string unbroken;
     bool informationIcon = false;
     bool warningIcon = false;
 };

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/protocol.h"
+
 namespace velumbra {
 
 std::string Hex(std::uint64_t value) {
@@ -58,6 +60,34 @@ void FakePlatform::DeliverMouseMove() {
     events->OnMouseMove();
 }
 
+long FakePlatform::DeliverCommand(const std::string& line) {
+    Record("Command(" + line + ")");
+    SentData sent;
+    sent.tag = kCommandTag;
+    sent.bytes = line.c_str();
+    sent.size = line.size() + 1;
+    return events->OnCommand(sent);
+}
+
+void FakePlatform::DeliverTrayClick() {
+    if (!trayShown) return;
+    Record("TrayClick");
+    events->OnTrayClick();
+}
+
+void FakePlatform::DeliverTrayMenu() {
+    if (!trayShown) return;
+    Record("TrayMenu");
+    events->OnTrayMenu();
+}
+
+void FakePlatform::DeliverTaskbarCreated() {
+    Record("TaskbarCreated");
+    // The new taskbar holds none of the old icons.
+    trayShown = false;
+    events->OnTaskbarCreated();
+}
+
 void FakePlatform::DeliverClose() {
     if (events == nullptr) return;
     Record("Close");
@@ -96,13 +126,15 @@ void FakePlatform::Hide() {
 }
 
 // A shape covering parts alone is written with its parts: Fit(place; part;
-// part), and with none Fit(place; nothing).
+// part), and with none Fit(place; nothing); each pinned window cut out of
+// it after a "-": Fit(place - hole).
 void FakePlatform::Fit(const CoverShape& shape) {
     std::string line = "Fit(" + AreaText(shape.bounds);
     if (!shape.whole) {
         if (shape.partCount == 0) line += "; nothing";
         for (int i = 0; i < shape.partCount; ++i) line += "; " + AreaText(shape.parts[i]);
     }
+    for (int i = 0; i < shape.holeCount; ++i) line += " - " + AreaText(shape.holes[i]);
     Record(line + ")");
 }
 
@@ -126,7 +158,54 @@ void FakePlatform::SetAlpha(std::uint8_t alpha) {
     backdropAlpha = alpha;
 }
 
+void FakePlatform::MakeOpaque() {
+    Record("MakeOpaque");
+    backdropAlpha = -1;
+}
+
+bool FakePlatform::KeepOutOfCaptures(bool keep) {
+    Record(std::string("KeepOutOfCaptures(") + (keep ? "keep" : "let in") + ")" +
+           (capturesExcludable ? "" : " refused"));
+    return capturesExcludable;
+}
+
 void FakePlatform::RequestTracking() { Record("RequestTracking"); }
+
+void FakePlatform::RequestClose() { Record("RequestClose"); }
+
+bool FakePlatform::ShowTrayIcon(TrayRecord record, const char* tip) {
+    Record(std::string("ShowTrayIcon(") + (record == TrayRecord::First ? "first" : "2000") + "," +
+           tip + ")" + (trayTaken ? "" : " refused"));
+    if (!trayTaken) return false;
+    trayShown = true;
+    trayTip = tip;
+    return true;
+}
+
+void FakePlatform::SetTrayTip(const char* tip) {
+    Record(std::string("SetTrayTip(") + tip + ")");
+    trayTip = tip;
+}
+
+void FakePlatform::RemoveTrayIcon() {
+    Record("RemoveTrayIcon");
+    trayShown = false;
+}
+
+TrayCommand FakePlatform::ShowTrayMenu(const char* pauseItem) {
+    Record(std::string("ShowTrayMenu(") + pauseItem + ")");
+    // Meanwhile the window is the active one, and a tick may come.
+    const WindowHandle before = foreground;
+    foreground = backdropWindow;
+    if (events != nullptr) events->OnTimer(WindowTimerId::Tick);
+    foreground = before;
+    return menuChoice;
+}
+
+void FakePlatform::GiveActivationTo(WindowHandle window) {
+    Record("GiveActivationTo(" + Hex(window) + ")");
+    foreground = window;
+}
 
 void FakePlatform::StartTimer(WindowTimerId timer, unsigned intervalMs) {
     Record("StartTimer(" + std::to_string(static_cast<unsigned>(timer)) + "," +
@@ -219,6 +298,15 @@ bool FakePlatform::WindowArea(WindowHandle window, ScreenArea& area) {
     return true;
 }
 
+WindowLook FakePlatform::LookAt(WindowHandle window, ScreenArea& area) {
+    Record("LookAt(" + Hex(window) + ")");
+    auto found = windowAreas.find(window);
+    if (found == windowAreas.end()) return WindowLook::Gone;
+    if (iconic[window]) return WindowLook::Minimised;
+    area = found->second;
+    return WindowLook::Shown;
+}
+
 ScreenArea FakePlatform::PrimaryScreen() {
     Record("PrimaryScreen");
     return primaryScreen;
@@ -290,6 +378,21 @@ bool FakePlatform::WindowExists(WindowHandle window) {
     return peerStillThere;
 }
 
+bool FakePlatform::SendCommand(WindowHandle window, Text line, unsigned timeoutMs, long& answer) {
+    const std::string text(line.data, line.size);
+    Record("SendCommand(" + Hex(window) + "," + text + "," + std::to_string(timeoutMs) + ")");
+    if (commandPeer != nullptr) {
+        SentData sent;
+        sent.tag = kCommandTag;
+        sent.bytes = text.c_str();
+        sent.size = text.size() + 1;
+        answer = commandPeer->OnCommand(sent);
+        return true;
+    }
+    answer = commandAnswer;
+    return commandAnswered;
+}
+
 void FakePlatform::ShowBox(const char* text, const char* title, BoxIcon icon) {
     Record(std::string("ShowBox(") + text + "," + title + "," +
            (icon == BoxIcon::Warning ? "warning" : "information") + ")");
@@ -299,7 +402,8 @@ bool FakePlatform::RegisterHotKey(WindowHandle window, unsigned id, unsigned mod
                                   unsigned virtualKey) {
     Record("RegisterHotKey(" + Hex(window) + "," + std::to_string(id) + "," + Hex(modifiers) + "," +
            Hex(virtualKey) + ")");
-    return !hotKeyTaken && !(noRepeatRefused && (modifiers & 0x4000) != 0);
+    return !hotKeyTaken && !keysTaken[virtualKey] &&
+           !(noRepeatRefused && (modifiers & 0x4000) != 0);
 }
 
 void FakePlatform::UnregisterHotKey(WindowHandle window, unsigned id) {

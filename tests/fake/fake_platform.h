@@ -41,8 +41,8 @@ public:
     bool ordinal181Found = true;
     WindowHandle backdropWindow = Window(0x100);
     bool backdropVisible = false;
-    ScreenArea primaryScreen;
-    ScreenArea virtualScreen;
+    ScreenArea primaryScreen{};
+    ScreenArea virtualScreen{};
     std::vector<ScreenArea> monitors;  // none: a system of major version 4
     std::map<WindowHandle, ScreenArea> windowAreas;
     std::map<WindowHandle, std::string> programPaths;  // none: its process cannot be read
@@ -60,14 +60,25 @@ public:
     bool getAncestorFound = true;
     bool dwmapiFound = true;
     std::map<WindowHandle, bool> cloaked;
-    bool hotKeyTaken = false;      // another program holds every key
-    bool noRepeatRefused = false;  // a system before Windows 7
+    bool hotKeyTaken = false;            // another program holds every key
+    bool noRepeatRefused = false;        // a system before Windows 7
+    std::map<unsigned, bool> keysTaken;  // another program holds this virtual key
+    bool trayTaken = true;               // the shell takes the icon
+    bool capturesExcludable = true;      // SetWindowDisplayAffinity takes WDA_EXCLUDEFROMCAPTURE
+    TrayCommand menuChoice = TrayCommand::None;  // what the user chooses in the icon's menu
+    // A command sent: answered by the running one's events where there is
+    // one, else as these say.
+    BackdropEvents* commandPeer = nullptr;
+    bool commandAnswered = true;
+    long commandAnswer = 0;
 
     // What the program did.
     std::vector<std::string> calls;
     std::vector<std::int32_t> colours;
     BackdropEvents* events = nullptr;
     bool listening = false;  // the window listens to the shell
+    bool trayShown = false;  // the icon is in the notification area
+    std::string trayTip;
 
     // Lines of calls that begin with one of the given prefixes.
     std::vector<std::string> CallsStartingWith(const std::vector<std::string>& prefixes) const;
@@ -79,6 +90,13 @@ public:
     void DeliverShellNotification(MessageParam code, WindowHandle about);
     void DeliverMouseMove();
     void DeliverClose();
+    // A later start's command, as the protocol carries the line; the answer.
+    long DeliverCommand(const std::string& line);
+    // The icon clicked, its menu asked for, the taskbar made anew: only
+    // while it is shown.
+    void DeliverTrayClick();
+    void DeliverTrayMenu();
+    void DeliverTaskbarCreated();
 
     // OwnWindow
     bool Create(BackdropEvents& backdropEvents) override;
@@ -92,10 +110,18 @@ public:
     bool SetColour(std::int32_t colour) override;
     bool MakeLayered(bool clickThrough, std::uint8_t alpha) override;
     void SetAlpha(std::uint8_t alpha) override;
+    void MakeOpaque() override;
+    bool KeepOutOfCaptures(bool keep) override;
     void RequestTracking() override;
+    void RequestClose() override;
     void StartTimer(WindowTimerId timer, unsigned intervalMs) override;
     void StopTimer(WindowTimerId timer) override;
     bool ListenToShell(ShellRegistration registration) override;
+    bool ShowTrayIcon(TrayRecord record, const char* tip) override;
+    void SetTrayTip(const char* tip) override;
+    void RemoveTrayIcon() override;
+    TrayCommand ShowTrayMenu(const char* pauseItem) override;
+    void GiveActivationTo(WindowHandle window) override;
 
     // OtherWindows
     WindowHandle Foreground() override;
@@ -109,6 +135,7 @@ public:
     WindowHandle Owner(WindowHandle window) override;
     int ProgramPath(WindowHandle window, char* buffer, int bufferSize) override;
     bool WindowArea(WindowHandle window, ScreenArea& area) override;
+    WindowLook LookAt(WindowHandle window, ScreenArea& area) override;
     ScreenArea PrimaryScreen() override;
     ScreenArea VirtualScreen() override;
     int Monitors(ScreenArea* areas, int most) override;
@@ -123,6 +150,7 @@ public:
     void CloseLock(KernelHandle lock) override;
     WindowHandle FindWindowOf(const char* className, const char* caption) override;
     bool SendCloseRequest(WindowHandle window, unsigned timeoutMs) override;
+    bool SendCommand(WindowHandle window, Text line, unsigned timeoutMs, long& answer) override;
     bool WindowExists(WindowHandle window) override;
     void ShowBox(const char* text, const char* title, BoxIcon icon) override;
     bool RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,

@@ -9,12 +9,15 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backdrop/backdrop.h"
+#include "base/protocol.h"
 #include "fake_platform.h"
+#include "help_text.h"
 #include "rules/command_line.h"
-#include "rules/help_text.h"
+#include "rules/command_message.h"
 #include "rules/options.h"
 #include "startup/startup.h"
 
@@ -124,16 +127,31 @@ velumbra::MonitorMode ExpectedMonitor(const std::string& lower) {
 
 // The value after the first such option, to a blank or tab: digits alone,
 // read as a number from 1 to most; 0 for anything else.
-unsigned ExpectedNumber(const std::string& lower, const std::string& option, unsigned most) {
-    const std::size_t at = lower.find(option);
-    if (at == std::string::npos) return 0;
-    const std::size_t from = at + option.size();
-    std::string value = ValueAfter(lower, from, false);
+// Digits alone, leading zeros allowed, from 1 to most; else 0.
+unsigned NumberIn(std::string value, unsigned most) {
     if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) return 0;
     value.erase(0, std::min(value.find_first_not_of('0'), value.size()));
     if (value.empty() || value.size() > 4) return 0;
     const unsigned number = static_cast<unsigned>(std::stoul(value));
     return number <= most ? number : 0;
+}
+
+unsigned ExpectedNumber(const std::string& lower, const std::string& option, unsigned most) {
+    const std::size_t at = lower.find(option);
+    if (at == std::string::npos) return 0;
+    return NumberIn(ValueAfter(lower, at + option.size(), false), most);
+}
+
+// "/fade=IN" or "/fade=IN,OUT", each 1 to 2000; neither where one is not.
+std::pair<unsigned, unsigned> ExpectedFade(const std::string& lower) {
+    const std::size_t at = lower.find("/fade=");
+    if (at == std::string::npos) return {0, 0};
+    const std::string value = ValueAfter(lower, at + 6, false);
+    const std::size_t comma = value.find(',');
+    const unsigned in = NumberIn(value.substr(0, comma), 2000);
+    if (comma == std::string::npos) return {in, 0};
+    const unsigned out = NumberIn(value.substr(comma + 1), 2000);
+    return in != 0 && out != 0 ? std::make_pair(in, out) : std::make_pair(0u, 0u);
 }
 
 // "/hotkey=": the value after the first one, to a blank or tab, split at
@@ -218,20 +236,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         os.commandLine = arguments;
         os.foundWindow = velumbra::Window(0x777);
         os.classNames[velumbra::Window(0x777)] = "VelumbraBackdrop";
-        Require(velumbra::RunProgram(os.platform()) == 0);
-        const bool closeOnly = lower.find("/close") != std::string::npos;
-        const bool closes = !help && (closeOnly || lower.find("/r") != std::string::npos);
-        const bool silent = closeOnly || lower.find("/rs") != std::string::npos ||
-                            lower.find("/rh") != std::string::npos;
-        Require(os.CountOf("FindWindowOf") == (help ? 0u : 1u));
-        Require(os.CountOf("SendCloseRequest") == (closes ? 1u : 0u));
-        // Each box titled "Velumbra", with the information icon.
-        Require(os.CountOf("ShowBox(Previous instance removed,Velumbra,information)") ==
-                (closes && !silent ? 1u : 0u));
-        Require(os.CountOf(std::string("ShowBox(") + velumbra::kHelpText +
-                           ",Velumbra,information)") == (help ? 1u : 0u));
-        Require(os.CountOf("ShowBox") == (help || (closes && !silent) ? 1u : 0u));
-        Require(os.CountOf("RunMessageLoop") == 0 && os.CountOf("Create") == 0);
+        os.commandAnswer = velumbra::CommandAnswer(velumbra::kExitOk, 0);
+        const int status = velumbra::RunProgram(os.platform());
+        // A command to it ("/resume" holds "/r") closes nothing: it is sent
+        // where the line has no problem (the peer answers that it took it), and
+        // refused with a box and status 3 where it has one.
+        const bool command = !help && (lower.find("/set") != std::string::npos ||
+                                       lower.find("/pause") != std::string::npos ||
+                                       lower.find("/resume") != std::string::npos ||
+                                       lower.find("/toggle") != std::string::npos);
+        if (command) {
+            const bool sent = os.CountOf("SendCommand") == 1;
+            Require(sent ? status == 0 && os.CountOf("ShowBox") == 0
+                         : status == 3 && os.CountOf("ShowBox") == 1 &&
+                               os.CountOf("FindWindowOf") == 0);
+            Require(os.CountOf("SendCloseRequest") == 0 && os.CountOf("Create") == 0 &&
+                    os.CountOf("RunMessageLoop") == 0);
+        } else {
+            Require(status == 0);
+            const bool closeOnly = lower.find("/close") != std::string::npos;
+            const bool closes = !help && (closeOnly || lower.find("/r") != std::string::npos);
+            const bool silent = closeOnly || lower.find("/rs") != std::string::npos ||
+                                lower.find("/rh") != std::string::npos;
+            Require(os.CountOf("FindWindowOf") == (help ? 0u : 1u));
+            Require(os.CountOf("SendCloseRequest") == (closes ? 1u : 0u));
+            // Each box titled "Velumbra", with the information icon.
+            Require(os.CountOf("ShowBox(Previous instance removed,Velumbra,information)") ==
+                    (closes && !silent ? 1u : 0u));
+            Require(os.CountOf(std::string("ShowBox(") + velumbra::kHelpText +
+                               ",Velumbra,information)") == (help ? 1u : 0u));
+            Require(os.CountOf("ShowBox") == (help || (closes && !silent) ? 1u : 0u));
+            Require(os.CountOf("RunMessageLoop") == 0 && os.CountOf("Create") == 0);
+        }
     }
     {
         FakePlatform os;
@@ -252,29 +288,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(settings.terminals == (lower.find("/terminals") != std::string::npos));
         Require(settings.monitor == ExpectedMonitor(lower));
         Require(settings.opacityPercent == ExpectedNumber(lower, "/opacity=", 99));
-        Require(settings.fadeMs == ExpectedNumber(lower, "/fade=", 2000));
-        {
-            const std::size_t at = lower.find("/hotkey=");
-            const velumbra::SwitchReading& reading = options.Reading(velumbra::SwitchId::HotKey);
+        Require(settings.fadeInMs == ExpectedFade(lower).first &&
+                settings.fadeOutMs == ExpectedFade(lower).second);
+        // "/hotkey=" and "/pin=": each as the first one's value says,
+        // registered where it names a key (the fake gives every key).
+        unsigned keys = 0;
+        for (const auto& key : {std::make_pair(velumbra::SwitchId::HotKey, &settings.pauseKey),
+                                std::make_pair(velumbra::SwitchId::Pin, &settings.pinKey)}) {
+            const std::string name = velumbra::SwitchName(key.first).data;
+            const std::size_t at = lower.find(name);
+            const velumbra::SwitchReading& reading = options.Reading(key.first);
             Require(reading.given == (at != std::string::npos));
-            if (at != std::string::npos) {
-                const std::size_t from = at + 8;
-                const std::string keys = ValueAfter(arguments, from, false);
-                Require(std::string(reading.written.data, reading.written.size) == keys);
-                unsigned modifiers = 0, key = 0;
-                const bool valid = ExpectedHotKey(keys, modifiers, key);
-                Require(reading.taken == valid && settings.pauseKey.Named() == valid);
-                if (valid)
-                    Require(settings.pauseKey.modifiers == modifiers &&
-                            settings.pauseKey.virtualKey == key);
-                // Registered when it names a key; the fake gives every key.
-                Require(os.CountOf("RegisterHotKey") == (valid ? 1u : 0u));
-                Require(backdrop.PauseKeyProblem() == velumbra::HotKeyProblem::None);
-            }
+            if (at == std::string::npos) continue;
+            const std::string written = ValueAfter(arguments, at + name.size(), false);
+            Require(std::string(reading.written.data, reading.written.size) == written);
+            unsigned modifiers = 0, virtualKey = 0;
+            const bool valid = ExpectedHotKey(written, modifiers, virtualKey);
+            Require(reading.refused != valid && key.second->Named() == valid);
+            if (valid)
+                Require(key.second->modifiers == modifiers && key.second->virtualKey == virtualKey);
+            if (valid) ++keys;
         }
+        Require(os.CountOf("RegisterHotKey") == keys);
+        Require(!backdrop.PauseKeyTaken() && !backdrop.PinKeyTaken());
         // Layered only where one of them is given.
         Require(os.CountOf("MakeLayered") ==
-                (settings.opacityPercent != 0 || settings.fadeMs != 0 ? 1u : 0u));
+                (settings.opacityPercent != 0 || settings.fadeInMs != 0 ? 1u : 0u));
         bool anyWindow = false;
         RequireListed(settings.classes, ExpectedClassNames(arguments, &anyWindow));
         Require(settings.classes.anyWindow == anyWindow);

@@ -68,11 +68,11 @@ TEST(MonitorHolding, TheLargestShareOrElseTheNearest) {
 }
 
 TEST(ShapeToCover, TakesTheModesShapeOrFallsBackToThePrimaryScreen) {
-    const ScreenArea none;
+    const ScreenArea none{};
     const ScreenArea virtualScreen{-1280, 0, 4000, 1080};
     const MonitorList three = Monitors({kLeft, kPrimary, kRight});
     const MonitorList one = Monitors({kPrimary});
-    const MonitorList nothing;
+    const MonitorList nothing{};
     const MonitorList stacked = Monitors({kPrimary, kAbove});
     struct Row {
         const char* what;

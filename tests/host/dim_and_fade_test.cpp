@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "backdrop/fade_in.h"
+#include "backdrop/fade.h"
 #include "backdrop_fixture.h"
 #include "platform/platform.h"
 

@@ -21,7 +21,7 @@ TEST(AlphaForOpacity, IsThePercentageOf255RoundedHalfUp) {
     }
 }
 
-TEST(FadeAlpha, RisesInProportionToItsTargetAndStopsThere) {
+TEST(FadeAlpha, RisesFromHiddenInProportionToItsTargetAndStopsThere) {
     struct Row {
         int target;
         unsigned elapsed;
@@ -36,7 +36,30 @@ TEST(FadeAlpha, RisesInProportionToItsTargetAndStopsThere) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.elapsed) + " of " + std::to_string(row.duration) +
                      " ms to " + std::to_string(row.target));
-        EXPECT_EQ(FadeAlpha(static_cast<std::uint8_t>(row.target), row.elapsed, row.duration),
+        const auto target = static_cast<std::uint8_t>(row.target);
+        EXPECT_EQ(FadeAlpha(0, target, target, row.elapsed, row.duration), row.alpha);
+    }
+}
+
+// Out as in, at the same pace; one that turns back goes on from where the
+// other had come to, and no step passes the end.
+TEST(FadeAlpha, FallsAndTurnsBackAtTheSamePace) {
+    struct Row {
+        int from, to, full;
+        unsigned elapsed, duration;
+        int alpha;
+    };
+    const Row rows[] = {
+        {255, 0, 255, 0, 300, 255},  {255, 0, 255, 150, 300, 128},  {255, 0, 255, 299, 300, 1},
+        {255, 0, 255, 300, 300, 0},  {153, 0, 153, 150, 300, 77},   {76, 0, 153, 150, 300, 0},
+        {100, 0, 153, 100, 300, 49}, {76, 153, 153, 150, 250, 153}, {76, 153, 153, 100, 250, 137},
+        {10, 0, 255, 1, 2000, 10},   {255, 0, 255, 0, 0, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::to_string(row.from) + " to " + std::to_string(row.to) + " after " +
+                     std::to_string(row.elapsed));
+        EXPECT_EQ(FadeAlpha(static_cast<std::uint8_t>(row.from), static_cast<std::uint8_t>(row.to),
+                            static_cast<std::uint8_t>(row.full), row.elapsed, row.duration),
                   row.alpha);
     }
 }

@@ -1,4 +1,4 @@
-// "/hotkey=": reading the key, and what the box says when it cannot be had.
+// "/hotkey=": reading the key, and the first one on the line.
 #include "rules/hot_key.h"
 
 #include <gtest/gtest.h>
@@ -90,38 +90,10 @@ TEST(ReadOptions, TakesTheFirstHotKeyUpToABlank) {
         const Options options = ReadOptions(MakeText(row.line));
         const SwitchReading& reading = options.Reading(SwitchId::HotKey);
         EXPECT_EQ(reading.given, row.given);
-        EXPECT_EQ(reading.taken, !row.given || std::string(row.key) != "none");
+        EXPECT_EQ(reading.refused, row.given && std::string(row.key) == "none");
         EXPECT_EQ(std::string(reading.written.data, reading.written.size), row.written);
         EXPECT_EQ(Describe(options.settings.pauseKey), row.key);
     }
-}
-
-TEST(WriteHotKeyWarning, NamesTheValueAsWrittenAndWhyItCannotBeHad) {
-    struct Row {
-        HotKeyProblem problem;
-        const char* value;
-        const char* says;
-    };
-    const Row rows[] = {
-        {HotKeyProblem::NotAKey, "ctrl+q+x", "is not one Velumbra can take"},
-        {HotKeyProblem::NotAKey, "", "is not one Velumbra can take"},
-        {HotKeyProblem::Taken, "Ctrl+Alt+B", "is held by another program already"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.value);
-        char buffer[320];
-        TextWriter text(buffer, sizeof buffer);
-        WriteHotKeyWarning(text, row.problem, MakeText(row.value));
-        const std::string said = text.c_str();
-        EXPECT_EQ(said.find(std::string("\"/hotkey=") + row.value + "\""), 8u);
-        EXPECT_NE(said.find(row.says), std::string::npos);
-        EXPECT_NE(said.find("Velumbra runs on without a key."), std::string::npos);
-    }
-    // A value too long for the box is cut off, never run past the buffer.
-    char small[24];
-    TextWriter text(small, sizeof small);
-    WriteHotKeyWarning(text, HotKeyProblem::Taken, MakeText("ctrl+alt+shift+win+f12"));
-    EXPECT_EQ(std::string(text.c_str()), "The key \"/hotkey=ctrl+a");
 }
 
 }  // namespace

@@ -212,7 +212,7 @@ TEST(ReadOptions, TakesOpacityAndFadeAsWholeNumbersInRange) {
         SCOPED_TRACE(std::string("\"") + row.line + "\"");
         const Options options = ReadOptions(MakeText(row.line));
         EXPECT_EQ(options.settings.opacityPercent, row.opacity);
-        EXPECT_EQ(options.settings.fadeMs, row.fade);
+        EXPECT_EQ(options.settings.fadeInMs, row.fade);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "backdrop/pause_key.h"
+#include "backdrop/guarded_key.h"
 #include "backdrop_fixture.h"
 #include "startup/startup.h"
 
@@ -17,7 +17,7 @@ protected:
     static constexpr unsigned kB = 0x42;
     // A press and the release of its key, as the release timer sees it.
     void Press() {
-        loaded->OnHotKey(PauseKey::kId);
+        loaded->OnHotKey(kPauseKeyId);
         os.keysDown[kB] = false;
         loaded->OnTimer(WindowTimerId::KeyRelease);
         loaded->OnTimer(WindowTimerId::KeyRelease);
@@ -46,9 +46,9 @@ TEST_F(PauseKeyTest, RegistersTheKeyWithNoRepeatWhereTheSystemTakesIt) {
         EXPECT_EQ(os.CallsStartingWith({"RegisterHotKey"}), row.calls);
         // A key that cannot be had is the backdrop's to tell; one that is
         // no key, the reading's.
-        EXPECT_EQ(backdrop.PauseKeyProblem(), HotKeyProblem::None);
-        EXPECT_EQ(ReadOptions(MakeText(row.line)).Reading(SwitchId::HotKey).taken,
-                  std::string(row.line) != "/hotkey=ctrl+ctrl+b");
+        EXPECT_FALSE(backdrop.PauseKeyTaken());
+        EXPECT_EQ(ReadOptions(MakeText(row.line)).Reading(SwitchId::HotKey).refused,
+                  std::string(row.line) == "/hotkey=ctrl+ctrl+b");
     }
 }
 
@@ -89,11 +89,11 @@ TEST_F(PauseKeyTest, AKeyHeldDownTogglesOnceUntilItIsLetGo) {
     os.calls.clear();
 
     os.keysDown[kB] = true;
-    loaded->OnHotKey(PauseKey::kId);
+    loaded->OnHotKey(kPauseKeyId);
     EXPECT_EQ(os.calls, (std::vector<std::string>{"StartTimer(3,30)", "Hide"}));
     os.calls.clear();
     for (int repeat = 0; repeat < 25; ++repeat) {
-        loaded->OnHotKey(PauseKey::kId);
+        loaded->OnHotKey(kPauseKeyId);
         loaded->OnTimer(WindowTimerId::KeyRelease);
     }
     EXPECT_EQ(os.CountOf("IsKeyDown(0x42)"), 25u);
@@ -114,21 +114,21 @@ TEST_F(PauseKeyTest, AKeyHeldDownTogglesOnceUntilItIsLetGo) {
 
     // Pressed again: the next toggle, a pass at once.
     os.keysDown[kB] = true;
-    loaded->OnHotKey(PauseKey::kId);
+    loaded->OnHotKey(kPauseKeyId);
     EXPECT_TRUE(os.backdropVisible);
     EXPECT_EQ(os.CountOf("StartTimer(3,30)"), 1u);
 }
 
 TEST_F(PauseKeyTest, AnotherIdIsNotThePauseKey) {
     Load("/hotkey=ctrl+alt+b");
-    loaded->OnHotKey(PauseKey::kId + 1);
+    loaded->OnHotKey(99);
     EXPECT_TRUE(os.calls.empty());
 }
 
 TEST_F(PauseKeyTest, GivesTheKeyBackAtTheClose) {
     Load("/hotkey=ctrl+alt+b");
     os.keysDown[kB] = true;
-    loaded->OnHotKey(PauseKey::kId);  // held down at the close
+    loaded->OnHotKey(kPauseKeyId);  // held down at the close
     loaded->OnClose();
     EXPECT_EQ(os.CountOf("UnregisterHotKey(0x100,1)"), 1u);
     EXPECT_EQ(os.CountOf("StopTimer(3)"), 1u);
@@ -151,8 +151,8 @@ TEST_F(PauseKeyTest, SaysSoInABoxAfterTheLockIsLetGoAndRunsOn) {
         const char* says;
     };
     const Row rows[] = {
-        {"/hotkey=ctrl+q+x", false, "The key \"/hotkey=ctrl+q+x\" is not one Velumbra can take"},
-        {"/hotkey=ctrl+alt+b", true, "The key \"/hotkey=ctrl+alt+b\" is held by another program"},
+        {"/hotkey=ctrl+q+x", false, "\n/hotkey=ctrl+q+x is no key"},
+        {"/hotkey=ctrl+alt+b", true, "\n/hotkey=ctrl+alt+b is held by another program"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);

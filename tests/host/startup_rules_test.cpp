@@ -18,6 +18,8 @@ const char* Name(StartupAction action) {
         case StartupAction::CloseAndEnd: return "CloseAndEnd";
         case StartupAction::CloseReportAndEnd: return "CloseReportAndEnd";
         case StartupAction::NothingToClose: return "NothingToClose";
+        case StartupAction::SendCommand: return "SendCommand";
+        case StartupAction::NothingToCommand: return "NothingToCommand";
     }
     return "?";
 }
@@ -66,6 +68,20 @@ TEST(ChooseStartupAction, FollowsTheWholeDecisionTable) {
         {"/close", false, "", StartupAction::NothingToClose},
         {"/close /r", false, "", StartupAction::NothingToClose},
         {"/close", true, "ThunderRT6MainForm", StartupAction::NothingToClose},
+        // A command goes to the running one, and never closes or starts one:
+        // "/resume" holds "/r".
+        {"/set /opacity=60", true, "VelumbraBackdrop", StartupAction::SendCommand},
+        {"/pause", true, "VelumbraBackdrop", StartupAction::SendCommand},
+        {"/resume", true, "VelumbraBackdrop", StartupAction::SendCommand},
+        {"/TOGGLE", true, "VelumbraBackdrop", StartupAction::SendCommand},
+        {"/set /rs", true, "VelumbraBackdrop", StartupAction::SendCommand},
+        {"/close /pause", true, "VelumbraBackdrop", StartupAction::SendCommand},
+        {"/set", false, "", StartupAction::NothingToCommand},
+        {"/resume", false, "", StartupAction::NothingToCommand},
+        {"/toggle", true, "ThunderRT6MainForm", StartupAction::NothingToCommand},
+        // "/default" and "/tray" alone are no commands.
+        {"/default", true, "VelumbraBackdrop", StartupAction::End},
+        {"/tray", false, "", StartupAction::LoadBackdrop},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("\"") + row.commandLine +

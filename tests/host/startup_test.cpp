@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "fake_platform.h"
-#include "rules/help_text.h"
+#include "help_text.h"
+#include "rules/packed_text.h"
+#include "version.h"
 
 namespace velumbra {
 namespace {
@@ -64,13 +66,32 @@ TEST_F(StartupTest, HelpShowsTheSwitchesAndEndsWithoutLookingForAnInstance) {
     }
 }
 
+// Every switch begins a line of its own, with what it does after a dash;
+// a box shows each line whole.
 TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
     const std::string help = kHelpText;
-    for (const char* item :
-         {"\nvelumbra - ", "\n/r - ", "\n/rs or /rh - ", "\n/close - ", "\n/terminals - ",
-          "\n/class=A,B - ", "\n/exclude=A,B - ", "\n/keep=A,B - ", "\n/monitor=console - ",
-          "\n/monitor=all - ", "\n/monitor=others - ", "\n/opacity=N - ", "\n/fade=MS - ",
-          "\n/hotkey=KEYS - ", "\n/color=BBGGRR - ", "\n/? - "}) {
+    for (const char* item : {"\nvelumbra - ",
+                             "\n/r - ",
+                             "\n/rs or /rh - ",
+                             "\n/close - ",
+                             "\n/terminals - ",
+                             "\n/class=A,B - ",
+                             "\n/exclude=A,B - ",
+                             "\n/keep=A,B - ",
+                             "\n/monitor=console - ",
+                             "/monitor=all ",
+                             "/monitor=others ",
+                             "\n/opacity=N - ",
+                             "\n/fade=IN,OUT - ",
+                             "\n/hotkey=KEYS - ",
+                             "\n/pin=KEYS - ",
+                             "\n/tray - ",
+                             "\n/private - ",
+                             "\n/color=BBGGRR - ",
+                             "\n/set - ",
+                             "/default",
+                             "\n/pause, /resume and /toggle - ",
+                             "\n/? - "}) {
         SCOPED_TRACE(item);
         EXPECT_NE(help.find(item), std::string::npos);
     }
@@ -87,6 +108,14 @@ TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
     }
     EXPECT_EQ(help.rfind(std::string("Velumbra ") + VELUMBRA_VERSION_TEXT + " ", 0), 0u);
     EXPECT_NE(help.find("With none running, /r, /rs and /rh start it."), std::string::npos);
+}
+
+// The program shows the help from its packed form: it reads back whole.
+TEST(HelpText, ThePackedHelpReadsBackAsWritten) {
+    char text[StartupAnswer::kTextSize];
+    const std::size_t size = UnpackText(kHelpTextPacked, sizeof kHelpTextPacked, text, sizeof text);
+    EXPECT_EQ(std::string(text, size), kHelpText);
+    EXPECT_LT(sizeof kHelpTextPacked, sizeof kHelpText * 2 / 3);
 }
 
 TEST_F(StartupTest, ReportsFailureToLoadWithoutShowingAnything) {

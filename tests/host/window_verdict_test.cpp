@@ -1,6 +1,7 @@
-// The one rule for the window in front: consoles, terminals and "/class="
-// names count, exactly as written; with "/class=*" every application window
-// counts but the desktop and the shell's own windows.
+// The one rule for the window in front: consoles and terminals count by
+// their exact classes, "/class=" names in any letter case, as Windows
+// matches classes; with "/class=*" every application window counts but the
+// desktop and the shell's own windows.
 #include "rules/window_verdict.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ constexpr auto L = WindowVerdict::LeavesBackdropAsItIs;
 constexpr auto N = WindowVerdict::DoesNotCount;
 
 // Without "*" the pass reads the class and whether it is minimised alone.
-TEST(JudgeWindow, ConsolesTerminalsAndNamedClassesCountExactly) {
+TEST(JudgeWindow, ConsolesAndTerminalsCountExactlyNamedClassesInAnyCase) {
     struct Row {
         const char* line;
         const char* className;
@@ -74,11 +75,15 @@ TEST(JudgeWindow, ConsolesTerminalsAndNamedClassesCountExactly) {
         {"/terminals", "CASCADIA_HOSTING_WINDOW_CLAS", false, N},
         {"/terminals", "mintty ", false, N},
         {"/terminals", "", false, N},
-        // "/class=": its names, exactly, besides the two.
+        // "/class=": its names, in any letter case, besides the two.
         {"/class=Foo,Bar", "Foo", false, C},
         {"/class=Foo,Bar", "Bar", false, C},
         {"/class=Foo,Bar", "Bar", true, N},
-        {"/class=Foo,Bar", "foo", false, N},
+        {"/class=Foo,Bar", "foo", false, C},
+        {"/class=notepad", "Notepad", false, C},
+        {"/class=NOTEPAD", "Notepad", false, C},
+        {"/class=Notepad", "Notepad2", false, N},
+        {"/class=consolewindowclass", "ConsoleWindowClass", false, C},
         {"/class=Foo,Bar", "FooBar", false, N},
         {"/class=Foo,Bar", "Foo,Bar", false, N},
         {"/class=Foo,Bar", "tty", false, C},
@@ -203,11 +208,14 @@ TEST(JudgeWindow, ProgramNamesExclusionsAndWindowsKept) {
         {"/class=* /exclude=Shell_TrayWnd", "Shell_TrayWnd", "", false, H},
         {"/terminals /exclude=mintty", "mintty", "", false, H},
         {"/exclude=vlc.exe", "Player", "", false, N},
+        {"/class=* /exclude=player", "Player", "", false, H},
+        {"/class=* /exclude=Player", "PlayerX", "", false, C},
         // "/keep=": left as it is, under "*" and beside a console class.
         {"/class=* /keep=osk.exe", "OSKMainClass", "osk.exe", false, L},
         {"/keep=osk.exe", "OSKMainClass", "osk.exe", false, L},
         {"/keep=ConsoleWindowClass", "ConsoleWindowClass", "", false, L},
         {"/keep=Palette", "Palette", "", true, L},
+        {"/class=* /keep=PALETTE", "Palette", "", false, L},
         // In both: "/exclude=" wins.
         {"/class=* /exclude=osk.exe /keep=osk.exe", "OSKMainClass", "osk.exe", false, H},
         {"/keep=A /exclude=A", "A", "", false, H},
@@ -222,6 +230,35 @@ TEST(JudgeWindow, ProgramNamesExclusionsAndWindowsKept) {
         facts.minimised = row.minimised;
         EXPECT_STREQ(Name(JudgeWindow(ReadOptions(MakeText(row.line)).settings, facts)),
                      Name(row.verdict));
+    }
+}
+
+// Every name of a list counts, however many: a class named 100th, and the
+// last of a list as long as a command line can be.
+TEST(JudgeWindow, EveryNameOfALongListCounts) {
+    std::string hundred = "/class=";
+    for (int i = 1; i <= 100; ++i) hundred += "Class" + std::to_string(i) + (i < 100 ? "," : "");
+    std::string longest = "/exclude=";
+    while (longest.size() + 7 < kLongestCommandLine) longest += "Filler,";
+    longest += "Last";
+    struct Row {
+        std::string line;
+        const char* className;
+        WindowVerdict verdict;
+    };
+    const Row rows[] = {{hundred, "Class100", C},
+                        {hundred, "Class64", C},
+                        {hundred, "Class65", C},
+                        {hundred, "Class101", N},
+                        {"/class=* " + longest, "Last", H},
+                        {"/class=* " + longest, "Lost", C}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.className);
+        WindowFacts facts;
+        facts.window = Window(0x20);
+        facts.className = MakeText(row.className);
+        const Options options = ReadOptions(MakeText(row.line.c_str()));
+        EXPECT_STREQ(Name(JudgeWindow(options.settings, facts)), Name(row.verdict));
     }
 }
 

@@ -1,0 +1,50 @@
+#include "backdrop/guarded_key.h"
+
+namespace velumbra {
+
+namespace {
+
+// Often enough that a second press right after a release counts, seldom
+// enough to cost nothing while the key is held.
+constexpr unsigned kReleaseCheckMs = 30;
+
+}  // namespace
+
+GuardedKey::GuardedKey(OwnWindow& window, ProgramRun& run, unsigned id, WindowTimerId releaseTimer)
+    : window_(window), run_(run), id_(id), releaseTimerId_(releaseTimer) {}
+
+bool GuardedKey::Register(WindowHandle window, const KeyChord& key) {
+    Release();
+    if (!run_.RegisterHotKey(window, id_, key.modifiers | kModNoRepeat, key.virtualKey) &&
+        !run_.RegisterHotKey(window, id_, key.modifiers, key.virtualKey))
+        return false;
+    registration_ = Owner<Registration>(id_, Registration{&run_, window});
+    virtualKey_ = key.virtualKey;
+    return true;
+}
+
+bool GuardedKey::Change(WindowHandle window, const KeyChord& old, const KeyChord& key) {
+    Release();
+    if (!key.Named() || Register(window, key)) return true;
+    if (old.Named()) Register(window, old);
+    return false;
+}
+
+bool GuardedKey::Pressed() {
+    if (!registration_.Holds() || !PressToggles(guard_)) return false;
+    window_.StartTimer(releaseTimerId_, kReleaseCheckMs);
+    releaseTimer_ = Owner<WindowTimer>(releaseTimerId_, WindowTimer{&window_});
+    return true;
+}
+
+void GuardedKey::LookForRelease() {
+    if (releaseTimer_.Holds() && LetGo(guard_, run_.IsKeyDown(virtualKey_))) releaseTimer_.Reset();
+}
+
+void GuardedKey::Release() {
+    releaseTimer_.Reset();
+    guard_ = KeyGuard{};
+    registration_.Reset();
+}
+
+}  // namespace velumbra

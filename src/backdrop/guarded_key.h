@@ -1,0 +1,57 @@
+// A key registered for the backdrop's window and given back when it closes:
+// the pause key ("/hotkey=") and the pin key ("/pin="). One press is one
+// action: after a press, a short timer of its own looks for the key's
+// release while it is held (rules/key_guard.h).
+#pragma once
+
+#include "base/owner.h"
+#include "platform/own_window.h"
+#include "platform/program_run.h"
+#include "rules/hot_key.h"
+#include "rules/key_guard.h"
+
+namespace velumbra {
+
+// The ids their WM_HOTKEY carries.
+constexpr unsigned kPauseKeyId = 1;
+constexpr unsigned kPinKeyId = 2;
+
+class GuardedKey {
+public:
+    GuardedKey(OwnWindow& window, ProgramRun& run, unsigned id, WindowTimerId releaseTimer);
+
+    unsigned Id() const { return id_; }
+    // With MOD_NOREPEAT where the system takes that flag, else without it;
+    // false when another program holds the key.
+    bool Register(WindowHandle window, const KeyChord& key);
+    // Another key in its place ("/set"): the old one given back, the new
+    // one taken, none where none is named; where the new one cannot be had,
+    // the old one again, and false.
+    bool Change(WindowHandle window, const KeyChord& old, const KeyChord& key);
+    // A WM_HOTKEY of the key: true when it acts, false for a repeat of a
+    // press whose key is still down.
+    bool Pressed();
+    // On the release timer: once the key is up, the next press acts.
+    void LookForRelease();
+    void Release();
+
+private:
+    struct Registration {
+        using Handle = unsigned;
+        static constexpr Handle kNone = 0;
+        ProgramRun* run = nullptr;
+        WindowHandle window = kNoWindow;
+        void Free(unsigned id) const { run->UnregisterHotKey(window, id); }
+    };
+    OwnWindow& window_;
+    ProgramRun& run_;
+    unsigned id_;
+    WindowTimerId releaseTimerId_;
+    unsigned virtualKey_ = 0;
+    KeyGuard guard_;
+    Owner<Registration> registration_;
+    // Runs while the key of the last press is down.
+    Owner<WindowTimer> releaseTimer_;
+};
+
+}  // namespace velumbra

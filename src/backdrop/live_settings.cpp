@@ -1,0 +1,102 @@
+// A later start's command, taken while the backdrop runs: "/set" changes the
+// settings the line names, in the same window, without a flash; "/pause",
+// "/resume" and "/toggle" do what the pause key does.
+#include "backdrop/backdrop.h"
+#include "base/protocol.h"
+#include "rules/privacy.h"
+#include "rules/warnings.h"
+
+namespace velumbra {
+
+namespace {
+
+// Whether the line has a problem a start would name: such a line is refused
+// whole.
+bool HasProblems(Text line, const Options& options) {
+    char nothing = 0;
+    TextWriter nowhere(&nothing, 0);
+    return WriteWarning(nowhere, line, options, BackdropProblems{}, WarningFor::Command);
+}
+
+bool SameKey(const KeyChord& a, const KeyChord& b) {
+    return a.modifiers == b.modifiers && a.virtualKey == b.virtualKey;
+}
+
+}  // namespace
+
+// Never trusted: a line that is not the protocol's, or one a start would
+// name a problem of, changes nothing.
+long Backdrop::OnCommand(const SentData& sent) {
+    Text line;
+    if (!ReadSentLine(sent, line)) return CommandAnswer(kExitLineRefused, kLineRefused);
+    const Options options = ReadOptions(line, &settings_);
+    if (HasProblems(line, options)) return CommandAnswer(kExitLineRefused, kLineRefused);
+    const Command& command = options.command;
+    if (command.set) {
+        const unsigned problems = ApplySettings(options.settings);
+        if (problems != 0) return CommandAnswer(kExitLineRefused, problems);
+    }
+    if (command.pause) SetPaused(true);
+    if (command.resume) SetPaused(false);
+    if (command.toggle) SetPaused(!paused_);
+    return CommandAnswer(kExitOk, 0);
+}
+
+unsigned Backdrop::ApplySettings(const Settings& next) {
+    if (next.keepOutOfCaptures && !keptOutOfCaptures_ && !CanKeepOutOfCaptures(os_.run.Version()))
+        return kShowsInCaptures;
+    const bool pauseKey = !SameKey(next.pauseKey, settings_.pauseKey);
+    if (pauseKey && !pauseKey_.Change(self_, settings_.pauseKey, next.pauseKey))
+        return kPauseKeyTaken;
+    if (!SameKey(next.pinKey, settings_.pinKey) &&
+        !pinKey_.Change(self_, settings_.pinKey, next.pinKey)) {
+        if (pauseKey) pauseKey_.Change(self_, next.pauseKey, settings_.pauseKey);
+        return kPinKeyTaken;
+    }
+    const bool colour = next.hasColour != settings_.hasColour || next.colour != settings_.colour;
+    const bool layering = next.opacityPercent != settings_.opacityPercent ||
+                          next.fadeInMs != settings_.fadeInMs ||
+                          next.fadeOutMs != settings_.fadeOutMs;
+    const bool tray = next.tray != settings_.tray;
+    settings_ = next;
+    // Black where no colour is asked for any more.
+    if (colour) os_.window.SetColour(settings_.hasColour ? settings_.colour : 0);
+    if (layering) ApplyLayering();
+    if (tray) {
+        if (settings_.tray)
+            tray_.Show(paused_);
+        else
+            tray_.Remove();
+    }
+    ApplyPrivacy();
+    follower_.DisplayChanged();
+    PlaceAgain();
+    return 0;
+}
+
+void Backdrop::PlaceAgain() {
+    if (paused_) return;
+    if (!Shown()) {
+        TrackForeground();
+        return;
+    }
+    const WindowHandle foreground = os_.windows.Foreground();
+    const WindowToFollow found = FindWindowToFollow(os_.windows, self_, settings_, foreground,
+                                                    frontClass_.Read(os_.windows, foreground),
+                                                    os_.windows.IsMinimised(foreground), readers_);
+    switch (found.verdict) {
+        case WindowVerdict::Counts:
+            PlaceBehind(found.window);
+            FitWithPins(follower_.ShapeFor(settings_.monitor, found.window));
+            behind_ = found.window;
+            lastBehind_ = found.window;
+            return;
+        case WindowVerdict::LeavesBackdropAsItIs:
+            FitWithPins(follower_.ShapeFor(settings_.monitor, behind_));
+            return;
+        case WindowVerdict::HidesBackdrop:
+        case WindowVerdict::DoesNotCount: Hide(); return;
+    }
+}
+
+}  // namespace velumbra

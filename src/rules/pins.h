@@ -1,0 +1,23 @@
+// "/pin=": the windows pinned lit, cut out of the backdrop where they are.
+// As many as people use at once; past that, the oldest pin gives way.
+#pragma once
+
+#include "base/values.h"
+
+namespace velumbra {
+
+constexpr int kMostPins = 8;
+
+// In the order they were pinned, the oldest first.
+struct Pins {
+    int count = 0;
+    WindowHandle windows[kMostPins];
+};
+
+// The key pressed on a window: pinned, or unpinned where it is pinned; the
+// oldest pin gives way where every place is taken.
+void TogglePin(Pins& pins, WindowHandle window);
+// A pinned window that is gone.
+void DropPin(Pins& pins, int index);
+
+}  // namespace velumbra
