@@ -1,5 +1,5 @@
 // "/opacity=" and "/fade=": the translucent backdrop set up before it ever
-// shows, and the fade in driven by its own timer.
+// shows, and the fades in and out driven by their own timer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "backdrop/fade.h"
+#include "backdrop/guarded_key.h"
 #include "backdrop_fixture.h"
 #include "platform/platform.h"
 
@@ -27,6 +28,28 @@ protected:
             loaded->OnTimer(WindowTimerId::FadeStep);
             if (os.calls.size() > before) alphas.push_back(os.backdropAlpha);
         }
+        return alphas;
+    }
+    // Shown behind the console, its fade in run to the end.
+    void ShownAndFadedIn(const char* line) {
+        os.backdropVisible = false;
+        Load(line);
+        os.foreground = kConsole;
+        loaded->TrackForeground();
+        FadeSteps(16);
+        os.calls.clear();
+    }
+    // Steps of stepMs until the fade out hides it: the alphas, and how long
+    // it took.
+    std::vector<int> FadeOutSteps(unsigned stepMs, unsigned& tookMs) {
+        std::vector<int> alphas;
+        const unsigned start = os.tickCount;
+        for (int step = 0; step < 500 && os.backdropVisible; ++step) {
+            os.tickCount += stepMs;
+            loaded->OnTimer(WindowTimerId::FadeStep);
+            alphas.push_back(os.backdropAlpha);
+        }
+        tookMs = os.tickCount - start;
         return alphas;
     }
 };
@@ -145,6 +168,115 @@ TEST_F(DimAndFadeTest, AHideDuringAFadeEndsItAndTheNextShowStartsAgain) {
         ASSERT_GT(alphas.size(), 2u);
         EXPECT_LT(alphas.front(), 153 / 2);
         EXPECT_EQ(alphas.back(), 153);
+    }
+}
+
+// "/fade=IN,OUT": a hide lets clicks through from its first moment and
+// falls in steps to transparent over OUT ms, then hides; an opaque backdrop
+// takes clicks again once hidden, as it did before.
+TEST_F(DimAndFadeTest, AHideFadesOutLettingClicksThroughThenHides) {
+    struct Row {
+        const char* line;
+        int full;
+        unsigned outMs;
+        std::vector<std::string> afterHide;
+    };
+    const Row rows[] = {
+        {"/fade=100,300", 255, 300, {"MakeLayered(opaque to clicks,0)"}},
+        {"/opacity=60 /fade=100,300", 153, 300, {}},
+        {"/fade=1,2000", 255, 2000, {"MakeLayered(opaque to clicks,0)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.line);
+        ShownAndFadedIn(row.line);
+        os.foreground = kOther;
+        loaded->TrackForeground();
+        EXPECT_EQ(
+            os.CallsStartingWith({"MakeLayered", "StartTimer", "Hide"}),
+            (std::vector<std::string>{"MakeLayered(click-through," + std::to_string(row.full) + ")",
+                                      "StartTimer(2,16)"}));
+        EXPECT_TRUE(os.backdropVisible);
+        // Passes meanwhile leave it fading.
+        os.calls.clear();
+        loaded->TrackForeground();
+        EXPECT_TRUE(Changes().empty());
+        unsigned took = 0;
+        const std::vector<int> alphas = FadeOutSteps(16, took);
+        ASSERT_GT(alphas.size(), 2u);
+        for (std::size_t i = 1; i < alphas.size(); ++i) EXPECT_GE(alphas[i - 1], alphas[i]);
+        EXPECT_LT(alphas.front(), row.full);
+        EXPECT_EQ(alphas.back(), 0);
+        EXPECT_GE(took, row.outMs);
+        EXPECT_LT(took, row.outMs + 16);
+        std::vector<std::string> last = {"StopTimer(2)", "Hide"};
+        last.insert(last.end(), row.afterHide.begin(), row.afterHide.end());
+        EXPECT_EQ(os.CallsStartingWith({"StopTimer", "Hide", "MakeLayered"}), last);
+    }
+}
+
+// A show in the middle of a fade out rises from where it stands, taking
+// clicks again, with no hide first; a hide in the middle of a fade in falls
+// from where that had come to.
+TEST_F(DimAndFadeTest, AFadeThatTurnsBackGoesOnFromWhereItStands) {
+    ShownAndFadedIn("/fade=100,300");
+    os.foreground = kOther;
+    loaded->TrackForeground();
+    for (int step = 0; step < 5; ++step) {
+        os.tickCount += 16;
+        loaded->OnTimer(WindowTimerId::FadeStep);
+    }
+    const int fallenTo = os.backdropAlpha;
+    ASSERT_GT(fallenTo, 0);
+    ASSERT_LT(fallenTo, 255);
+    os.calls.clear();
+    os.foreground = kConsole;
+    loaded->TrackForeground();
+    EXPECT_EQ(
+        os.CallsStartingWith({"Hide", "SetAlpha", "MakeLayered", "ShowWithoutActivation"}),
+        std::vector<std::string>{"MakeLayered(opaque to clicks," + std::to_string(fallenTo) + ")"});
+    os.calls.clear();
+    std::vector<int> alphas = FadeSteps(16);
+    ASSERT_FALSE(alphas.empty());
+    EXPECT_GT(alphas.front(), fallenTo);
+    EXPECT_EQ(alphas.back(), 255);
+
+    // Part of the way in, out again from there.
+    os.backdropVisible = false;
+    Load("/fade=100,300");
+    os.foreground = kConsole;
+    loaded->TrackForeground();
+    os.tickCount += 32;
+    loaded->OnTimer(WindowTimerId::FadeStep);
+    const int roseTo = os.backdropAlpha;
+    ASSERT_GT(roseTo, 0);
+    ASSERT_LT(roseTo, 255);
+    os.calls.clear();
+    os.foreground = kOther;
+    loaded->TrackForeground();
+    EXPECT_EQ(
+        os.CallsStartingWith({"MakeLayered", "Hide"}),
+        std::vector<std::string>{"MakeLayered(click-through," + std::to_string(roseTo) + ")"});
+    unsigned took = 0;
+    alphas = FadeOutSteps(16, took);
+    ASSERT_FALSE(alphas.empty());
+    EXPECT_LT(alphas.front(), roseTo);
+    EXPECT_EQ(alphas.back(), 0);
+}
+
+// The pause, and the backdrop made the active window, still hide at once.
+TEST_F(DimAndFadeTest, APauseAndItsOwnActivationHideAtOnce) {
+    for (bool byPause : {true, false}) {
+        SCOPED_TRACE(byPause ? "the pause key" : "made the active window");
+        ShownAndFadedIn("/fade=100,300 /hotkey=ctrl+alt+b");
+        if (byPause) {
+            loaded->OnHotKey(kPauseKeyId);
+        } else {
+            os.foreground = kBackdrop;
+            loaded->TrackForeground();
+        }
+        EXPECT_EQ(os.CallsStartingWith({"MakeLayered", "StartTimer(2", "Hide"}),
+                  std::vector<std::string>{"Hide"});
+        EXPECT_FALSE(os.backdropVisible);
     }
 }
 

@@ -158,7 +158,9 @@ TEST(WriteWarning, IsOneTextThatFitsASmallScreen) {
         for (std::size_t i = 1; i < lines.size(); ++i) {
             EXPECT_LE(lines[i].size(), kLongestBoxLine) << lines[i];
             // A line that ends in a switch's name would break it from its value.
-            if (!lines[i].empty()) EXPECT_NE(lines[i].back(), '=') << lines[i];
+            if (!lines[i].empty()) {
+                EXPECT_NE(lines[i].back(), '=') << lines[i];
+            }
         }
     }
     for (const char* whole : {"/hotkey=ctrl+q+x is no key", "/monitor=bogus is not",
