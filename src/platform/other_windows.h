@@ -34,9 +34,13 @@ public:
 
     // The full path of the program that owns the window, copied into
     // buffer, zero-terminated; the count copied, 0 where the process cannot
-    // be opened or its path read (the functions that read it are looked up
-    // at run time).
-    virtual int ProgramPath(WindowHandle window, char* buffer, int bufferSize) = 0;
+    // be opened or its path read; kNoSuchCall where the system lacks the
+    // way asked for: by the process's image name, as Vista and later read
+    // it, or from its modules, as the systems before do (the process-status
+    // library). The functions of both are looked up at run time.
+    enum class PathWay { ImageName, Modules };
+    virtual int ProgramPath(WindowHandle window, PathWay way, char* buffer, int bufferSize) = 0;
+    static constexpr int kNoSuchCall = -1;
     // Where the window is on the screen; false where it cannot be read.
     virtual bool WindowArea(WindowHandle window, ScreenArea& area) = 0;
     // One look at a pinned window: gone, minimised, or shown, and then where.

@@ -12,7 +12,10 @@ Text ProgramNameReader::Read(OtherWindows& windows, WindowHandle window) {
     oldest_ = (oldest_ + 1) % kKept;
     entry.window = window;
     entry.name = Text{};
-    int copied = windows.ProgramPath(window, entry.path, kBufferSize);
+    using Way = OtherWindows::PathWay;
+    int copied = windows.ProgramPath(window, Way::ImageName, entry.path, kBufferSize);
+    if (copied == OtherWindows::kNoSuchCall)
+        copied = windows.ProgramPath(window, Way::Modules, entry.path, kBufferSize);
     if (copied <= 0) return entry.name;
     if (copied > kBufferSize) copied = kBufferSize;
     entry.name = ProgramFileName(Text{entry.path, static_cast<std::size_t>(copied)});

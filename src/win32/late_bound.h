@@ -45,6 +45,8 @@ public:
         std::memcpy(&function, &address, sizeof function);
         return function;
     }
+    // Whether the system has it.
+    bool Has(LateFunction which) { return Address(which) != nullptr; }
 
 private:
     static constexpr std::size_t kFunctions = static_cast<std::size_t>(LateFunction::Count);

@@ -36,6 +36,14 @@ BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT area, LPARAM found) {
     return TRUE;
 }
 
+// The process that made the window, opened for access; none where it
+// cannot be.
+HANDLE ProcessOf(WindowHandle window, DWORD access) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(ToHwnd(window), &id);
+    return id == 0 ? nullptr : OpenProcess(access, FALSE, id);
+}
+
 }  // namespace
 
 WindowHandle Win32OtherWindows::Foreground() { return FromHwnd(GetForegroundWindow()); }
@@ -88,25 +96,25 @@ ScreenArea Win32OtherWindows::VirtualScreen() {
                       GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-int Win32OtherWindows::ProgramPath(WindowHandle window, char* buffer, int bufferSize) {
-    DWORD id = 0;
-    GetWindowThreadProcessId(ToHwnd(window), &id);
-    if (id == 0) return 0;
-    const auto query =
-        late_.Get<QueryFullProcessImageNameFunction>(LateFunction::QueryFullProcessImageName);
-    OwnedKernelHandle process(OpenProcess(
-        query != nullptr ? kQueryLimitedInformation : PROCESS_QUERY_INFORMATION | PROCESS_VM_READ,
-        FALSE, id));
+int Win32OtherWindows::ProgramPath(WindowHandle window, PathWay way, char* buffer, int bufferSize) {
+    // Only the way asked for is looked up: the older one loads a library.
+    const bool byName = way == PathWay::ImageName;
+    if (!late_.Has(byName ? LateFunction::QueryFullProcessImageName
+                          : LateFunction::GetModuleFileNameEx))
+        return kNoSuchCall;
+    const OwnedKernelHandle process(ProcessOf(
+        window, byName ? kQueryLimitedInformation : PROCESS_QUERY_INFORMATION | PROCESS_VM_READ));
     if (!process.Holds()) return 0;
-    if (query != nullptr) {
+    if (byName) {
         DWORD size = static_cast<DWORD>(bufferSize);
-        return query(process.Get(), 0, buffer, &size) ? static_cast<int>(size) : 0;
+        return late_.Get<QueryFullProcessImageNameFunction>(
+                   LateFunction::QueryFullProcessImageName)(process.Get(), 0, buffer, &size)
+                   ? static_cast<int>(size)
+                   : 0;
     }
-    const auto moduleFileName =
-        late_.Get<GetModuleFileNameExFunction>(LateFunction::GetModuleFileNameEx);
-    if (moduleFileName == nullptr) return 0;
     return static_cast<int>(
-        moduleFileName(process.Get(), nullptr, buffer, static_cast<DWORD>(bufferSize)));
+        late_.Get<GetModuleFileNameExFunction>(LateFunction::GetModuleFileNameEx)(
+            process.Get(), nullptr, buffer, static_cast<DWORD>(bufferSize)));
 }
 
 bool Win32OtherWindows::WindowArea(WindowHandle window, ScreenArea& area) {

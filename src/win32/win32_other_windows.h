@@ -24,7 +24,7 @@ public:
     bool IsDesktop(WindowHandle window) override;
     bool RootOwner(WindowHandle window, WindowHandle& root) override;
     WindowHandle Owner(WindowHandle window) override;
-    int ProgramPath(WindowHandle window, char* buffer, int bufferSize) override;
+    int ProgramPath(WindowHandle window, PathWay way, char* buffer, int bufferSize) override;
     bool WindowArea(WindowHandle window, ScreenArea& area) override;
     WindowLook LookAt(WindowHandle window, ScreenArea& area) override;
     ScreenArea PrimaryScreen() override;

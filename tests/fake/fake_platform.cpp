@@ -283,8 +283,13 @@ WindowHandle FakePlatform::Owner(WindowHandle window) {
     return found == owners.end() ? kNoWindow : found->second;
 }
 
-int FakePlatform::ProgramPath(WindowHandle window, char* buffer, int bufferSize) {
-    Record("ProgramPath(" + Hex(window) + ")");
+// By its image name "ProgramPath(window)"; from its modules
+// "ProgramPath(window) from its modules".
+int FakePlatform::ProgramPath(WindowHandle window, PathWay way, char* buffer, int bufferSize) {
+    const bool byName = way == PathWay::ImageName;
+    Record("ProgramPath(" + Hex(window) + ")" +
+           (byName ? (imagePathFound ? "" : " not found") : " from its modules"));
+    if (byName && !imagePathFound) return kNoSuchCall;
     auto found = programPaths.find(window);
     if (found == programPaths.end()) return 0;
     return CopyOut(found->second, buffer, bufferSize);

@@ -46,7 +46,8 @@ public:
     std::vector<ScreenArea> monitors;  // none: a system of major version 4
     std::map<WindowHandle, ScreenArea> windowAreas;
     std::map<WindowHandle, std::string> programPaths;  // none: its process cannot be read
-    KernelHandle lockHandle = Kernel(0x44);            // none: the lock cannot be made
+    bool imagePathFound = true;  // false: a system before Vista, read through its modules
+    KernelHandle lockHandle = Kernel(0x44);  // none: the lock cannot be made
     WaitResult lockWait = WaitResult::Signalled;
     int messageLoopStatus = 0;
     unsigned tickCount = 1000;
@@ -133,7 +134,7 @@ public:
     bool IsDesktop(WindowHandle window) override;
     bool RootOwner(WindowHandle window, WindowHandle& root) override;
     WindowHandle Owner(WindowHandle window) override;
-    int ProgramPath(WindowHandle window, char* buffer, int bufferSize) override;
+    int ProgramPath(WindowHandle window, PathWay way, char* buffer, int bufferSize) override;
     bool WindowArea(WindowHandle window, ScreenArea& area) override;
     WindowLook LookAt(WindowHandle window, ScreenArea& area) override;
     ScreenArea PrimaryScreen() override;

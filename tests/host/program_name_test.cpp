@@ -71,6 +71,23 @@ TEST_F(ProgramNameTest, ProgramsCountByNameAndAreReadOncePerWindow) {
     EXPECT_FALSE(os.backdropVisible);
 }
 
+// Before Vista the path is read from the process's modules: the names count
+// all the same, each read once, the newer way asked for first.
+TEST_F(ProgramNameTest, BeforeVistaTheNamesAreReadFromTheModules) {
+    os.imagePathFound = false;
+    Load("/class=WindowsTerminal.exe");
+    PassWith(kTerminal);
+    EXPECT_EQ(os.CallsStartingWith({"ProgramPath"}),
+              (std::vector<std::string>{"ProgramPath(0x40) not found",
+                                        "ProgramPath(0x40) from its modules"}));
+    EXPECT_TRUE(os.backdropVisible);
+    PassWith(kEditor);
+    EXPECT_FALSE(os.backdropVisible);
+    PassWith(kTerminal);
+    EXPECT_EQ(os.CountOf("ProgramPath"), 0u);
+    EXPECT_TRUE(os.backdropVisible);
+}
+
 // Switching to and fro between a few windows reads each program once; past
 // the few it keeps, the window read longest ago is read again.
 TEST_F(ProgramNameTest, TheLastFewWindowsAreNotReadAgain) {
