@@ -20,8 +20,9 @@ struct MonitorList {
 };
 
 // The monitor that holds a window: the one with the largest share of it,
-// the first of equals, or where it is on none the nearest one, as
-// MonitorFromWindow's MONITOR_DEFAULTTONEAREST finds it; -1 with no monitors.
+// or where it is on none the nearest one, as MonitorFromWindow's
+// MONITOR_DEFAULTTONEAREST finds it; of equals, shares or nearness, the
+// first listed; -1 with no monitors.
 int MonitorHolding(const MonitorList& monitors, const ScreenArea& window);
 
 // The window's place, and where it covers only parts of it, those parts

@@ -35,12 +35,16 @@ TEST_F(TrackingTest, ReadsTheFourInputsOnceEachAndFirst) {
 // A window's class never changes: read when another window is in front
 // than at the last pass, and again after a read that failed.
 TEST_F(TrackingTest, ReadsTheClassOfTheWindowInFrontOnlyWhenItIsAnotherWindow) {
+    constexpr WindowHandle kReusedSlot = Window(0x10020);
     const struct {
         WindowHandle foreground;
         bool classRead;
     } passes[] = {{kConsole, true}, {kConsole, false},    {kOther, true},
-                  {kConsole, true}, {Window(0x40), true}, {Window(0x40), true}};
-    // 0x40 is gone: its class cannot be read.
+                  {kConsole, true}, {Window(0x40), true}, {Window(0x40), true},
+                  {kConsole, true}, {kReusedSlot, true}};
+    // 0x40 is gone: its class cannot be read. A window whose handle shares
+    // the console's low word is another window.
+    os.classNames[kReusedSlot] = "Notepad";
     for (const auto& pass : passes) {
         SCOPED_TRACE(Hex(pass.foreground));
         os.calls.clear();
