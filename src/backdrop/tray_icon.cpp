@@ -12,8 +12,10 @@ void TrayIcon::Show(bool paused) {
 
 void TrayIcon::ShowAgain(bool paused) {
     if (!icon_.Holds()) return;
-    // The new taskbar holds no icon of ours: nothing to remove.
-    icon_.Release();
+    // A new taskbar holds none of the old icons; where the old one is there
+    // still (the message came, but no new taskbar), it goes first, so that
+    // it is never shown twice nor left behind.
+    icon_.Reset();
     Show(paused);
 }
 

@@ -115,11 +115,13 @@ TEST_F(TrayTest, TheMenuPausesResumesOrClosesAndLeavesItAsItIsWhileOpen) {
               std::vector<std::string>{"RequestClose"});
 }
 
-// Explorer made anew forgets every icon: shown again; at the close, gone.
+// Explorer made anew forgets every icon: shown again, the old one taken
+// away first should it be there still; at the close, gone.
 TEST_F(TrayTest, ComesBackWithTheTaskbarAndGoesAtTheClose) {
     Load("/tray");
     os.DeliverTaskbarCreated();
-    EXPECT_EQ(os.CountOf("ShowTrayIcon(2000,Velumbra)"), 1u);
+    EXPECT_EQ(os.CallsStartingWith({"RemoveTrayIcon", "ShowTrayIcon"}),
+              (std::vector<std::string>{"RemoveTrayIcon", "ShowTrayIcon(2000,Velumbra)"}));
     EXPECT_TRUE(os.trayShown);
     os.calls.clear();
     os.DeliverClose();
