@@ -88,13 +88,17 @@ int GroupActivation(const GroupArguments&) {
     }
     {
         // Another program activates the shown backdrop: hidden at once, well
-        // before the tick that follows.
+        // before the tick that follows, by its activation alone: the pointer
+        // rests on a topmost window of its own, so that no mouse move comes
+        // to the backdrop.
+        StandIn rest("HarnessOther", "Pointer rest", 944, 0, 80, 80, WS_EX_TOPMOST);
         Velumbra velumbra;
         if (StartedOrReported(report, velumbra, "",
                               "activated by another program: velumbra starts")) {
             bool hidden = false;
             long left = 0;
             const int attempts = Arrange([&] {
+                MoveMouse(984, 40);
                 const DWORD tick = SyncToTick(desk, velumbra);
                 if (tick == 0 || BeforeNextTick(tick) < 700) return false;
                 SetForegroundWindow(velumbra.backdrop);

@@ -58,6 +58,28 @@ int GroupPauseKey(const GroupArguments&) {
                 shown && resumed && shownAt > pressedAt,
                 Format("pressed %lu ms after a tick, shown %lu ms after it", pressedAt, shownAt));
 
+            // Let go and pressed again a moment later, as a quick double
+            // press: the release is seen in between, and each press acts.
+            // The last press let go of a while ago, as a hand does (within
+            // the two looks at the key that let it go, a press is a repeat).
+            Pause(300);
+            int quick = 0;
+            bool seenVisible = velumbra.Visible();
+            auto count = [&] {
+                if (velumbra.Visible() != seenVisible) {
+                    ++quick;
+                    seenVisible = !seenVisible;
+                }
+                return false;
+            };
+            PressTheKey();
+            WaitFor(count, 250);
+            PressTheKey();
+            WaitFor(count, 600);
+            report.Check("pressed twice, 250 ms apart: paused, then resumed",
+                         resumed && quick == 2 && velumbra.Visible(),
+                         Format("%d changes of visibility", quick));
+
             // Held down for a second, the key repeats as a keyboard repeats
             // it: one toggle for the whole press, and the next press
             // toggles again. Each toggle shows in the backdrop's visibility,

@@ -55,6 +55,24 @@ int GroupTopmost(const GroupArguments&) {
                 "below it and the topmost taskbar",
                 attempts != 0 && placed, detail);
 
+            // Made topmost by another program while the topmost console is
+            // in front: stepped out of the topmost band again, below it.
+            SetWindowPos(velumbra.backdrop, HWND_TOPMOST, 0, 0, 0, 0,
+                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            const bool madeTopmost = IsTopmost(velumbra.backdrop);
+            velumbra.Pass();
+            const bool stepsOut = WaitFor(
+                [&] {
+                    return AmongOrdinary(velumbra, {pinned.hwnd(), taskbar.hwnd()},
+                                         {desk.console.hwnd(), desk.other.hwnd()}, &detail);
+                },
+                2000);
+            report.Check(
+                "a topmost console in front, the backdrop made topmost by another program: "
+                "back at the top of the ordinary windows, below the console",
+                placed && madeTopmost && stepsOut && GetForegroundWindow() == pinned.hwnd(),
+                detail);
+
             // An ordinary console next: the backdrop, shown still, is not
             // placed again, and lies below it.
             const bool inFront = desk.console.Activate();

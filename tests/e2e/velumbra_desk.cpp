@@ -332,13 +332,13 @@ bool SaveScreenshot(const std::string& unixPath, const char* raiseTitle, DWORD* 
     return saved;
 }
 
-void ClickAt(int x, int y) {
+void ClickAt(int x, int y, bool right) {
     MoveMouse(x, y);
     INPUT input[2]{};
     input[0].type = INPUT_MOUSE;
-    input[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    input[0].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
     input[1] = input[0];
-    input[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    input[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
     SendInput(2, input, sizeof input[0]);
 }
 

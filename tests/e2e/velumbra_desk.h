@@ -188,7 +188,7 @@ struct RealConsole {
 // lies behind); true once the file is written whole.
 bool SaveScreenshot(const std::string& unixPath, const char* raiseTitle, DWORD* bytes);
 
-// Clicks the left mouse button at a point of the screen.
-void ClickAt(int x, int y);
+// Clicks the left mouse button (or the right) at a point of the screen.
+void ClickAt(int x, int y, bool right = false);
 
 }  // namespace e2e

@@ -6,7 +6,7 @@
 # work area smaller than the primary monitor. The screens keep what is set on
 # them (-noreset) when the last program leaves.
 #   wine-env.sh start STATE_DIR             wine-env.sh stop STATE_DIR
-#   wine-env.sh start-monitors STATE_DIR PREFIX_TO_COPY
+#   wine-env.sh start-monitors STATE_DIR PREFIX_TO_COPY [three]
 set -euo pipefail
 
 action=$1
@@ -75,19 +75,27 @@ stop_server() {
 }
 
 # Two heads, as Wine sees them: (0,0)-(1024,768), primary, with the work area
-# (0,0)-(1024,700), and (1024,0)-(1824,600).
+# (0,0)-(1024,700), and (1024,0)-(1824,600). With "three": (-1024,0)-(0,768),
+# left of the primary, (0,0)-(800,600), primary (Wine's PrimaryMonitor takes
+# the second head, and (0,0) is where that begins), and (800,0)-(1440,480).
 start_monitors() {
-    local source_prefix=$1
+    local source_prefix=$1 layout=${2:-two}
     if ! { [ -f "$state/xephyr.pid" ] && kill -0 "$(cat "$state/xephyr.pid")" 2>/dev/null; }; then
         stop_server xephyr
         stop_server host-xvfb
-        start_server host-xvfb Xvfb -screen 0 2000x1000x24
-        DISPLAY=":$(cat "$state/host-xvfb.display")" \
-            start_server xephyr Xephyr +xinerama -screen 1024x768 -screen 800x600
-        # A work area smaller than the primary monitor, as under a taskbar,
-        # read by Wine when its server starts on this display.
-        DISPLAY=":$(cat "$state/xephyr.display")" \
-            xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1824, 700"
+        if [ "$layout" = three ]; then
+            start_server host-xvfb Xvfb -screen 0 2600x1000x24
+            DISPLAY=":$(cat "$state/host-xvfb.display")" start_server xephyr Xephyr +xinerama \
+                -screen 1024x768 -screen 800x600 -screen 640x480
+        else
+            start_server host-xvfb Xvfb -screen 0 2000x1000x24
+            DISPLAY=":$(cat "$state/host-xvfb.display")" \
+                start_server xephyr Xephyr +xinerama -screen 1024x768 -screen 800x600
+            # A work area smaller than the primary monitor, as under a
+            # taskbar, read by Wine when its server starts on this display.
+            DISPLAY=":$(cat "$state/xephyr.display")" \
+                xprop -root -f _NET_WORKAREA 32c -set _NET_WORKAREA "0, 0, 1824, 700"
+        fi
     fi
     cp "$state/xephyr.display" "$state/display"
     export DISPLAY=":$(cat "$state/display")"
@@ -101,8 +109,12 @@ start_monitors() {
             wineserver -w
             wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
         fi
-        # Xvfb's RandR shows one screen only; Xinerama shows Xephyr's two.
+        # Xvfb's RandR shows one screen only; Xinerama shows Xephyr's heads.
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v UseXRandR /t REG_SZ /d N /f >/dev/null 2>&1
+        if [ "$layout" = three ]; then
+            wine reg add 'HKCU\Software\Wine\X11 Driver' /v PrimaryMonitor /t REG_SZ /d 1 /f \
+                >/dev/null 2>&1
+        fi
         wineserver -w
         touch "$WINEPREFIX/.velumbra-ready"
     fi
@@ -114,7 +126,7 @@ case $action in
         make_prefix
         ;;
     start-monitors)
-        start_monitors "$3"
+        start_monitors "$3" "${4:-two}"
         ;;
     stop-monitors)
         if [ -d "$WINEPREFIX" ] && [ -f "$state/display" ]; then
@@ -134,7 +146,7 @@ case $action in
         fi
         ;;
     *)
-        echo "usage: $0 start|stop|stop-monitors STATE_DIR, or start-monitors STATE_DIR PREFIX" >&2
+        echo "usage: $0 start|stop|stop-monitors STATE_DIR, or start-monitors STATE_DIR PREFIX [three]" >&2
         exit 2
         ;;
 esac
