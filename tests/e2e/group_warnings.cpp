@@ -29,6 +29,13 @@ int GroupWarnings(const GroupArguments&) {
         {"/color=402010 /terminals", "put /color= last, or quote it."},
         {"/hotkey=ctrl+q+x", "/hotkey=ctrl+q+x is no key"},
         {"/opacity=50 /opacity=70", "/opacity= is given twice: 50 is used, 70 is not."},
+        {"/pin=ctrl+q+x",
+         "/pin=ctrl+q+x is no key (as for /hotkey=): it runs on without a pin "
+         "key."},
+        // Wine cannot keep a window out of captures.
+        {"/private",
+         "/private: this system cannot keep the backdrop out of screen captures: "
+         "it shows in them."},
     };
     for (const Row& row : rows) {
         desk.other.Activate();

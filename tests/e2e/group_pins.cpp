@@ -1,0 +1,134 @@
+// "/pin=": the key pins the window in front; while the backdrop is up behind
+// the console, the pinned window is cut out of it where the window is,
+// following it as it moves; the key on it again unpins it, and a pinned
+// window that closes drops out. No window is raised or moved for it.
+#include "groups.h"
+#include "velumbra_desk.h"
+
+namespace e2e {
+
+namespace {
+
+void PressThePinKey() { PressChord({VK_CONTROL, VK_MENU, 'P'}); }
+
+// The console in front, the backdrop shown behind it.
+bool ShownBehind(Desk& desk, Velumbra& velumbra) {
+    return Arrange([&] {
+               if (!desk.console.Activate()) return false;
+               velumbra.Pass();
+               return velumbra.WaitVisible(true, 2000) &&
+                      GetWindow(desk.console.hwnd(), GW_HWNDNEXT) == velumbra.backdrop;
+           }) > 0;
+}
+
+// The window in front for a press of the pin key.
+bool PinKeyOn(StandIn& window) {
+    if (!window.Activate()) return false;
+    PressThePinKey();
+    Pause(300);
+    return true;
+}
+
+// Lit at the point: cut out of the backdrop's window region there. Read
+// from the region, not the screen: Wine leaves a window it once raised
+// above a window shown later on the X screen, whatever their z-order.
+bool CutAt(HWND backdrop, int x, int y) {
+    RECT place{};
+    GetWindowRect(backdrop, &place);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const bool cut = GetWindowRgn(backdrop, region) != ERROR &&
+                     !PtInRegion(region, x - place.left, y - place.top);
+    DeleteObject(region);
+    return cut;
+}
+
+bool WaitLit(HWND backdrop, int x, int y, bool lit, std::string* seen, DWORD limitMs = 2500) {
+    const bool ok = WaitFor([&] { return CutAt(backdrop, x, y) == lit; }, limitMs);
+    *seen = Format("%s at %d,%d", CutAt(backdrop, x, y) ? "cut out" : "covered", x, y);
+    return ok;
+}
+
+}  // namespace
+
+int GroupPins(const GroupArguments&) {
+    Report report("pins");
+    Desk desk;
+    // Where the other window stands (700,500 250x180), away from the
+    // console; a point inside it, and the screen's probe for the backdrop.
+    const POINT inside{820, 590};
+    {
+        Velumbra velumbra;
+        if (StartedOrReported(report, velumbra, "/pin=ctrl+alt+p /color=ff") && Loaded(velumbra)) {
+            const bool pinned = PinKeyOn(desk.other);
+            const bool shown = ShownBehind(desk, velumbra);
+            std::string seen, probe;
+            report.Check("a pinned window, behind the backdrop, is cut out of it where it is",
+                         pinned && shown &&
+                             WaitLit(velumbra.backdrop, inside.x, inside.y, true, &seen) &&
+                             WaitLit(velumbra.backdrop, kProbeX, kProbeY, false, &probe),
+                         seen + "; " + probe);
+            RECT place{};
+            GetWindowRect(desk.other.hwnd(), &place);
+            const bool behindConsole =
+                GetWindow(desk.console.hwnd(), GW_HWNDNEXT) == velumbra.backdrop;
+            report.Check("the pinned window was neither moved nor made topmost",
+                         behindConsole && !IsTopmost(desk.other.hwnd()) && place.left == 700 &&
+                             place.top == 500,
+                         Format("%s the console; the pinned window at %s",
+                                behindConsole ? "directly behind" : "NOT directly behind",
+                                Describe(place).c_str()));
+
+            // Moved while the backdrop shows: the lit place follows.
+            SetWindowPos(desk.other.hwnd(), nullptr, 100, 560, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            std::string moved, left;
+            report.Check("moved: lit where it is now, the old place covered again",
+                         WaitLit(velumbra.backdrop, 150, 620, true, &moved, 3 * kTick) &&
+                             WaitLit(velumbra.backdrop, inside.x, inside.y, false, &left),
+                         moved + "; " + left);
+            SetWindowPos(desk.other.hwnd(), nullptr, 700, 500, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+            // The key on it again: unpinned.
+            const bool unpinned = PinKeyOn(desk.other);
+            const bool shownAgain = ShownBehind(desk, velumbra);
+            std::string covered;
+            report.Check("the key on it again: unpinned, covered like any other",
+                         unpinned && shownAgain &&
+                             WaitLit(velumbra.backdrop, inside.x, inside.y, false, &covered),
+                         covered);
+
+            // Pinned, then closed: dropped, and its place covered.
+            StandIn soon("HarnessOther", "Closes soon", 420, 560, 200, 150);
+            const bool pinnedSoon = PinKeyOn(soon);
+            ShownBehind(desk, velumbra);
+            std::string lit, after;
+            const bool wasLit = pinnedSoon && WaitLit(velumbra.backdrop, 520, 640, true, &lit);
+            DestroyWindow(soon.hwnd());
+            report.Check("a pinned window that closes: its place covered again",
+                         wasLit && WaitLit(velumbra.backdrop, 520, 640, false, &after, 3 * kTick),
+                         lit + "; " + after);
+        }
+        velumbra.Close();
+    }
+    {
+        // Without the switch the key pins nothing.
+        Velumbra velumbra;
+        if (StartedOrReported(report, velumbra, "/color=ff") && Loaded(velumbra)) {
+            PinKeyOn(desk.other);
+            const bool shown = ShownBehind(desk, velumbra);
+            std::string seen;
+            report.Check("without \"/pin=\" the key pins nothing",
+                         shown && WaitLit(velumbra.backdrop, inside.x, inside.y, false, &seen),
+                         seen);
+        }
+        velumbra.Close();
+    }
+    return report.Finish();
+}
+
+namespace {
+const GroupRegistration registered("pins", "", GroupPins);
+}  // namespace
+
+}  // namespace e2e
