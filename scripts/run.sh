@@ -79,3 +79,5 @@ sleep 0.5
 mkdir -p "$(dirname "$picture")"
 import -window root "$picture"
 echo "the picture: $picture"
+echo "(the console's window was raised for it: Wine draws the backdrop above it on the" \
+    "X screen, though it lies behind it; docs/wine.md says why)"
