@@ -27,7 +27,13 @@ void Fade::BeforeShow() {
 
 void Fade::In() { Start(target_, inMs_, false); }
 
-void Fade::Out() { Start(0, outMs_, true); }
+// Timed from a step ago, and a step longer, so that its first step is
+// taken at once and the last still comes outMs from now.
+bool Fade::Out() {
+    Start(0, outMs_ + kStepMs, true);
+    startedAt_ -= kStepMs;
+    return Step();
+}
 
 void Fade::Start(std::uint8_t to, unsigned durationMs, bool falling) {
     timer_.Reset();

@@ -28,8 +28,9 @@ public:
     void BeforeShow();
     // The steps up begin, timed from now, from where it is.
     void In();
-    // The steps down begin, timed from now, from where it is.
-    void Out();
+    // The steps down begin from where it is, the first at once. True where
+    // that one reached transparent: the window is to be hidden now.
+    bool Out();
     // On the timer: the next step; the last one reaches the end exactly and
     // stops the timer. True once a fade out has reached transparent: the
     // window is to be hidden now.

@@ -104,7 +104,7 @@ void Backdrop::Hide(bool atOnce) {
         // Clicks pass through it from the first step down.
         if (!fade_.FadingOut()) {
             os_.window.MakeLayered(true, fade_.Alpha());
-            fade_.Out();
+            if (fade_.Out()) FadedOut();
         }
         return;
     }

@@ -195,6 +195,9 @@ TEST_F(DimAndFadeTest, AHideFadesOutLettingClicksThroughThenHides) {
             os.CallsStartingWith({"MakeLayered", "StartTimer", "Hide"}),
             (std::vector<std::string>{"MakeLayered(click-through," + std::to_string(row.full) + ")",
                                       "StartTimer(2,16)"}));
+        // Its first step taken at once, not a step's time later.
+        EXPECT_LT(os.backdropAlpha, row.full);
+        EXPECT_GT(os.backdropAlpha, 0);
         EXPECT_TRUE(os.backdropVisible);
         // Passes meanwhile leave it fading.
         os.calls.clear();
@@ -261,6 +264,28 @@ TEST_F(DimAndFadeTest, AFadeThatTurnsBackGoesOnFromWhereItStands) {
     ASSERT_FALSE(alphas.empty());
     EXPECT_LT(alphas.front(), roseTo);
     EXPECT_EQ(alphas.back(), 0);
+}
+
+// A fade out whose first step already reaches transparent (a fade in
+// turned back at its start) hides at once: no transparent window is left
+// shown.
+TEST_F(DimAndFadeTest, AFadeOutWhoseFirstStepEndsItHidesAtOnce) {
+    os.backdropVisible = false;
+    Load("/fade=2000,300");
+    os.foreground = kConsole;
+    loaded->TrackForeground();
+    os.tickCount += 16;
+    loaded->OnTimer(WindowTimerId::FadeStep);
+    ASSERT_GT(os.backdropAlpha, 0);
+    ASSERT_LT(os.backdropAlpha, 12);  // below a first step of 300 ms
+    os.calls.clear();
+    os.foreground = kOther;
+    loaded->TrackForeground();
+    EXPECT_FALSE(os.backdropVisible);
+    // The fade in's timer stopped, the fade out's started and stopped.
+    EXPECT_EQ(
+        os.CallsStartingWith({"StopTimer", "StartTimer", "Hide"}),
+        (std::vector<std::string>{"StopTimer(2)", "StartTimer(2,16)", "StopTimer(2)", "Hide"}));
 }
 
 // The pause, and the backdrop made the active window, still hide at once.
