@@ -136,6 +136,8 @@ void Notifies(Target& target) {
     target.ask = [&target](bool, HWND about) { Notify(target.window, 4, about); };
 }
 
+constexpr int kCrowdedDesk = 1000;
+
 // Start-up: from process creation to the backdrop shown behind the
 // console in front, and a second start that ends at once.
 void StartUp(Bench& bench) {
@@ -163,14 +165,30 @@ void StartUp(Bench& bench) {
     Program running;
     running.Start(bench.velumbra.path, "");
     HWND backdrop = WaitBackdrop(running.Pid(), 5000);
-    for (int i = 0; i < starts && backdrop != nullptr; ++i) {
-        for (Target* target : {&bench.velumbra, &bench.floor}) {
-            Program second;
-            const double started = NowMs();
-            second.Start(target->path, target == &bench.velumbra ? "" : "/end");
-            const double ended = second.WaitExit(5000) ? NowMs() - started : -1;
-            (target == &bench.velumbra ? velumbraSecond : floorSecond).push_back(ended);
+    auto secondStarts = [&](std::vector<double>& velumbra, std::vector<double>& floor) {
+        for (int i = 0; i < starts && backdrop != nullptr; ++i) {
+            for (Target* target : {&bench.velumbra, &bench.floor}) {
+                Program second;
+                const double started = NowMs();
+                second.Start(target->path, target == &bench.velumbra ? "" : "/end");
+                const double ended = second.WaitExit(5000) ? NowMs() - started : -1;
+                (target == &bench.velumbra ? velumbra : floor).push_back(ended);
+            }
         }
+    };
+    secondStarts(velumbraSecond, floorSecond);
+    // A crowded desk: the windows of another process, whose captions a
+    // search by caption alone would read one by one.
+    std::vector<double> velumbraCrowded, floorCrowded;
+    {
+        RegisterStandInClass("HarnessCrowd");
+        std::vector<HWND> crowd;
+        for (int i = 0; i < kCrowdedDesk; ++i)
+            crowd.push_back(CreateWindowExA(0, "HarnessCrowd", Format("Crowd %d", i).c_str(),
+                                            WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                            GetModuleHandleA(nullptr), nullptr));
+        secondStarts(velumbraCrowded, floorCrowded);
+        for (HWND window : crowd) DestroyWindow(window);
     }
     if (backdrop) PostMessageA(backdrop, WM_CLOSE, 0, 0);
     running.WaitExit(3000);
@@ -186,6 +204,11 @@ void StartUp(Bench& bench) {
             "second start while one runs, to its end, median (%d starts; the floor ends at once)",
             starts),
         bench::Ms(vs.median), bench::Ms(fs.median), Figure{}, Figure{}, 0);
+    const Stats vc = Summarise(velumbraCrowded), fc = Summarise(floorCrowded);
+    bench::RatioRow(Format("second start while one runs, to its end, on a desk of %d more windows, "
+                           "median",
+                           kCrowdedDesk),
+                    bench::Ms(vc.median), bench::Ms(fc.median), Figure{}, Figure{}, 0);
     const int lost = vu.lost + fu.lost + vs.lost + fs.lost;
     if (lost > 0)
         bench::Print({"starts that never came up or ended", Format("%d", vu.lost + vs.lost),
@@ -446,14 +469,18 @@ void PassCalls(Bench& bench) {
     for (const bench::PassCalls& pass : bench::CountPassCalls()) {
         const Figure calls = bench::Count(static_cast<double>(pass.count));
         const Figure floorCalls = bench::Count(kFloorReads);
-        // Covering by monitor, a pass also reads where the window is.
-        const std::size_t most = kFloorReads + (pass.byMonitor ? 1 : 0);
+        // Covering by monitor, a pass also reads where the window is; with
+        // pins, it looks once at each pinned window.
+        const std::size_t most =
+            kFloorReads + (pass.byMonitor ? 1 : 0) + static_cast<std::size_t>(pass.pinned);
         bench::Print({"calls in a tracking pass that changes nothing, " + pass.mode,
                       calls.text + " (" + pass.calls + ")",
                       floorCalls.text + " (Foreground, ClassName, IsMinimised, IsVisible)",
                       bench::RatioText(bench::Ratio(calls, floorCalls)), "", "", "",
-                      pass.byMonitor ? "no change, at most one read more than the floor's"
-                                     : "no change, no more reads than the floor's",
+                      pass.pinned > 0
+                          ? "no change, the floor's reads and one look at each pinned window"
+                      : pass.byMonitor ? "no change, at most one read more than the floor's"
+                                       : "no change, no more reads than the floor's",
                       pass.changes == 0 && pass.count <= most ? "yes" : "no"});
     }
     // What each read costs as Velumbra makes it: of another program's
@@ -530,20 +557,25 @@ double HideOnce(Bench& bench, Target& target) {
 // floor's hide; trials interleaved with the floor's.
 void Dimming(Bench& bench) {
     if (Restart(bench, "/opacity=60")) {
-        std::vector<double> velumbraShow, floorShow;
+        // The second floor beside them: how far the floor's show differs
+        // from itself in the same trials.
+        std::vector<double> velumbraShow, floorShow, twinShow;
         for (int i = 0; i < bench.trials; ++i) {
-            for (Target* target : {&bench.velumbra, &bench.floor}) {
-                (target == &bench.velumbra ? velumbraShow : floorShow)
+            for (Target* target : {&bench.velumbra, &bench.floor, &bench.twin}) {
+                (target == &bench.velumbra ? velumbraShow
+                 : target == &bench.floor  ? floorShow
+                                           : twinShow)
                     .push_back(ShowOnce(bench, *target));
                 HideOnce(bench, *target);
             }
         }
-        const Stats v = Summarise(velumbraShow), f = Summarise(floorShow);
+        const Stats v = Summarise(velumbraShow), f = Summarise(floorShow), t = Summarise(twinShow);
         bench::RatioRow(
             Format("show on notification, /opacity=60, median (%d trials)", bench.trials),
-            bench::Ms(v.median), bench::Ms(f.median), Figure{}, Figure{}, bench::kMedianGoal);
+            bench::Ms(v.median), bench::Ms(f.median), bench::Ms(t.median), Figure{},
+            bench::kMedianGoal);
         bench::RatioRow("show on notification, /opacity=60, p99", bench::Ms(v.p99),
-                        bench::Ms(f.p99), Figure{}, Figure{}, bench::kTailGoal);
+                        bench::Ms(f.p99), bench::Ms(t.p99), Figure{}, bench::kTailGoal);
     }
     constexpr double kFadeMs = 250;
     constexpr double kTwoFramesMs = 33;
@@ -635,57 +667,149 @@ constexpr DWORD kKeyLetGoMs = 150;
 
 // "/hotkey=": from the key press to hidden, and from the next one to
 // shown behind the console again (through the resume's pass), against the
-// floor's hide and show; then the idle cost paused and running.
+// floor's own key (Ctrl+Alt+F) that does the same; then the idle cost
+// paused and running.
 void PauseKey(Bench& bench) {
     if (!Restart(bench, "/hotkey=ctrl+alt+b")) return;
-    auto press = [] { PressChord({VK_CONTROL, VK_MENU, 'B'}); };
-    // The bare window shows and hides in turn on a key of its own: what a key
-    // press costs any window.
-    auto pressBare = [] { PressChord({VK_CONTROL, VK_MENU, 'N'}); };
+    auto press = [](WORD key) { PressChord({VK_CONTROL, VK_MENU, key}); };
+    // The bare window shows and hides in turn on a key of its own (N): what
+    // a key press costs any window.
     std::vector<double> hidden, shown, floorHide, floorShow, bareHide, bareShow;
-    for (int i = 0; i < bench.trials; ++i) {
-        ShowOnce(bench, bench.velumbra);
+    // Hidden, and shown again, by two presses of a program's key.
+    auto twice = [&](Target& target, WORD key, std::vector<double>& hides,
+                     std::vector<double>& shows) {
         double start = NowMs();
-        press();
-        hidden.push_back(TimeUntil([&] { return !Shown(bench.velumbra.window); }, 2000, start));
+        press(key);
+        hides.push_back(TimeUntil([&] { return !Shown(target.window); }, 2000, start));
         // A press counts once the last one's key was seen let go, at two
         // looks 30 ms apart: as a hand does, wait before the next.
         Pause(kKeyLetGoMs);
         start = NowMs();
-        press();
-        shown.push_back(TimeUntil([&] { return Shown(bench.velumbra.window); }, 2000, start));
-        floorShow.push_back(ShowOnce(bench, bench.floor));
-        floorHide.push_back(HideOnce(bench, bench.floor));
+        press(key);
+        shows.push_back(TimeUntil([&] { return Shown(target.window); }, 2000, start));
+    };
+    for (int i = 0; i < bench.trials; ++i) {
+        ShowOnce(bench, bench.velumbra);
+        twice(bench.velumbra, 'B', hidden, shown);
+        ShowOnce(bench, bench.floor);
+        twice(bench.floor, 'F', floorHide, floorShow);
         bench.console.Activate();
-        start = NowMs();
-        pressBare();
+        double start = NowMs();
+        press('N');
         bareShow.push_back(TimeUntil([&] { return Shown(bench.bare.window); }, 2000, start));
         start = NowMs();
-        pressBare();
+        press('N');
         bareHide.push_back(TimeUntil([&] { return !Shown(bench.bare.window); }, 2000, start));
     }
     const Stats h = Summarise(hidden), s = Summarise(shown);
     const Stats fh = Summarise(floorHide), fs = Summarise(floorShow);
     const Stats bh = Summarise(bareHide), bs = Summarise(bareShow);
     bench::RatioRow(Format("/hotkey=: key press to hidden, median (%d trials), against the floor's "
-                           "hide",
+                           "key",
                            bench.trials),
                     bench::Ms(h.median), bench::Ms(fh.median), Figure{}, bench::Ms(bh.median),
                     bench::kMedianGoal);
     bench::RatioRow("/hotkey=: key press to hidden, p99", bench::Ms(h.p99), bench::Ms(fh.p99),
                     Figure{}, bench::Ms(bh.p99), bench::kTailGoal);
-    bench::RatioRow("/hotkey=: key press again to shown, median, against the floor's show",
+    bench::RatioRow("/hotkey=: key press again to shown, median, against the floor's key",
                     bench::Ms(s.median), bench::Ms(fs.median), Figure{}, bench::Ms(bs.median),
                     bench::kMedianGoal);
     bench::RatioRow("/hotkey=: key press again to shown, p99", bench::Ms(s.p99), bench::Ms(fs.p99),
                     Figure{}, bench::Ms(bs.p99), bench::kTailGoal);
     // Paused: the console in front, and the backdrop hidden all the same.
     ShowOnce(bench, bench.velumbra);
-    press();
+    press('B');
     TimeUntil([&] { return !Shown(bench.velumbra.window); }, 2000);
     Idle(bench, "console in front, paused by /hotkey=", AllAre(bench, true));
-    press();
+    press('B');
     Idle(bench, "console in front, backdrop shown, /hotkey=", AllAre(bench, true));
+}
+
+// Changed while it runs. "/set": from the start of a command to its change
+// seen (a new alpha), against a floor's start that ends at once and the
+// floor's show, the least a change sent from another process costs.
+// "/fade=1,250": a hide to its first step out, against the floor's hide.
+// Then the idle cost with "/tray" and with pinned windows.
+void Live(Bench& bench) {
+    if (Restart(bench, "/opacity=60")) {
+        std::vector<double> set, floorStart, floorShow;
+        const int trials = std::min(50, bench.trials);
+        for (int i = 0; i < trials; ++i) {
+            ShowOnce(bench, bench.velumbra);
+            const int opacity = i % 2 ? 60 : 80;
+            const int alpha = 255 * opacity / 100;
+            Program command;
+            double start = NowMs();
+            command.Start(bench.velumbra.path, Format("/set /opacity=%d", opacity));
+            set.push_back(TimeUntil([&] { return LayeredAlpha(bench.velumbra.window) == alpha; },
+                                    5000, start));
+            command.WaitExit(5000);
+            // The floor: a start that ends at once, and a show, each timed.
+            Program end;
+            const double endStart = NowMs();
+            end.Start(bench.floor.path, "/end");
+            floorStart.push_back(end.WaitExit(5000) ? NowMs() - endStart : -1);
+            HideOnce(bench, bench.floor);
+            floorShow.push_back(ShowOnce(bench, bench.floor));
+            HideOnce(bench, bench.floor);
+        }
+        const Stats v = Summarise(set), fs = Summarise(floorStart), fw = Summarise(floorShow);
+        auto sum = [](double a, double b) { return a < 0 || b < 0 ? -1 : a + b; };
+        bench::RatioRow(Format("/set /opacity=: the command's start to the new alpha, median (%d "
+                               "trials), against a floor's start to its end plus its show",
+                               trials),
+                        bench::Ms(v.median), bench::Ms(sum(fs.median, fw.median)), Figure{},
+                        Figure{}, bench::kMedianGoal);
+        bench::RatioRow("/set /opacity=: the command's start to the new alpha, p99",
+                        bench::Ms(v.p99), bench::Ms(sum(fs.p99, fw.p99)), Figure{}, Figure{},
+                        bench::kTailGoal);
+    }
+    if (Restart(bench, "/fade=1,250")) {
+        std::vector<double> firstStep, floorHide;
+        for (int i = 0; i < bench.trials; ++i) {
+            bench.console.Activate();
+            bench.velumbra.ask(true, bench.console.hwnd());
+            TimeUntil(
+                [&] {
+                    return Shown(bench.velumbra.window) &&
+                           LayeredAlpha(bench.velumbra.window) == 255;
+                },
+                2000);
+            bench.other.Activate();
+            const double start = NowMs();
+            bench.velumbra.ask(false, bench.other.hwnd());
+            firstStep.push_back(TimeUntil(
+                [&] {
+                    const int alpha = LayeredAlpha(bench.velumbra.window);
+                    return !Shown(bench.velumbra.window) || (alpha >= 0 && alpha < 255);
+                },
+                2000, start));
+            TimeUntil([&] { return !Shown(bench.velumbra.window); }, 2000);
+            ShowOnce(bench, bench.floor);
+            floorHide.push_back(HideOnce(bench, bench.floor));
+        }
+        const Stats v = Summarise(firstStep), f = Summarise(floorHide);
+        bench::RatioRow(Format("/fade=1,250: hide to the fade's first step, median (%d trials), "
+                               "against the floor's hide",
+                               bench.trials),
+                        bench::Ms(v.median), bench::Ms(f.median), Figure{}, Figure{},
+                        bench::kMedianGoal);
+        bench::RatioRow("/fade=1,250: hide to the fade's first step, p99", bench::Ms(v.p99),
+                        bench::Ms(f.p99), Figure{}, Figure{}, bench::kTailGoal);
+    }
+    IdleWith(bench, "/tray");
+    if (Restart(bench, "/opacity=60 /pin=ctrl+alt+p")) {
+        // Two windows pinned, each pressed on in front and the key let go.
+        StandIn first("HarnessPinOne", "Pinned one", 760, 60, 200, 150);
+        StandIn second("HarnessPinTwo", "Pinned two", 40, 560, 200, 150);
+        for (StandIn* pinned : {&first, &second}) {
+            pinned->Activate();
+            PressChord({VK_CONTROL, VK_MENU, 'P'});
+            Pause(kKeyLetGoMs);
+        }
+        Idle(bench, "console in front, backdrop shown, /pin= with two windows pinned",
+             AllAre(bench, true));
+    }
 }
 
 void WriteSeries(std::FILE* file, const char* title, const Stats& stats) {
@@ -838,6 +962,7 @@ const Section kSections[] = {
     {"dimming", Dimming, true, false},
     {"any-window", AnyWindow, true, false},
     {"pause-key", PauseKey, true, false},
+    {"live", Live, true, false},
     {"monitors", MonitorMoves, false, true},
 };
 

@@ -4,7 +4,8 @@
 // each "SHELLHOOK" notification of a window created or activated (code 1 or
 // 4), makes the four reads of a tracking pass itself and shows itself behind
 // a console in front with the same three calls, or hides. No forms layer, no
-// posted request, no virtual calls.
+// posted request, no virtual calls. Ctrl+Alt+F, where it can have the key,
+// pauses it (hidden) and resumes it (a pass), as Velumbra's pause key does.
 //   bench_floor.exe         the floor
 //   bench_floor.exe /end    ends at once: the least a second start can do
 //
@@ -29,6 +30,7 @@ constexpr bool kPassesOn = FLOOR_STEPS >= 2;
 constexpr const char* kNames[] = {"VelumbraFloor", "VelumbraFloorPosted", "VelumbraFloorPassedOn"};
 
 UINT shellHookMessage;
+bool paused;
 char className[260];
 WNDPROC previousProc;
 
@@ -42,7 +44,7 @@ void Pass(HWND self) {
     const int length = GetClassNameA(foreground, className, sizeof className);
     const bool minimised = IsIconic(foreground) != 0;
     const bool visible = IsWindowVisible(self) != 0;
-    const bool wanted = IsConsole(className, length) && !minimised;
+    const bool wanted = IsConsole(className, length) && !minimised && !paused;
     if (wanted == visible) return;
     if (!wanted) {
         ShowWindow(self, SW_HIDE);
@@ -68,6 +70,11 @@ LRESULT CALLBACK FloorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
             else
                 Pass(window);
         }
+        return 0;
+    }
+    if (message == WM_HOTKEY) {
+        paused = !paused;
+        Pass(window);
         return 0;
     }
     if (message == WM_DESTROY) {
@@ -100,6 +107,8 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
                         GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, instance, nullptr);
     if (window == nullptr) return 1;
     SetTimer(window, 1, 1000, nullptr);
+    // The first floor started has it; another copy goes without.
+    RegisterHotKey(window, 1, MOD_CONTROL | MOD_ALT, 'F');
     // The same registration as Velumbra's, looked up the same way.
     if (FARPROC found = GetProcAddress(GetModuleHandleA("user32.dll"), "RegisterShellHookWindow")) {
         RegisterShellHookWindowFunction registerWindow;

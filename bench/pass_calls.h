@@ -13,6 +13,7 @@ struct PassCalls {
     std::size_t count = 0;
     std::size_t changes = 0;  // calls that change a window
     bool byMonitor = false;   // the mode covers by the monitor of the window in front
+    int pinned = 0;           // windows pinned lit ("/pin="), each looked at once
 };
 
 std::vector<PassCalls> CountPassCalls();

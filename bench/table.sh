@@ -76,6 +76,10 @@ for row in "start with a console in front to shown, median" "second start while 
            "ms into the fade, median" "backdrop shown, /class=*, median" \
            "/class=*: another window in front to directly behind it, median" \
            "key press to hidden, median" "key press again to shown, median" \
+           "on a desk of 1000 more windows, median" \
+           "/set /opacity=: the command's start to the new alpha, median" \
+           "hide to the fade's first step, median" "backdrop shown, /tray, median" \
+           "/pin= with two windows pinned, median" "2 windows pinned" \
            "paused by /hotkey=, median" "backdrop shown, /hotkey=, median" \
            "peak resident memory" "calls in a tracking pass that changes nothing, default" \
            "changes nothing, /terminals" "changes nothing, /monitor=console" \
