@@ -5,15 +5,20 @@
 # console is a terminal of its own class, "WineConsoleClass") and the given
 # switches, on a screen with a compositing manager (so that "/opacity=" can
 # dim), and saves a picture of it. Where no DISPLAY is given, all of it runs
-# on a virtual Xvfb screen.
-#   scripts/run.sh [--picture PNG] [velumbra switches, e.g. /opacity=60 or /color=402010]
+# on a virtual Xvfb screen. With --pin, a second notepad beside the console
+# is pinned lit with "/pin=ctrl+alt+p", the key pressed on it.
+#   scripts/run.sh [--picture PNG] [--pin] [velumbra switches, e.g. /opacity=60 or /color=402010]
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 picture=$root/build/velumbra-screenshot.png
-if [ "${1:-}" = --picture ]; then
-    picture=$(realpath -m "$2")
-    shift 2
-fi
+pin=""
+while [ $# -gt 0 ]; do
+    case $1 in
+        --picture) picture=$(realpath -m "$2"); shift 2 ;;
+        --pin) pin=yes; shift ;;
+        *) break ;;
+    esac
+done
 
 build_preset mingw-i686 velumbra_shipped
 
@@ -60,24 +65,51 @@ wait_window() {  # NAME: the X window whose title holds it
 notepad=$(wait_window "Behind the console")
 xdotool windowsize "$notepad" 700 280 windowmove "$notepad" 160 450
 sleep 0.5
+if [ -n "$pin" ]; then
+    text="$state/Pinned beside the console.txt"
+    printf '%s\r\n' "A window pinned lit." "" "Ctrl+Alt+P on it keeps it lit" \
+        "beside the console; again, and" "it is dimmed with the rest." >"$text"
+    "$run" notepad.exe "Z:${text//\//\\}" &
+    pinned=$(wait_window "Pinned beside the console")
+    xdotool windowsize "$pinned" 300 200 windowmove "$pinned" 700 40
+    sleep 0.5
+fi
 
 # Wine's console for cmd.exe, in front.
 "$run" start cmd.exe
 console=$(wait_window "cmd.exe")
 sleep 1
 
-"$run" build/mingw-i686/velumbra.exe /terminals "$@" &
+pin_switch=()
+[ -n "$pin" ] && pin_switch=(/pin=ctrl+alt+p)
+"$run" build/mingw-i686/velumbra.exe /terminals "${pin_switch[@]}" "$@" &
 # Up at once behind the console; give Wine a moment to draw it, and a fade
 # the time to end.
 sleep 3
+if [ -n "$pin" ]; then
+    # The key pressed on the window in front pins it; the console in front
+    # again, the backdrop leaves it lit.
+    # A click brings each to the front (no window manager here to ask).
+    click_on() {
+        eval "$(xdotool getwindowgeometry --shell "$1")"
+        xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
+        sleep 0.7
+    }
+    click_on "$pinned"
+    xdotool key ctrl+alt+p
+    sleep 0.5
+    click_on "$console"
+    sleep 2
+fi
 
 # Wine draws the backdrop above the console on the X screen, though it lies
-# behind it in Wine's own z-order: raise the console's X window for the
-# picture.
+# behind it in Wine's own z-order, and shows no hole where the backdrop's
+# region leaves a pinned window out: raise their X windows for the picture.
 xdotool windowraise "$console"
+[ -n "$pin" ] && xdotool windowraise "$pinned"
 sleep 0.5
 mkdir -p "$(dirname "$picture")"
 import -window root "$picture"
 echo "the picture: $picture"
-echo "(the console's window was raised for it: Wine draws the backdrop above it on the" \
-    "X screen, though it lies behind it; docs/wine.md says why)"
+echo "(raised for it: the console's window${pin:+ and the pinned one}; Wine draws the backdrop" \
+    "above them on the X screen, though it lies behind them; docs/wine.md says why)"
