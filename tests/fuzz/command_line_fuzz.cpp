@@ -321,5 +321,47 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         RequireListed(settings.exclude, ExpectedClassNames(arguments, nullptr, "/exclude=", true));
         RequireListed(settings.keep, ExpectedClassNames(arguments, nullptr, "/keep=", true));
     }
+    {
+        // The running one's window receives the input as a command, never
+        // trusting it: the bytes as they came (NULs and all), the text
+        // terminated as a start sends it, and that text under another tag.
+        // Only the protocol's terminated text of exactly its size, no longer
+        // than a command line, is read; anything else is refused with 3 and
+        // changes nothing, and so does a line that is read and refused.
+        const std::string terminated = raw + '\0';
+        const struct {
+            std::uintptr_t tag;
+            const char* bytes;
+            std::size_t size;
+        } sends[] = {{velumbra::kCommandTag, reinterpret_cast<const char*>(data), size},
+                     {velumbra::kCommandTag, terminated.data(), terminated.size()},
+                     {velumbra::kCommandTag + 1, terminated.data(), terminated.size()}};
+        for (const auto& send : sends) {
+            FakePlatform os;
+            velumbra::Backdrop backdrop(os.platform());
+            Require(backdrop.Load(velumbra::ReadOptions(velumbra::MakeText("")).settings));
+            os.calls.clear();
+            velumbra::SentData sent;
+            sent.tag = send.tag;
+            sent.bytes = send.bytes;
+            sent.size = send.size;
+            int status = -1;
+            unsigned problems = 0;
+            Require(velumbra::ReadCommandAnswer(backdrop.OnCommand(sent), status, problems));
+            const std::string bytes(send.bytes, send.size);
+            const bool protocols = send.tag == velumbra::kCommandTag && send.size > 0 &&
+                                   send.size <= velumbra::kLongestCommandLine &&
+                                   bytes.find('\0') == send.size - 1;
+            if (!protocols)
+                Require(status == velumbra::kExitLineRefused &&
+                        problems == velumbra::kLineRefused && os.calls.empty());
+            Require(status == velumbra::kExitOk || status == velumbra::kExitLineRefused);
+            if (status == velumbra::kExitLineRefused)
+                Require(os.CallsStartingWith({"PlaceBehind", "Fit", "ShowWithoutActivation", "Hide",
+                                              "SetColour", "MakeLayered", "SetAlpha",
+                                              "RegisterHotKey", "UnregisterHotKey"})
+                            .empty());
+        }
+    }
     return 0;
 }
