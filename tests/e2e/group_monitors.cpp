@@ -20,14 +20,6 @@ const POINT kOnPrimary{5, 5};
 const POINT kOnSecond{1030, 5};
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
-BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    GetMonitorInfoA(monitor, &info);
-    reinterpret_cast<std::vector<MONITORINFO>*>(list)->push_back(info);
-    return TRUE;
-}
-
 // The part of the window its region leaves, on the screen; the whole window
 // where it has no region.
 RECT Covered(HWND window) {
@@ -80,8 +72,7 @@ bool RedExactlyOn(bool primary, bool second, std::string* seen) {
 
 int GroupMonitors(const GroupArguments&) {
     Report report("two monitors");
-    std::vector<MONITORINFO> monitors;
-    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+    const std::vector<MONITORINFO> monitors = Monitors();
     const bool twoHeads = monitors.size() == 2 && EqualRect(&monitors[0].rcMonitor, &kPrimary) &&
                           (monitors[0].dwFlags & MONITORINFOF_PRIMARY) &&
                           EqualRect(&monitors[1].rcMonitor, &kSecond);

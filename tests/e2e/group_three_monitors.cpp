@@ -21,14 +21,6 @@ const POINT kProbes[] = {{-1000, 5}, {5, 5}, {805, 5}};
 const char* const kNames[] = {"left", "primary", "right"};
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
-BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    GetMonitorInfoA(monitor, &info);
-    reinterpret_cast<std::vector<MONITORINFO>*>(list)->push_back(info);
-    return TRUE;
-}
-
 bool Seen(const std::vector<MONITORINFO>& monitors, const RECT& area, bool primary) {
     for (const MONITORINFO& monitor : monitors)
         if (EqualRect(&monitor.rcMonitor, &area) &&
@@ -66,8 +58,7 @@ std::string Monitors(const bool (&red)[3]) {
 
 int GroupThreeMonitors(const GroupArguments&) {
     Report report("three monitors");
-    std::vector<MONITORINFO> monitors;
-    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+    const std::vector<MONITORINFO> monitors = Monitors();
     const bool threeHeads = monitors.size() == 3 && Seen(monitors, kLeft, false) &&
                             Seen(monitors, kPrimary, true) && Seen(monitors, kRight, false);
     report.Check("Wine sees three monitors, one left of the primary", threeHeads,

@@ -334,6 +334,24 @@ void SetWindowsVersion(const char* version) {
 
 void SetWineDebug(const char* channels) { SetEnvironmentVariableA("WINEDEBUG", channels); }
 
+namespace {
+
+BOOL CALLBACK AddMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM list) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoA(monitor, &info);
+    reinterpret_cast<std::vector<MONITORINFO>*>(list)->push_back(info);
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<MONITORINFO> Monitors() {
+    std::vector<MONITORINFO> monitors;
+    EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&monitors));
+    return monitors;
+}
+
 std::string ReadWhole(const std::string& path) {
     std::string text;
     FILE* file = std::fopen(path.c_str(), "rb");

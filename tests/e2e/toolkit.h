@@ -86,6 +86,8 @@ bool CoversScreen(HWND window);
 bool Covers(HWND window, const RECT& area, std::string* seen = nullptr);
 std::string Describe(const RECT& area);
 COLORREF ScreenPixel(int x, int y);
+// The monitors Windows knows now, in its order.
+std::vector<MONITORINFO> Monitors();
 // The alpha of a layered window, read from outside; -1 when it is not one,
 // or when its attributes hold more than an alpha (a colour key).
 int LayeredAlpha(HWND window);
