@@ -94,9 +94,11 @@ int GroupInstance(const GroupArguments&) {
     }
 
     {
-        // A running instance whose thread stops pumping messages.
+        // A running instance whose thread stops pumping messages: once it
+        // answers, so that it holds the start-up lock no more (a start
+        // would wait for that first).
         Velumbra hung;
-        const bool started = hung.Start();
+        const bool started = hung.Start() && Loaded(hung);
         SuspendThread(hung.program.MainThread());
         Program next;
         const DWORD startedAt = GetTickCount();
