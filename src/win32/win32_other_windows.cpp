@@ -124,10 +124,11 @@ bool Win32OtherWindows::WindowArea(WindowHandle window, ScreenArea& area) {
     return true;
 }
 
+// Two reads: a window that is gone has no place, so asking whether it is
+// still a window first would cost a third.
 WindowLook Win32OtherWindows::LookAt(WindowHandle window, ScreenArea& area) {
-    if (!IsWindow(ToHwnd(window))) return WindowLook::Gone;
-    if (IsIconic(ToHwnd(window))) return WindowLook::Minimised;
-    return WindowArea(window, area) ? WindowLook::Shown : WindowLook::Gone;
+    if (!WindowArea(window, area)) return WindowLook::Gone;
+    return IsIconic(ToHwnd(window)) ? WindowLook::Minimised : WindowLook::Shown;
 }
 
 int Win32OtherWindows::Monitors(ScreenArea* areas, int most) {
