@@ -94,6 +94,9 @@ private:
     // place it anew: behind wasBehind, or with none among the ordinary
     // windows.
     void PutBackAmongOrdinaryWindows(WindowHandle wasBehind);
+    // Behind window, in z-order, and fitted to what the mode covers by it:
+    // from now the window it lies behind.
+    void PlaceAndFitBehind(WindowHandle window);
     // Every hide: with "/fade=IN,OUT" fading out, from where it stands and
     // letting clicks through from its first moment, unless at once (the
     // pause, the backdrop itself made the active window); at once, a fade

@@ -85,12 +85,7 @@ void Backdrop::PlaceAgain() {
                                                     frontClass_.Read(os_.windows, foreground),
                                                     os_.windows.IsMinimised(foreground), readers_);
     switch (found.verdict) {
-        case WindowVerdict::Counts:
-            PlaceBehind(found.window);
-            FitWithPins(follower_.ShapeFor(settings_.monitor, found.window));
-            behind_ = found.window;
-            lastBehind_ = found.window;
-            return;
+        case WindowVerdict::Counts: PlaceAndFitBehind(found.window); return;
         case WindowVerdict::LeavesBackdropAsItIs:
             FitWithPins(follower_.ShapeFor(settings_.monitor, behind_));
             return;

@@ -64,8 +64,7 @@ void Backdrop::TrackForeground() {
 // it stands, taking clicks again where it did.
 void Backdrop::ShowBehind(WindowHandle window) {
     const bool fadingOut = fade_.FadingOut();
-    PlaceBehind(window);
-    FitWithPins(follower_.ShapeFor(settings_.monitor, window));
+    PlaceAndFitBehind(window);
     if (fadingOut) {
         os_.window.MakeLayered(settings_.opacityPercent != 0, fade_.Alpha());
     } else {
@@ -73,6 +72,11 @@ void Backdrop::ShowBehind(WindowHandle window) {
         os_.window.ShowWithoutActivation();
     }
     if (fade_.FadesIn()) fade_.In();
+}
+
+void Backdrop::PlaceAndFitBehind(WindowHandle window) {
+    PlaceBehind(window);
+    FitWithPins(follower_.ShapeFor(settings_.monitor, window));
     behind_ = window;
     lastBehind_ = window;
 }

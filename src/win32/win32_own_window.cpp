@@ -29,6 +29,8 @@ constexpr int kInitialHeight = 210;
 constexpr UINT kTrayIconId = 1;
 constexpr UINT kTrayMessage = WM_APP + 1;
 constexpr const char kTaskbarCreatedName[] = "TaskbarCreated";
+// The characters of the first record's tip, its terminator among them.
+constexpr std::size_t kFirstRecordTip = 64;
 // What registers with SHELL32's export by ordinal 181.
 constexpr DWORD kShellHookOrdinalRegister = 1;
 
@@ -242,8 +244,8 @@ bool Win32OwnWindow::NotifyTray(DWORD action, UINT fields, const char* tip) {
         data.hIcon = static_cast<HICON>(LoadImageA(instance_, MAKEINTRESOURCEA(kIconId), IMAGE_ICON,
                                                    GetSystemMetrics(SM_CXSMICON),
                                                    GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    // Cut to the first record's 64 characters, which every shell takes.
-    for (std::size_t i = 0; tip != nullptr && tip[i] != '\0' && i + 1 < 64; ++i)
+    // Cut to the first record's tip, which every shell takes.
+    for (std::size_t i = 0; tip != nullptr && tip[i] != '\0' && i + 1 < kFirstRecordTip; ++i)
         data.szTip[i] = tip[i];
     return notify(action, &data) != 0;
 }

@@ -57,22 +57,6 @@ Watched CommandWatched(const Velumbra& velumbra, const std::string& line) {
     return watched;
 }
 
-bool ShownBehind(Desk& desk, Velumbra& velumbra) {
-    return Arrange([&] {
-               if (!desk.console.Activate()) return false;
-               velumbra.Pass();
-               return velumbra.WaitVisible(true, 2000) &&
-                      BehindAndCovering(desk.console.hwnd(), velumbra.backdrop);
-           }) > 0;
-}
-
-// Whether another program can have the key (ctrl+alt and letter) now.
-bool KeyFree(UINT letter) {
-    if (!RegisterHotKey(nullptr, 9, MOD_CONTROL | MOD_ALT, letter)) return false;
-    UnregisterHotKey(nullptr, 9);
-    return true;
-}
-
 }  // namespace
 
 int GroupCommands(const GroupArguments&) {

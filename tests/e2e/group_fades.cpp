@@ -54,12 +54,9 @@ FadeOut WatchFadeOut(Desk& desk, const Velumbra& velumbra, int full, DWORD limit
 
 // Shown behind the console, its fade in over.
 bool ShownAndFadedIn(Desk& desk, Velumbra& velumbra, int full) {
-    return Arrange([&] {
-               if (!desk.console.Activate()) return false;
-               velumbra.Pass();
-               return velumbra.WaitVisible(true, 2000) &&
-                      WaitFor([&] { return LayeredAlpha(velumbra.backdrop) == full; }, 2000);
-           }) > 0;
+    return ShownBehindConsole(desk, velumbra, [&] {
+        return WaitFor([&] { return LayeredAlpha(velumbra.backdrop) == full; }, 2000);
+    });
 }
 
 }  // namespace

@@ -15,13 +15,6 @@ constexpr const char kKey[] = "/hotkey=ctrl+alt+b";
 
 void PressTheKey() { PressChord({VK_CONTROL, VK_MENU, 'B'}); }
 
-bool ShownBehind(Desk& desk, Velumbra& velumbra) {
-    desk.console.Activate();
-    velumbra.Pass();
-    return velumbra.WaitVisible(true, 2000) &&
-           BehindAndCovering(desk.console.hwnd(), velumbra.backdrop);
-}
-
 }  // namespace
 
 int GroupPauseKey(const GroupArguments&) {
@@ -167,14 +160,13 @@ int GroupPauseKey(const GroupArguments&) {
         // Given back at the close: another process can have it after "/rs".
         Velumbra velumbra;
         const bool started = velumbra.Start(kKey) && Loaded(velumbra);
-        const bool heldMeanwhile = !RegisterHotKey(nullptr, 7, MOD_CONTROL | MOD_ALT, 'B');
+        const bool heldMeanwhile = !KeyFree('B');
         Program remove;
         remove.Start(VelumbraPath(), "/rs");
         DWORD code = 99;
         const bool removed =
             remove.WaitExit(kCloseRequestLimit + 3000, &code) && velumbra.program.WaitExit(3000);
-        const bool free = removed && RegisterHotKey(nullptr, 7, MOD_CONTROL | MOD_ALT, 'B');
-        if (free) UnregisterHotKey(nullptr, 7);
+        const bool free = removed && KeyFree('B');
         report.Check("after \"/rs\" another process can have the key",
                      started && heldMeanwhile && free && code == 0);
     }

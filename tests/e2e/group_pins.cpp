@@ -11,14 +11,11 @@ namespace {
 
 void PressThePinKey() { PressChord({VK_CONTROL, VK_MENU, 'P'}); }
 
-// The console in front, the backdrop shown behind it.
-bool ShownBehind(Desk& desk, Velumbra& velumbra) {
-    return Arrange([&] {
-               if (!desk.console.Activate()) return false;
-               velumbra.Pass();
-               return velumbra.WaitVisible(true, 2000) &&
-                      GetWindow(desk.console.hwnd(), GW_HWNDNEXT) == velumbra.backdrop;
-           }) > 0;
+// The console in front, the backdrop shown directly behind it.
+bool ShownDirectlyBehind(Desk& desk, Velumbra& velumbra) {
+    return ShownBehindConsole(desk, velumbra, [&] {
+        return GetWindow(desk.console.hwnd(), GW_HWNDNEXT) == velumbra.backdrop;
+    });
 }
 
 // The window in front for a press of the pin key.
@@ -60,7 +57,7 @@ int GroupPins(const GroupArguments&) {
         Velumbra velumbra;
         if (StartedOrReported(report, velumbra, "/pin=ctrl+alt+p /color=ff") && Loaded(velumbra)) {
             const bool pinned = PinKeyOn(desk.other);
-            const bool shown = ShownBehind(desk, velumbra);
+            const bool shown = ShownDirectlyBehind(desk, velumbra);
             std::string seen, probe;
             report.Check("a pinned window, behind the backdrop, is cut out of it where it is",
                          pinned && shown &&
@@ -91,7 +88,7 @@ int GroupPins(const GroupArguments&) {
 
             // The key on it again: unpinned.
             const bool unpinned = PinKeyOn(desk.other);
-            const bool shownAgain = ShownBehind(desk, velumbra);
+            const bool shownAgain = ShownDirectlyBehind(desk, velumbra);
             std::string covered;
             report.Check("the key on it again: unpinned, covered like any other",
                          unpinned && shownAgain &&
@@ -101,7 +98,7 @@ int GroupPins(const GroupArguments&) {
             // Pinned, then closed: dropped, and its place covered.
             StandIn soon("HarnessOther", "Closes soon", 420, 560, 200, 150);
             const bool pinnedSoon = PinKeyOn(soon);
-            ShownBehind(desk, velumbra);
+            ShownDirectlyBehind(desk, velumbra);
             std::string lit, after;
             const bool wasLit = pinnedSoon && WaitLit(velumbra.backdrop, 520, 640, true, &lit);
             DestroyWindow(soon.hwnd());
@@ -116,7 +113,7 @@ int GroupPins(const GroupArguments&) {
         Velumbra velumbra;
         if (StartedOrReported(report, velumbra, "/color=ff") && Loaded(velumbra)) {
             PinKeyOn(desk.other);
-            const bool shown = ShownBehind(desk, velumbra);
+            const bool shown = ShownDirectlyBehind(desk, velumbra);
             std::string seen;
             report.Check("without \"/pin=\" the key pins nothing",
                          shown && WaitLit(velumbra.backdrop, inside.x, inside.y, false, &seen),

@@ -99,11 +99,7 @@ int GroupTray(const GroupArguments&) {
             WaitFor([&] { return (icon = NewIcon(before)) != nullptr; }, 3000);
             report.Check("\"/tray\": an icon in the notification area", icon != nullptr,
                          Format("%u icons before", unsigned(before.size())));
-            const bool shown = Arrange([&] {
-                                   if (!desk.console.Activate()) return false;
-                                   velumbra.Pass();
-                                   return velumbra.WaitVisible(true, 2000);
-                               }) > 0;
+            const bool shown = ShownBehindConsole(desk, velumbra);
             if (icon != nullptr) Click(icon);
             const bool paused = shown && velumbra.WaitVisible(false, 2000);
             const bool consoleBack =

@@ -50,6 +50,26 @@ int Arrange(const std::function<bool()>& attempt) {
     return 0;
 }
 
+bool ShownBehindConsole(Desk& desk, Velumbra& velumbra, const std::function<bool()>& also) {
+    return Arrange([&] {
+               if (!desk.console.Activate()) return false;
+               velumbra.Pass();
+               return velumbra.WaitVisible(true, 2000) && (!also || also());
+           }) > 0;
+}
+
+bool ShownBehind(Desk& desk, Velumbra& velumbra) {
+    return ShownBehindConsole(
+        desk, velumbra, [&] { return BehindAndCovering(desk.console.hwnd(), velumbra.backdrop); });
+}
+
+bool KeyFree(UINT letter) {
+    constexpr int kId = 9;
+    if (!RegisterHotKey(nullptr, kId, MOD_CONTROL | MOD_ALT, letter)) return false;
+    UnregisterHotKey(nullptr, kId);
+    return true;
+}
+
 void MoveMouse(int x, int y) {
     INPUT input{};
     input.type = INPUT_MOUSE;

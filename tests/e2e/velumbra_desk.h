@@ -62,6 +62,19 @@ long BeforeNextTick(DWORD tick);
 // none succeeded.
 int Arrange(const std::function<bool()>& attempt);
 
+// The console in front and the backdrop shown behind it, and whatever also
+// waits for where given; arranged again while that fails (Wine hands the
+// activation on with no window in front for a moment). False after every
+// attempt.
+bool ShownBehindConsole(Desk& desk, Velumbra& velumbra,
+                        const std::function<bool()>& also = nullptr);
+
+// ...directly behind it and covering the screen.
+bool ShownBehind(Desk& desk, Velumbra& velumbra);
+
+// Whether another program can have the key (Ctrl+Alt and the letter) now.
+bool KeyFree(UINT letter);
+
 void MoveMouse(int x, int y);
 bool MakeForeground(HWND window);
 

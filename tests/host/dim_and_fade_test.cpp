@@ -30,12 +30,17 @@ protected:
         }
         return alphas;
     }
-    // Shown behind the console, its fade in run to the end.
-    void ShownAndFadedIn(const char* line) {
+    // Loaded with line while hidden, then a pass with the console in front:
+    // its show.
+    void ShownBehindConsole(const char* line) {
         os.backdropVisible = false;
         Load(line);
         os.foreground = kConsole;
         loaded->TrackForeground();
+    }
+    // Shown behind the console, its fade in run to the end.
+    void ShownAndFadedIn(const char* line) {
+        ShownBehindConsole(line);
         FadeSteps(16);
         os.calls.clear();
     }
@@ -88,10 +93,7 @@ TEST_F(DimAndFadeTest, ATranslucentBackdropIsLayeredBeforeItFirstShows) {
         EXPECT_EQ(os.CountOf("ShowWithoutActivation"), 0u);
         EXPECT_FALSE(os.backdropVisible);
     }
-    os.backdropVisible = false;
-    Load("/opacity=60");
-    os.foreground = kConsole;
-    loaded->TrackForeground();
+    ShownBehindConsole("/opacity=60");
     EXPECT_EQ(Changes(), ShowsBehind(kConsole, "0,0,1024,768"));
     EXPECT_TRUE(Layering().empty());
 }
@@ -111,10 +113,7 @@ TEST_F(DimAndFadeTest, EveryShowFadesInFromTransparentToTheTarget) {
                         {"/fade=100", 255, 33}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
-        os.backdropVisible = false;
-        Load(row.line);
-        os.foreground = kConsole;
-        loaded->TrackForeground();
+        ShownBehindConsole(row.line);
         EXPECT_EQ(os.CallsStartingWith(
                       {"PlaceBehind", "Fit", "SetAlpha", "ShowWithoutActivation", "StartTimer"}),
                   (std::vector<std::string>{"PlaceBehind(0x20)", "Fit(0,0,1024,768)", "SetAlpha(0)",
@@ -139,10 +138,7 @@ TEST_F(DimAndFadeTest, EveryShowFadesInFromTransparentToTheTarget) {
 TEST_F(DimAndFadeTest, AHideDuringAFadeEndsItAndTheNextShowStartsAgain) {
     for (bool byMouse : {false, true}) {
         SCOPED_TRACE(byMouse ? "the mouse rule" : "another window in front");
-        os.backdropVisible = false;
-        Load("/opacity=60 /fade=250");
-        os.foreground = kConsole;
-        loaded->TrackForeground();
+        ShownBehindConsole("/opacity=60 /fade=250");
         loaded->OnTimer(WindowTimerId::FadeStep);
         os.calls.clear();
         if (byMouse) {
@@ -244,10 +240,7 @@ TEST_F(DimAndFadeTest, AFadeThatTurnsBackGoesOnFromWhereItStands) {
     EXPECT_EQ(alphas.back(), 255);
 
     // Part of the way in, out again from there.
-    os.backdropVisible = false;
-    Load("/fade=100,300");
-    os.foreground = kConsole;
-    loaded->TrackForeground();
+    ShownBehindConsole("/fade=100,300");
     os.tickCount += 32;
     loaded->OnTimer(WindowTimerId::FadeStep);
     const int roseTo = os.backdropAlpha;
@@ -270,10 +263,7 @@ TEST_F(DimAndFadeTest, AFadeThatTurnsBackGoesOnFromWhereItStands) {
 // turned back at its start) hides at once: no transparent window is left
 // shown.
 TEST_F(DimAndFadeTest, AFadeOutWhoseFirstStepEndsItHidesAtOnce) {
-    os.backdropVisible = false;
-    Load("/fade=2000,300");
-    os.foreground = kConsole;
-    loaded->TrackForeground();
+    ShownBehindConsole("/fade=2000,300");
     os.tickCount += 16;
     loaded->OnTimer(WindowTimerId::FadeStep);
     ASSERT_GT(os.backdropAlpha, 0);
