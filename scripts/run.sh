@@ -111,5 +111,10 @@ sleep 0.5
 mkdir -p "$(dirname "$picture")"
 import -window root "$picture"
 echo "the picture: $picture"
-echo "(raised for it: the console's window${pin:+ and the pinned one}; Wine draws the backdrop" \
-    "above them on the X screen, though it lies behind them; docs/wine.md says why)"
+if [ -n "$pin" ]; then
+    echo "(the console's and the pinned window were raised for it: Wine draws the backdrop" \
+        "above them on the X screen, though it lies behind them; docs/wine.md says why)"
+else
+    echo "(the console's window was raised for it: Wine draws the backdrop above it on the" \
+        "X screen, though it lies behind it; docs/wine.md says why)"
+fi
