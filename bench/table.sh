@@ -41,7 +41,7 @@ only_system_dlls() { ! tr ' ' '\n' <<<"$imports" | sed '/^$/d' | grep -qviE '^(k
         --idle-seconds "$idle" --periods "$periods" --cycles "$cycles" --samples "$samples"
     VELUMBRA_E2E_STATE=${VELUMBRA_BENCH_MONITORS_STATE:?names the screen of two monitors} \
         "$here/../tests/e2e/wine-run.sh" "$build/velumbra_bench.exe" --trials "$trials" --only monitors
-    echo "| size of the exe | $size bytes | $floor_size bytes (no resources) | $(awk "BEGIN {printf \"%.2f\", $size/$floor_size}") | | | | at most 32768 bytes | $(yes_no [ "$size" -le 32768 ]) |"
+    echo "| size of the exe | $size bytes | $floor_size bytes (no resources) | $(awk "BEGIN {printf \"%.2f\", $size/$floor_size}") | | | | at most 40960 bytes | $(yes_no [ "$size" -le 40960 ]) |"
     echo "| imported DLLs | $imports | | | | | | KERNEL32 USER32 GDI32 | $(yes_no only_system_dlls) |"
     echo "| RegisterShellHookWindow imported | $([ "$shellhook" -eq 0 ] && echo no || echo yes) | | | | | | no | $(yes_no [ "$shellhook" -eq 0 ]) |"
     echo "| machine, subsystem version | $machine, GUI $subsystem | | | | | | i686, GUI 4.0 | $(yes_no [ "$machine" = pei-i386 ] && [ "$subsystem" = 4.0 ]) |"

@@ -12,6 +12,14 @@ set(VELUMBRA_MINGW_GCC /usr/lib/gcc/i686-w64-mingw32/12-win32)
 # smallest.
 set(CMAKE_C_COMPILER clang-16)
 set(CMAKE_CXX_COMPILER clang++-16)
+# Its own release's archiver and ranlib, which read its bitcode: another
+# release's on the PATH (Debian 12 has LLVM 14's as llvm-ar) cannot.
+set(CMAKE_AR /usr/bin/llvm-ar-16)
+set(CMAKE_RANLIB /usr/bin/llvm-ranlib-16)
+set(CMAKE_C_COMPILER_AR /usr/bin/llvm-ar-16)
+set(CMAKE_CXX_COMPILER_AR /usr/bin/llvm-ar-16)
+set(CMAKE_C_COMPILER_RANLIB /usr/bin/llvm-ranlib-16)
+set(CMAKE_CXX_COMPILER_RANLIB /usr/bin/llvm-ranlib-16)
 set(CMAKE_C_COMPILER_TARGET i686-w64-windows-gnu)
 set(CMAKE_CXX_COMPILER_TARGET i686-w64-windows-gnu)
 set(CMAKE_SYSROOT /usr/i686-w64-mingw32)

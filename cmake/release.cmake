@@ -3,7 +3,7 @@ cmake_minimum_required(VERSION 3.25)
 # Writes velumbra-VERSION-win32.zip: the exe, the users' README and the
 # licence as Windows text, and beside it the archive's SHA-256 as sha256sum
 # writes it. The same exe gives the same bytes.
-#   cmake -DEXE=... -DSOURCE=... -DVERSION=... -DOUT=... -P release.cmake
+#   cmake -DEXE=... -DSOURCE=... -DVERSION=... -DOUT=... -DPYTHON=... -P release.cmake
 set(name velumbra-${VERSION}-win32)
 set(stage ${OUT}/${name})
 set(archive ${OUT}/${name}.zip)
@@ -22,9 +22,8 @@ endforeach()
 file(REMOVE ${archive})
 # The same contents give the same bytes: libarchive, behind "cmake -E tar",
 # writes each file's access and creation times into the archive.
-find_program(python NAMES python3 REQUIRED)
 execute_process(
-  COMMAND ${python} ${CMAKE_CURRENT_LIST_DIR}/write_zip.py ${archive} ${stage}
+  COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/write_zip.py ${archive} ${stage}
           velumbra.exe README.txt LICENSE.txt
   RESULT_VARIABLE failed)
 if(failed)

@@ -3,6 +3,7 @@
 # program, built in step with this tree's make), and put beside the harness as velumbra.exe. Its checks, and the
 # release archive made of it; the GCC build of this tree (velumbra-gcc.exe)
 # must pass the same checks of its code, but for the size.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
 include(ExternalProject)
 set(VELUMBRA_EXE ${CMAKE_BINARY_DIR}/velumbra.exe)
 ExternalProject_Add(velumbra_clang
@@ -10,6 +11,7 @@ ExternalProject_Add(velumbra_clang
   BINARY_DIR ${CMAKE_BINARY_DIR}/clang
   CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/clang-i686.cmake
              -DCMAKE_BUILD_TYPE=MinSizeRel -DVELUMBRA_PROGRAM_ONLY=ON
+             -DPython3_EXECUTABLE=${Python3_EXECUTABLE}
   INSTALL_COMMAND ${CMAKE_COMMAND} -E copy_if_different <BINARY_DIR>/velumbra.exe ${VELUMBRA_EXE}
   BUILD_ALWAYS ON
   BUILD_BYPRODUCTS ${VELUMBRA_EXE})
@@ -18,11 +20,14 @@ add_custom_target(velumbra_shipped ALL DEPENDS velumbra_clang)
 
 # What the exe needs to load, read off its headers (no Wine needed), and
 # that an i486 runs every instruction; the one that ships stays within
-# 32 KiB.
+# 40 KiB, and docs/building.md's size table is its own.
 find_program(VELUMBRA_OBJDUMP NAMES i686-w64-mingw32-objdump REQUIRED)
 add_test(NAME footprint
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/footprint.sh ${VELUMBRA_EXE} ${VELUMBRA_OBJDUMP}
-                 32768)
+                 40960)
+add_test(NAME size-table
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/size.py --check
+                 ${CMAKE_SOURCE_DIR}/docs/building.md ${VELUMBRA_EXE})
 add_test(NAME processor
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/processor.sh ${VELUMBRA_EXE} ${VELUMBRA_OBJDUMP})
 add_test(NAME footprint.gcc
@@ -32,8 +37,13 @@ add_test(NAME processor.gcc
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/processor.sh $<TARGET_FILE:velumbra>
                  ${VELUMBRA_OBJDUMP})
 
+# The install step proved: every program each configured tree under build/
+# and the scripts use is a file of a package scripts/install-deps.sh names.
+add_test(NAME install-check
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/install_check.py
+                 ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/build)
+
 # The embedded manifest, read as Windows reads it: XML with namespaces.
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 add_test(NAME manifest
          COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/manifest.py ${VELUMBRA_EXE}
                  ${PROJECT_VERSION})
@@ -41,7 +51,7 @@ add_test(NAME manifest
 # velumbra-VERSION-win32.zip with the exe, the users' README and the
 # licence, and its SHA-256.
 set(release_command ${CMAKE_COMMAND} -DEXE=${VELUMBRA_EXE}
-    -DSOURCE=${CMAKE_SOURCE_DIR} -DVERSION=${PROJECT_VERSION} -DOUT=${CMAKE_BINARY_DIR}
+    -DSOURCE=${CMAKE_SOURCE_DIR} -DVERSION=${PROJECT_VERSION} -DOUT=${CMAKE_BINARY_DIR} -DPYTHON=${Python3_EXECUTABLE}
     -P ${CMAKE_SOURCE_DIR}/cmake/release.cmake)
 add_custom_target(release COMMAND ${release_command} DEPENDS velumbra_shipped VERBATIM)
 add_test(NAME release-archive

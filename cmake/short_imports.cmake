@@ -6,7 +6,7 @@
 #   velumbra_short_imports(OUT_VARIABLE kernel32 user32 gdi32)
 function(velumbra_short_imports out)
   find_program(VELUMBRA_NM NAMES i686-w64-mingw32-nm REQUIRED)
-  find_program(VELUMBRA_DLLTOOL NAMES llvm-dlltool llvm-dlltool-14 REQUIRED)
+  find_program(VELUMBRA_DLLTOOL NAMES llvm-dlltool-16 REQUIRED)
   set(libraries)
   foreach(dll ${ARGN})
     find_library(system_${dll} NAMES ${dll} REQUIRED)

@@ -1,20 +1,33 @@
 #!/usr/bin/env bash
 # Installs what building and testing Velumbra needs on Debian 12, when it is
-# missing: CMake, Python (for the release archive), clang-format (the
-# layout check), clang 16 and its lld (velumbra.exe as it ships), clang
-# (the second compiler on Linux and the fuzzer), GoogleTest, MinGW-w64 (i686), Wine with wine32:i386, Xvfb,
-# Xephyr (two monitors for the tests), xprop (a work area for them),
-# xcompmgr (translucency), for the screenshots xdotool and ImageMagick, and
-# gnuplot for the benchmark's picture. As root it uses apt-get; otherwise it
-# says what to install.
+# missing: each package that holds a program the build or the tests call,
+# named by release, so that no other release's tool on the PATH stands in
+# (tests/install_check.py proves it of every configured tree). As root it
+# uses apt-get; otherwise it says what to install.
+#   scripts/install-deps.sh [--list]   (--list: print the packages, install nothing)
 set -euo pipefail
 
-packages=(cmake g++ python3 clang clang-format lld libclang-rt-14-dev clang-16 lld-16 googletest
-          libgtest-dev
-          libgmock-dev
-          g++-mingw-w64-i686 binutils-mingw-w64-i686 g++-mingw-w64-x86-64
-          wine wine32:i386 wine64 xvfb xauth xserver-xephyr x11-utils xcompmgr xdotool imagemagick
-          gnuplot-nox)
+packages=(
+    cmake
+    python3 python3.11-minimal             # the release archive, the help's packer, the checks
+    g++ g++-12 gcc-12 binutils-x86-64-linux-gnu  # the Linux side and its unit tests
+    clang-14 llvm-14 lld-14 libclang-rt-14-dev   # the second compiler on Linux, the fuzzer
+    clang-format-14                        # the layout check
+    googletest libgtest-dev libgmock-dev
+    clang-16 lld-16 llvm-16                # velumbra.exe as it ships: compiler, linker, archiver
+    g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32 binutils-mingw-w64-i686  # the harness, GCC's exe
+    g++-mingw-w64-x86-64-win32 gcc-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64  # 64-bit clean
+    wine libwine wine32:i386 wine64        # the tests under Wine
+    xvfb xserver-xephyr x11-utils xcompmgr  # their screens: one, more monitors, translucency
+    xdotool imagemagick-6.q16              # keys held, windows raised, pictures
+    gnuplot-nox                            # the benchmark's picture
+)
+
+# --list: the packages, one line, and nothing else (the install check reads it).
+if [ "${1:-}" = --list ]; then
+    echo "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

@@ -6,21 +6,36 @@
 # switches, on a screen with a compositing manager (so that "/opacity=" can
 # dim), and saves a picture of it. Where no DISPLAY is given, all of it runs
 # on a virtual Xvfb screen. With --pin, a second notepad beside the console
-# is pinned lit with "/pin=ctrl+alt+p", the key pressed on it.
-#   scripts/run.sh [--picture PNG] [--pin] [velumbra switches, e.g. /opacity=60 or /color=402010]
+# is pinned lit with "/pin=ctrl+alt+p", the key pressed on it. Before the
+# picture is saved, what it is to show is checked from outside (the
+# backdrop behind the console, the window behind it covered, the pinned one
+# cut out); then the picture itself, at those windows' places. Any of it
+# missing fails, saying which.
+usage() {
+    cat <<'USAGE'
+usage: scripts/run.sh [--picture PNG] [--pin] [VELUMBRA SWITCHES...]
+  Runs velumbra.exe under Wine behind Wine's own console, with a notepad
+  window behind it, and saves a picture (build/velumbra-screenshot.png).
+  --picture PNG  save the picture there instead
+  --pin          a second notepad beside the console, pinned lit (/pin=ctrl+alt+p)
+  SWITCHES       velumbra's own, e.g. /opacity=60 or /color=402010
+USAGE
+}
 set -euo pipefail
-source "$(dirname "$0")/lib.sh"
-picture=$root/build/velumbra-screenshot.png
+picture=""
 pin=""
 while [ $# -gt 0 ]; do
     case $1 in
+        --help | -h) usage; exit 0 ;;
         --picture) picture=$(realpath -m "$2"); shift 2 ;;
         --pin) pin=yes; shift ;;
         *) break ;;
     esac
 done
+source "$(dirname "$0")/lib.sh"
+[ -n "$picture" ] || picture=$root/build/velumbra-screenshot.png
 
-build_preset mingw-i686 velumbra_shipped
+build_preset mingw-i686 velumbra_shipped velumbra_e2e
 
 state=$root/build/run-state
 if [ -n "${DISPLAY:-}" ]; then
@@ -75,8 +90,9 @@ if [ -n "$pin" ]; then
     sleep 0.5
 fi
 
-# Wine's console for cmd.exe, in front.
-"$run" start cmd.exe
+# Wine's console for cmd.exe, in front, in a folder that says nothing of
+# this machine.
+"$run" start /d 'C:\' cmd.exe
 console=$(wait_window "cmd.exe")
 sleep 1
 
@@ -102,6 +118,15 @@ if [ -n "$pin" ]; then
     sleep 2
 fi
 
+# What the picture is to show, seen from outside first.
+pinned_caption=()
+[ -n "$pin" ] && pinned_caption=("Pinned beside the console")
+if ! "$run" build/mingw-i686/velumbra_e2e.exe --check-desk WineConsoleClass \
+    "Behind the console" "${pinned_caption[@]}"; then
+    echo "run.sh: the desk is not as the picture's caption says (above); no picture saved" >&2
+    exit 1
+fi
+
 # Wine draws the backdrop above the console on the X screen, though it lies
 # behind it in Wine's own z-order, and shows no hole where the backdrop's
 # region leaves a pinned window out: raise their X windows for the picture.
@@ -110,6 +135,29 @@ xdotool windowraise "$console"
 sleep 0.5
 mkdir -p "$(dirname "$picture")"
 import -window root "$picture"
+
+# The picture itself: the notepad behind the console covered (its white
+# page dimmed or painted over), and the pinned one white.
+pixel() {  # X Y: "R,G,B" of the picture there
+    /usr/bin/convert "$picture" -format '%[fx:int(255*p{'"$1,$2"'}.r)],%[fx:int(255*p{'"$1,$2"'}.g)],%[fx:int(255*p{'"$1,$2"'}.b)]' info:
+}
+centre() {  # X window: "X Y" of its middle
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    echo $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+}
+covered=$(pixel $(centre "$notepad"))
+if [ "$covered" = 255,255,255 ]; then
+    echo "run.sh: in the picture the window behind the console is not covered (white at its" \
+        "middle)" >&2
+    exit 1
+fi
+if [ -n "$pin" ]; then
+    lit=$(pixel $(centre "$pinned"))
+    if [ "$lit" != 255,255,255 ]; then
+        echo "run.sh: in the picture the pinned window is not lit ($lit at its middle)" >&2
+        exit 1
+    fi
+fi
 echo "the picture: $picture"
 if [ -n "$pin" ]; then
     echo "(the console's and the pinned window were raised for it: Wine draws the backdrop" \

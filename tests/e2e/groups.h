@@ -40,5 +40,11 @@ int HelperDecoy(const char* className);
 int HelperHoldLock();
 int HelperAbandonLock();
 int HelperHoldHotKey();
+// What scripts/run.sh's picture shows, checked from outside: the backdrop
+// shown behind the console, the window behind it covered (dimmed or painted
+// over), and a pinned window, where given, cut out. Prints each check;
+// status 1 where one fails.
+int HelperCheckDesk(const char* consoleClass, const char* coveredCaption,
+                    const char* pinnedCaption);
 
 }  // namespace e2e

@@ -15,6 +15,8 @@
 //   velumbra_e2e.exe --hold-lock       a helper: holds the start-up lock and never lets go
 //   velumbra_e2e.exe --abandon-lock    a helper: takes the start-up lock and dies with it
 //   velumbra_e2e.exe --hold-hotkey     a helper: holds the key ctrl+alt+b
+//   velumbra_e2e.exe --check-desk CONSOLE_CLASS COVERED_CAPTION [PINNED_CAPTION]
+//                                      checks what scripts/run.sh's picture shows
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -56,6 +58,8 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--hold-lock") == 0) return HelperHoldLock();
     if (argc >= 2 && std::strcmp(argv[1], "--abandon-lock") == 0) return HelperAbandonLock();
     if (argc >= 2 && std::strcmp(argv[1], "--hold-hotkey") == 0) return HelperHoldHotKey();
+    if (argc >= 4 && std::strcmp(argv[1], "--check-desk") == 0)
+        return HelperCheckDesk(argv[2], argv[3], argc >= 5 ? argv[4] : nullptr);
     const std::string name = argc >= 2 ? argv[1] : "";
     for (const Group& group : RegisteredGroups()) {
         if (name != group.name) continue;

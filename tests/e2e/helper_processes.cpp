@@ -1,4 +1,5 @@
 // Helpers the groups start as processes of their own.
+#include <cstdio>
 #include <cstring>
 
 #include "groups.h"
@@ -96,6 +97,79 @@ int HelperAbandonLock() {
     HANDLE lock = CreateMutexA(nullptr, FALSE, kStartupLockName);
     if (lock == nullptr || WaitForSingleObject(lock, INFINITE) == WAIT_FAILED) return 1;
     ExitProcess(0);
+}
+
+namespace {
+
+struct CaptionLook {
+    const char* part;
+    HWND found;
+};
+
+BOOL CALLBACK LookAtCaption(HWND window, LPARAM data) {
+    auto* look = reinterpret_cast<CaptionLook*>(data);
+    char caption[256] = "";
+    GetWindowTextA(window, caption, sizeof caption);
+    if (!IsWindowVisible(window) || std::strstr(caption, look->part) == nullptr) return TRUE;
+    look->found = window;
+    return FALSE;
+}
+
+// A shown top-level window whose caption holds that text.
+HWND WindowCaptioned(const char* part) {
+    CaptionLook look{part, nullptr};
+    EnumWindows(&LookAtCaption, reinterpret_cast<LPARAM>(&look));
+    return look.found;
+}
+
+// Whether the point of the screen is cut out of the window's region.
+bool CutOut(HWND window, POINT at) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const bool cut = GetWindowRgn(window, region) != ERROR &&
+                     !PtInRegion(region, at.x - place.left, at.y - place.top);
+    DeleteObject(region);
+    return cut;
+}
+
+POINT Centre(HWND window) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    return POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+}
+
+}  // namespace
+
+int HelperCheckDesk(const char* consoleClass, const char* coveredCaption,
+                    const char* pinnedCaption) {
+    int failed = 0;
+    auto check = [&](const char* what, bool ok, const std::string& detail) {
+        std::printf("%s %s%s%s\n", ok ? "ok  " : "FAIL", what, detail.empty() ? "" : ": ",
+                    detail.c_str());
+        if (!ok) ++failed;
+    };
+    HWND backdrop = FindBackdrop();
+    HWND console = FindWindowA(consoleClass, nullptr);
+    HWND covered = WindowCaptioned(coveredCaption);
+    check("the backdrop is shown", backdrop != nullptr && IsWindowVisible(backdrop), "");
+    check("the console is there", console != nullptr, consoleClass);
+    check("the window behind the console is there", covered != nullptr, coveredCaption);
+    if (failed != 0) return 1;
+    check("the backdrop lies behind the console", Above(console, backdrop), "");
+    check("the backdrop covers the screen", CoversScreen(backdrop), "");
+    const int alpha = LayeredAlpha(backdrop);
+    check("the window behind the console lies behind the backdrop", Above(backdrop, covered),
+          alpha > 0 && alpha < 255 ? Format("dimmed, alpha %d", alpha) : "painted over");
+    check("the window behind the console is covered where it is",
+          !CutOut(backdrop, Centre(covered)), "");
+    if (pinnedCaption != nullptr) {
+        HWND pinned = WindowCaptioned(pinnedCaption);
+        check("the pinned window is cut out of the backdrop",
+              pinned != nullptr && CutOut(backdrop, Centre(pinned)), pinnedCaption);
+    }
+    std::fflush(stdout);
+    return failed == 0 ? 0 : 1;
 }
 
 }  // namespace e2e

@@ -363,6 +363,32 @@ std::string ReadWhole(const std::string& path) {
     return text;
 }
 
+namespace {
+
+// This harness's Wine prefix, as each of its processes has it in its Unix
+// environment: the lanes' programs run under prefixes of their own.
+std::string OwnPrefixEntry() {
+    char prefix[MAX_PATH] = "";
+    GetEnvironmentVariableA("WINEPREFIX", prefix, MAX_PATH);
+    return std::string("WINEPREFIX=") + prefix;
+}
+
+bool UnderOwnPrefix(const std::string& dir) {
+    static const std::string entry = OwnPrefixEntry();
+    const std::string environment = ReadWhole(dir + "\\environ");
+    for (std::size_t at = 0; at < environment.size();) {
+        const std::size_t end = environment.find('\0', at);
+        if (environment.compare(at, (end == std::string::npos ? environment.size() : end) - at,
+                                entry) == 0)
+            return true;
+        if (end == std::string::npos) break;
+        at = end + 1;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string UnixProcFor(const char* program) {
     WIN32_FIND_DATAA found;
     HANDLE search = FindFirstFileA("Z:\\proc\\*", &found);
@@ -375,7 +401,7 @@ std::string UnixProcFor(const char* program) {
         std::string commandLine = ReadWhole(dir + "\\cmdline");
         for (char& c : commandLine)
             if (c == '\0') c = ' ';
-        if (commandLine.find(program) != std::string::npos) {
+        if (commandLine.find(program) != std::string::npos && UnderOwnPrefix(dir)) {
             result = dir;
             break;
         }

@@ -122,8 +122,10 @@ std::string ReadWhole(const std::string& path);
 
 // Wine's GetProcessTimes does not answer for another process, so CPU time is
 // read where Linux keeps it, through Wine's Z: drive: the /proc folder of the
-// process whose command line holds the program's full path ("" when none
-// does; the path tells this build's processes from another build's), and the
+// process whose command line holds the program's full path and that runs
+// under this harness's Wine prefix ("" when none does; the path tells this
+// build's processes from another build's, the prefix this lane's from the
+// other lanes'), and the
 // time its threads have been on the CPU, in milliseconds.
 std::string UnixProcFor(const char* program);
 double CpuMs(const std::string& procDir);

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Starts or stops what the Windows-side tests run on: an Xvfb screen on a free
-# display and a Wine prefix made once per build tree; or, for the groups on
-# two monitors, an Xephyr screen with two heads on an Xvfb screen of its own,
-# with a copy of that prefix that reads the monitors through Xinerama, and a
-# work area smaller than the primary monitor. The screens keep what is set on
-# them (-noreset) when the last program leaves.
+# display and a Wine prefix made once per build tree; lanes, each a screen of
+# its own with a copy of that prefix (so a Wine server of its own: its own
+# foreground, keys, windows and mutexes), on which groups run side by side;
+# or, for the groups on two monitors, an Xephyr screen with two heads on an
+# Xvfb screen of its own, with a copy of that prefix that reads the monitors
+# through Xinerama, and a work area smaller than the primary monitor. The
+# screens keep what is set on them (-noreset) when the last program leaves.
 #   wine-env.sh start STATE_DIR             wine-env.sh stop STATE_DIR
+#   wine-env.sh start-lanes STATE_DIR COUNT wine-env.sh stop-lanes STATE_DIR
 #   wine-env.sh start-monitors STATE_DIR PREFIX_TO_COPY [three]
 set -euo pipefail
 
@@ -120,10 +123,64 @@ start_monitors() {
     fi
 }
 
+# Lane I's state: STATE_DIR/lane-I, with its own screen and prefix, copied
+# from the one made in STATE_DIR (its server stopped first, so that the copy
+# is whole). A lane's prefix is kept from one run to the next.
+start_lanes() {
+    local count=$1 base=$state lane starting=()
+    start_screen
+    make_prefix
+    wineserver -k 2>/dev/null || true
+    wineserver -w 2>/dev/null || true
+    for lane in $(seq 0 $((count - 1))); do
+        (
+            state=$base/lane-$lane
+            mkdir -p "$state"
+            export WINEPREFIX="$state/prefix"
+            if [ ! -f "$WINEPREFIX/.velumbra-ready" ]; then
+                rm -rf "$WINEPREFIX"
+                cp -a "$base/prefix" "$WINEPREFIX"
+            fi
+            start_screen
+        ) &
+        starting+=($!)
+    done
+    # Not a plain wait: the screen started above runs on in the background.
+    wait "${starting[@]}"
+    for lane in $(seq 0 $((count - 1))); do
+        [ -s "$base/lane-$lane/display" ] || { echo "lane $lane did not start" >&2; exit 1; }
+    done
+}
+
+stop_lanes() {
+    local base=$state lane
+    for lane in "$base"/lane-*; do
+        [ -d "$lane" ] || continue
+        state=$lane
+        export WINEPREFIX="$state/prefix"
+        if [ -d "$WINEPREFIX" ] && [ -f "$state/display" ]; then
+            DISPLAY=":$(cat "$state/display")" wineserver -k 2>/dev/null || true
+        fi
+        if [ -f "$state/xvfb.pid" ]; then
+            kill "$(cat "$state/xvfb.pid")" 2>/dev/null || true
+            rm -f "$state/xvfb.pid" "$state/display"
+        fi
+    done
+    state=$base
+    export WINEPREFIX="$state/prefix"
+}
+
 case $action in
     start)
         start_screen
         make_prefix
+        ;;
+    start-lanes)
+        start_lanes "$3"
+        ;;
+    stop-lanes)
+        stop_lanes
+        "$0" stop "$state"
         ;;
     start-monitors)
         start_monitors "$3" "${4:-two}"
@@ -146,7 +203,8 @@ case $action in
         fi
         ;;
     *)
-        echo "usage: $0 start|stop|stop-monitors STATE_DIR, or start-monitors STATE_DIR PREFIX [three]" >&2
+        echo "usage: $0 start|stop|stop-lanes|stop-monitors STATE_DIR, start-lanes STATE_DIR COUNT," \
+            "or start-monitors STATE_DIR PREFIX [three]" >&2
         exit 2
         ;;
 esac
