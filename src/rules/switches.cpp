@@ -4,15 +4,22 @@ namespace velumbra {
 
 namespace {
 
-// Every name, in the order of SwitchId, in one string where each is found
-// by where it begins: a pointer each would cost more than the names. Each
-// ends with a terminator; none begins with a digit, so no terminator runs
-// into the name after it.
-constexpr char kNames[] =
-    "/r\0/rs\0/rh\0/close\0/?\0/set\0/pause\0/resume\0/toggle\0/default\0"
-    "/terminals\0/color=\0/class=\0/exclude=\0/keep=\0/monitor=\0"
-    "/opacity=\0/fade=\0/hotkey=\0/pin=\0/tray\0/private\0";
+// The list's names, and its problem texts, each in one string of texts one
+// after another, each ended by a zero: a pointer each would cost more than
+// the names.
+#define VELUMBRA_SWITCH_NAME(id, name, kind, wrong, instead) name "\0"
+constexpr char kNames[] = VELUMBRA_SWITCHES(VELUMBRA_SWITCH_NAME);
+#undef VELUMBRA_SWITCH_NAME
 
+#define VELUMBRA_SWITCH_PROBLEM(id, name, kind, wrong, instead) wrong "\0" instead "\0"
+constexpr char kProblems[] = VELUMBRA_SWITCHES(VELUMBRA_SWITCH_PROBLEM);
+#undef VELUMBRA_SWITCH_PROBLEM
+
+#define VELUMBRA_SWITCH_KIND(id, name, kind, wrong, instead) SwitchValue::kind,
+constexpr SwitchValue kKinds[] = {VELUMBRA_SWITCHES(VELUMBRA_SWITCH_KIND)};
+#undef VELUMBRA_SWITCH_KIND
+
+// Where each name begins in kNames, found at compile time.
 struct NameStarts {
     unsigned char at[kSwitchCount + 1];  // the last: just past the last name
 };
@@ -33,57 +40,20 @@ constexpr NameStarts kNameStarts = FindNameStarts();
 static_assert(sizeof kNames < 256 && kNameStarts.at[kSwitchCount] == sizeof kNames - 1,
               "every switch has its name, and each begins within a byte's reach");
 
-// For each problem from 1 on, what the value is not, then what a start does
-// instead.
-constexpr char kValueProblems[] =
-    " is no colour (BBGGRR in hexadecimal)\0: the backdrop is black.\0"
-    " is not console, all or others\0: it covers the primary screen.\0"
-    " is not 1 to 99\0: the backdrop is opaque.\0"
-    " is not 1 to 2000, or two joined by a comma\0: it shows and hides at once.\0"
-    " is no key (one or more of ctrl, alt, shift and win, then a letter, a digit or F1 to "
-    "F12, joined by +)\0: it runs on without a pause key.\0"
-    " is no key (as for /hotkey=)\0: it runs on without a pin key.\0"
-    "\0: it shows in them.\0";
+std::size_t IndexOf(SwitchId id) { return static_cast<std::size_t>(id); }
 
 }  // namespace
 
-const Switch kSwitches[kSwitchCount] = {
-    {SwitchValue::None, 0},     // /r
-    {SwitchValue::None, 0},     // /rs
-    {SwitchValue::None, 0},     // /rh
-    {SwitchValue::None, 0},     // /close
-    {SwitchValue::None, 0},     // /?
-    {SwitchValue::None, 0},     // /set
-    {SwitchValue::None, 0},     // /pause
-    {SwitchValue::None, 0},     // /resume
-    {SwitchValue::None, 0},     // /toggle
-    {SwitchValue::None, 0},     // /default
-    {SwitchValue::None, 0},     // /terminals
-    {SwitchValue::Colour, 1},   // /color=
-    {SwitchValue::Names, 0},    // /class=
-    {SwitchValue::Names, 0},    // /exclude=
-    {SwitchValue::Names, 0},    // /keep=
-    {SwitchValue::Monitor, 2},  // /monitor=
-    {SwitchValue::Number, 3},   // /opacity=
-    {SwitchValue::Fade, 4},     // /fade=
-    {SwitchValue::Key, 5},      // /hotkey=
-    {SwitchValue::Key, 6},      // /pin=
-    {SwitchValue::None, 0},     // /tray
-    {SwitchValue::None, 7},     // /private
-};
-
-Text WrongValueText(const Switch& known) {
-    return known.problem == 0 ? Text{} : TextAt(kValueProblems, 2u * (known.problem - 1u));
-}
-
-Text InsteadText(const Switch& known) {
-    return known.problem == 0 ? Text{} : TextAt(kValueProblems, 2u * (known.problem - 1u) + 1u);
-}
+SwitchValue ValueOf(SwitchId id) { return kKinds[IndexOf(id)]; }
 
 Text SwitchName(SwitchId id) {
-    const auto i = static_cast<std::size_t>(id);
+    const std::size_t i = IndexOf(id);
     return Text{kNames + kNameStarts.at[i],
                 static_cast<std::size_t>(kNameStarts.at[i + 1] - kNameStarts.at[i] - 1)};
 }
+
+Text WrongValueText(SwitchId id) { return TextAt(kProblems, 2 * IndexOf(id)); }
+
+Text InsteadText(SwitchId id) { return TextAt(kProblems, 2 * IndexOf(id) + 1); }
 
 }  // namespace velumbra

@@ -68,10 +68,11 @@ public:
     void Add(Text part) {
         for (std::size_t i = 0; i < part.size; ++i) Put(part.data[i]);
     }
+    void Add(const char* part) { Add(MakeText(part)); }
     // A word or value, cut short where it is long.
     void Quote(Text part) {
         Add(Text{part.data, part.size < kLongestQuoted ? part.size : kLongestQuoted});
-        if (part.size > kLongestQuoted) Add(MakeText(kCut));
+        if (part.size > kLongestQuoted) Add(kCut);
     }
     // Broken at the last blank that keeps each line within the box's width,
     // the lines after the first indented; a blank is never inside a switch
@@ -110,61 +111,62 @@ bool RunsOn(Text colour) {
     return at < colour.size;
 }
 
-// How each kind of problem is said, in the order of ProblemKind: %w the word,
-// %m the switch it nearly is, %n the switch's name, %v its value as written,
-// %a the value given again, %r what its value is not, %i what a start does
-// instead; [what only a start is told], as for a command refused whole
-// nothing was done instead.
-constexpr char kSaid[] =
-    "%w is not a switch; %m\0"
-    "%n%v%r%i\0"
-    "%n is given twice[: %v is used, %a is not].\0"
-    "%n%v holds an empty name[, which is passed over].\0"
-    "%n%v is held by another program already%i\0"
-    "%n: this system cannot keep the backdrop out of screen captures%i\0";
-
-// One problem as the box says it.
+// One problem as the box says it. A start is told what it does instead; a
+// command refused whole did nothing instead.
 void Describe(Line& line, const Problem& problem, const Options& options, bool forStart) {
-    // A word that holds no switch has none: the first stands in, unused.
-    const SwitchId id = problem.id == SwitchId::Count ? SwitchId{} : problem.id;
-    const Switch& known = SwitchOf(id);
-    const SwitchReading& reading = options.Reading(id);
-    bool told = true;
-    for (const char* at = TextAt(kSaid, static_cast<std::size_t>(problem.kind)).data; *at != '\0';
-         ++at) {
-        if (*at == '[' || *at == ']') {
-            told = *at == ']' || forStart;
-            continue;
-        }
-        if (!told) continue;
-        if (*at != '%') {
-            line.Put(*at);
-            continue;
-        }
+    if (problem.kind == ProblemKind::NotASwitch) {
+        line.Quote(problem.word);
+        line.Add(" is not a switch; ");
         SwitchId nearest = SwitchId::Count;
-        switch (*++at) {
-            case 'w': line.Quote(problem.word); break;
-            case 'm':
-                if (NearestSwitch(problem.word, nearest)) {
-                    line.Add(MakeText("did you mean "));
-                    line.Add(SwitchName(nearest));
-                    line.Put('?');
-                } else {
-                    line.Add(MakeText("velumbra /? lists them."));
-                }
-                break;
-            case 'n': line.Add(SwitchName(id)); break;
-            case 'v': line.Quote(reading.written); break;
-            case 'a': line.Quote(reading.again); break;
-            case 'r': line.Add(WrongValueText(known)); break;
-            case 'i': line.Add(forStart ? InsteadText(known) : MakeText(".")); break;
-            default: break;
+        if (NearestSwitch(problem.word, nearest)) {
+            line.Add("did you mean ");
+            line.Add(SwitchName(nearest));
+            line.Put('?');
+        } else {
+            line.Add("velumbra /? lists them.");
         }
+        return;
     }
-    if (problem.kind == ProblemKind::NotTaken && problem.id == SwitchId::Colour &&
-        RunsOn(reading.written))
-        line.Add(
-            MakeText(" Its value runs to the end of the line: put /color= last, or quote it."));
+    const SwitchId id = problem.id;
+    const SwitchReading& reading = options.Reading(id);
+    const Text instead = forStart ? InsteadText(id) : MakeText(".");
+    line.Add(SwitchName(id));
+    switch (problem.kind) {
+        case ProblemKind::NotTaken:
+            line.Quote(reading.written);
+            line.Add(WrongValueText(id));
+            line.Add(instead);
+            if (id == SwitchId::Colour && RunsOn(reading.written))
+                line.Add(" Its value runs to the end of the line: put /color= last, or quote it.");
+            return;
+        case ProblemKind::GivenTwice:
+            line.Add(" is given twice");
+            if (forStart) {
+                line.Add(": ");
+                line.Quote(reading.written);
+                line.Add(" is used, ");
+                line.Quote(reading.again);
+                line.Add(" is not");
+            }
+            line.Put('.');
+            return;
+        case ProblemKind::EmptyName:
+            line.Quote(reading.written);
+            line.Add(" holds an empty name");
+            if (forStart) line.Add(", which is passed over");
+            line.Put('.');
+            return;
+        case ProblemKind::KeyTaken:
+            line.Quote(reading.written);
+            line.Add(" is held by another program already");
+            line.Add(instead);
+            return;
+        case ProblemKind::ShowsInCaptures:
+            line.Add(": this system cannot keep the backdrop out of screen captures");
+            line.Add(instead);
+            return;
+        case ProblemKind::NotASwitch: return;
+    }
 }
 
 // What the reading and the backdrop found wrong with each switch.
