@@ -32,8 +32,8 @@ struct CoverShape {
     ScreenArea bounds{};
     bool whole = true;
     int partCount = 0;
-    int holeCount = 0;
     ScreenArea parts[kMostMonitors];
+    int holeCount = 0;
     ScreenArea holes[kMostPins];
 };
 

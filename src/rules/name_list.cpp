@@ -1,5 +1,7 @@
 #include "rules/name_list.h"
 
+#include <new>
+
 #include "rules/program_names.h"
 
 namespace velumbra {
@@ -9,24 +11,58 @@ namespace {
 constexpr char kSeparator = ',';
 constexpr const char kAnyWindow[] = "*";
 constexpr std::size_t kLongFrom = 0x7F;
+// A store's first size; it doubles as names come.
+constexpr std::size_t kFirstCapacity = 64;
 
 }  // namespace
 
+NameList::~NameList() { delete[] store_; }
+
+void NameList::Clear() {
+    delete[] store_;
+    store_ = nullptr;
+    size_ = capacity_ = 0;
+    full_ = anyWindow = namesPrograms = false;
+}
+
+// A copy holds the names, in a store of its own as large as they are; where
+// no memory is to be had, none of them, as full.
 NameList& NameList::operator=(const NameList& other) {
     if (this == &other) return *this;
+    Clear();
     anyWindow = other.anyWindow;
     namesPrograms = other.namesPrograms;
     full_ = other.full_;
+    if (other.size_ == 0) return *this;
+    if (!Reserve(other.size_)) {
+        full_ = true;
+        return *this;
+    }
     size_ = other.size_;
     for (std::size_t i = 0; i < size_; ++i) store_[i] = other.store_[i];
     return *this;
 }
 
+bool NameList::Reserve(std::size_t size) {
+    if (size <= capacity_) return true;
+    std::size_t capacity = capacity_ != 0 ? capacity_ : kFirstCapacity;
+    while (capacity < size) capacity *= 2;
+    if (capacity > kMostStored) capacity = kMostStored;
+    char* const store = new (std::nothrow) char[capacity];
+    if (store == nullptr) return false;
+    for (std::size_t i = 0; i < size_; ++i) store[i] = store_[i];
+    delete[] store_;
+    store_ = store;
+    capacity_ = capacity;
+    return true;
+}
+
 bool NameList::AddName(Text name) {
     const bool program = IsProgramName(name);
     const bool longName = name.size >= kLongFrom;
+    const std::size_t size = size_ + name.size + (longName ? 2 : 1);
     // Once one did not fit none is added, so that the list keeps the first.
-    if (full_ || size_ + name.size + (longName ? 2 : 1) > kStore) {
+    if (full_ || size > kMostStored || !Reserve(size)) {
         full_ = true;
         return false;
     }

@@ -1,8 +1,8 @@
 // The names of a list of "/class=", "/exclude=" or "/keep=": window classes,
 // and programs (a name that ends in ".exe"), each with its kind as the
 // reading found it, in the order written. A list keeps every name its line
-// gives it, in a store of its own, so that it outlives the text it was read
-// from (a line "/set" sent).
+// gives it, in a store of its own on the heap, as large as its names need,
+// so that it outlives the text it was read from (a line "/set" sent).
 #pragma once
 
 #include <cstddef>
@@ -25,7 +25,7 @@ public:
     };
 
     NameList() = default;
-    // Copies the names held, not the whole store.
+    ~NameList();
     NameList(const NameList& other) { *this = other; }
     NameList& operator=(const NameList& other);
 
@@ -34,10 +34,10 @@ public:
     // longer than any class name, are passed over (an empty one is told).
     struct Added {
         bool emptyName = false;
-        bool full = false;  // names that did not fit were passed over
+        bool full = false;  // names that did not fit, or found no memory, were passed over
     };
     Added Add(Text list);
-    void Clear() { *this = NameList{}; }
+    void Clear();
 
     bool Empty() const { return size_ == 0; }
     // The next name from position (0: the first), moving it on; false past
@@ -49,20 +49,21 @@ public:
 
 private:
     bool AddName(Text name);
+    // Room for size bytes in all; false where there is none to be had.
+    bool Reserve(std::size_t size);
 
     // Each name as a byte of its kind (the high bit) and length, and a
     // second byte of the length where it is 128 or more, then its text. A
     // line spends a character on each name besides its text (a comma, or
-    // the switch's "="), so every name of one line fits, unless lists run
-    // inside one another ("/class=a/class=b").
-    static constexpr std::size_t kStore = kLongestCommandLine + kLongestCommandLine / 128 + 2;
+    // the switch's "="), so every name of one line fits in kMostStored,
+    // unless lists run inside one another ("/class=a/class=b").
+    static constexpr std::size_t kMostStored = kLongestCommandLine + kLongestCommandLine / 128 + 2;
     static constexpr unsigned char kProgramBit = 0x80;
     static constexpr unsigned char kLongLength = 0x7F;  // the length follows, less 128
+    char* store_ = nullptr;
     std::size_t size_ = 0;
-    bool full_ = false;
-    // Last, as the lists are held last: the small members before it are
-    // reached at short offsets.
-    char store_[kStore];
+    std::size_t capacity_ = 0;
+    bool full_ = false;  // a name did not fit: none after it is kept
 };
 
 }  // namespace velumbra

@@ -22,7 +22,12 @@ enum class MonitorMode {
 // What the program works with while it runs: the value of every setting,
 // held whole (nothing in it points into a line).
 struct Settings {
+    // Which windows count, hide the backdrop or leave it as it is.
     bool terminals = false;  // "/terminals": today's terminals count as consoles
+    NameList classes;        // every "/class=" list's names
+    NameList exclude;        // "/exclude=": windows that never count, and hide the backdrop
+    NameList keep;           // "/keep=": windows that leave the backdrop as it is
+    // How it looks and what it covers.
     // "/color=": the colour, where its text reads as one.
     bool hasColour = false;
     std::int32_t colour = 0;
@@ -34,18 +39,14 @@ struct Settings {
     // 1 to kLongestFadeMs; 0: none (no fade out without a fade in).
     unsigned fadeInMs = 0;
     unsigned fadeOutMs = 0;
+    // "/private": kept out of screen captures, where Windows can.
+    bool keepOutOfCaptures = false;
+    // Its keys and its icon.
     // "/hotkey=": the key that pauses and resumes it; none where invalid.
     KeyChord pauseKey;
     // "/pin=": the key that pins the window in front lit, and unpins it.
     KeyChord pinKey;
     bool tray = false;  // "/tray": an icon in the notification area
-    // "/private": kept out of screen captures, where Windows can.
-    bool keepOutOfCaptures = false;
-    // The lists last, as they are large: what comes before them is reached
-    // at short offsets.
-    NameList classes;  // every "/class=" list's names
-    NameList exclude;  // "/exclude=": windows that never count, and hide the backdrop
-    NameList keep;     // "/keep=": windows that leave the backdrop as it is
 };
 
 // What the line asks this start to do.
@@ -85,7 +86,7 @@ struct SwitchReading {
 struct Options {
     Command command;
     SwitchReading readings[kSwitchCount];
-    Settings settings;  // last, as it is large
+    Settings settings;
 
     const SwitchReading& Reading(SwitchId id) const {
         return readings[static_cast<std::size_t>(id)];
