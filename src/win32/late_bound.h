@@ -1,9 +1,13 @@
 // Functions that older systems lack: looked up in their library when first
 // needed, never imported, so that the program loads where they are missing.
-// One table of them (late_bound.cpp), and one object that looks them up and
-// keeps the libraries it loaded, lent to each part of the Win32 side.
+// One list of them, each typed by the SDK's own declaration, and one object
+// that looks them up and keeps the libraries it loaded, lent to each part of
+// the Win32 side.
 #pragma once
 
+#include <dwmapi.h>
+#include <psapi.h>
+#include <shellapi.h>
 #include <windows.h>
 
 #include <cstring>
@@ -12,20 +16,50 @@
 
 namespace velumbra {
 
+// SHELL32's export by ordinal 181, which registers a window for the shell's
+// notifications before Windows 2000. No SDK declares it; declared here for
+// its type alone, never defined or called by name.
+BOOL WINAPI RegisterShellHook(HWND window, DWORD how);
+
+// The libraries, and ROW(Id, library, its name there, its declaration): a
+// new function is one row. From Windows 2000 on: SetLayeredWindowAttributes,
+// RegisterShellHookWindow (before it the ordinal); NT 4.0 and 98:
+// GetShellWindow; 98 and 2000: GetAncestor, EnumDisplayMonitors; Vista:
+// DwmGetWindowAttribute, QueryFullProcessImageNameA (before it the
+// process-status library's GetModuleFileNameExA); 7: SetWindowDisplayAffinity.
+enum class LateLibrary : unsigned char { User32, Shell32, Dwmapi, Kernel32, Psapi, Count };
+#define VELUMBRA_LATE_BOUND(ROW)                                                                \
+    ROW(SetLayeredWindowAttributes, User32, "SetLayeredWindowAttributes",                       \
+        SetLayeredWindowAttributes)                                                             \
+    ROW(RegisterShellHookWindow, User32, "RegisterShellHookWindow", RegisterShellHookWindow)    \
+    ROW(RegisterShellHookByOrdinal, Shell32, MAKEINTRESOURCEA(181), RegisterShellHook)          \
+    ROW(ShellNotifyIcon, Shell32, "Shell_NotifyIconA", Shell_NotifyIconA)                       \
+    ROW(SetWindowDisplayAffinity, User32, "SetWindowDisplayAffinity", SetWindowDisplayAffinity) \
+    ROW(GetShellWindow, User32, "GetShellWindow", GetShellWindow)                               \
+    ROW(GetAncestor, User32, "GetAncestor", GetAncestor)                                        \
+    ROW(DwmGetWindowAttribute, Dwmapi, "DwmGetWindowAttribute", DwmGetWindowAttribute)          \
+    ROW(EnumDisplayMonitors, User32, "EnumDisplayMonitors", EnumDisplayMonitors)                \
+    ROW(QueryFullProcessImageName, Kernel32, "QueryFullProcessImageNameA",                      \
+        QueryFullProcessImageNameA)                                                             \
+    ROW(GetModuleFileNameEx, Psapi, "GetModuleFileNameExA", GetModuleFileNameExA)
+
 enum class LateFunction : unsigned char {
-    SetLayeredWindowAttributes,  // Windows 2000
-    RegisterShellHookWindow,     // Windows 2000
-    RegisterShellHookByOrdinal,  // SHELL32's export by ordinal 181, before it
-    ShellNotifyIcon,             // SHELL32, loaded only for it and the above
-    SetWindowDisplayAffinity,    // Windows 7
-    GetShellWindow,              // Windows NT 4.0 and 98
-    GetAncestor,                 // Windows 98 and 2000
-    DwmGetWindowAttribute,       // Vista's dwmapi.dll
-    EnumDisplayMonitors,         // Windows 98 and 2000
-    QueryFullProcessImageName,   // Vista
-    GetModuleFileNameEx,         // PSAPI.DLL, before it
-    Count
+#define VELUMBRA_LATE_ID(id, library, name, declared) id,
+    VELUMBRA_LATE_BOUND(VELUMBRA_LATE_ID)
+#undef VELUMBRA_LATE_ID
+        Count
 };
+
+// Each function's type, as the SDK declares it.
+template <LateFunction which>
+struct LateType;
+#define VELUMBRA_LATE_TYPE(id, library, name, declared) \
+    template <>                                         \
+    struct LateType<LateFunction::id> {                 \
+        using Type = decltype(&declared);               \
+    };
+VELUMBRA_LATE_BOUND(VELUMBRA_LATE_TYPE)
+#undef VELUMBRA_LATE_TYPE
 
 class LateBound {
 public:
@@ -33,14 +67,14 @@ public:
     LateBound(const LateBound&) = delete;
     LateBound& operator=(const LateBound&) = delete;
 
-    // The function as Function, looked up once; null where its library or
-    // the function is missing.
-    template <typename Function>
-    Function Get(LateFunction which) {
+    // The function, looked up once; null where its library or the function
+    // is missing.
+    template <LateFunction which>
+    typename LateType<which>::Type Get() {
         const FARPROC address = Address(which);
         // Function pointers of different types are converted through a
         // plain copy, which no compiler warns about.
-        Function function;
+        typename LateType<which>::Type function;
         static_assert(sizeof function == sizeof address, "function pointers");
         std::memcpy(&function, &address, sizeof function);
         return function;
@@ -50,7 +84,7 @@ public:
 
 private:
     static constexpr std::size_t kFunctions = static_cast<std::size_t>(LateFunction::Count);
-    static constexpr std::size_t kLibraries = 5;
+    static constexpr std::size_t kLibraries = static_cast<std::size_t>(LateLibrary::Count);
 
     FARPROC Address(LateFunction which);
 

@@ -16,13 +16,6 @@ ScreenArea AreaOf(const RECT& rect) {
     return ScreenArea{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
 }
 
-using GetShellWindowFunction = HWND(WINAPI*)();
-using GetAncestorFunction = HWND(WINAPI*)(HWND, UINT);
-using DwmGetWindowAttributeFunction = HRESULT(WINAPI*)(HWND, DWORD, PVOID, DWORD);
-using EnumDisplayMonitorsFunction = BOOL(WINAPI*)(HDC, LPCRECT, MONITORENUMPROC, LPARAM);
-using QueryFullProcessImageNameFunction = BOOL(WINAPI*)(HANDLE, DWORD, LPSTR, PDWORD);
-using GetModuleFileNameExFunction = DWORD(WINAPI*)(HANDLE, HMODULE, LPSTR, DWORD);
-
 // The monitors EnumDisplayMonitors names, as they come.
 struct MonitorsFound {
     ScreenArea* areas;
@@ -63,21 +56,20 @@ bool Win32OtherWindows::IsTopmost(WindowHandle window) {
 }
 
 bool Win32OtherWindows::IsCloaked(WindowHandle window) {
-    const auto found =
-        late_.Get<DwmGetWindowAttributeFunction>(LateFunction::DwmGetWindowAttribute);
+    const auto found = late_.Get<LateFunction::DwmGetWindowAttribute>();
     if (found == nullptr) return false;
     DWORD cloaked = 0;
     return found(ToHwnd(window), kDwmwaCloaked, &cloaked, sizeof cloaked) == S_OK && cloaked != 0;
 }
 
 bool Win32OtherWindows::IsDesktop(WindowHandle window) {
-    const auto getShellWindow = late_.Get<GetShellWindowFunction>(LateFunction::GetShellWindow);
+    const auto getShellWindow = late_.Get<LateFunction::GetShellWindow>();
     const HWND shell = getShellWindow != nullptr ? getShellWindow() : nullptr;
     return ToHwnd(window) == shell || ToHwnd(window) == GetDesktopWindow();
 }
 
 bool Win32OtherWindows::RootOwner(WindowHandle window, WindowHandle& root) {
-    const auto found = late_.Get<GetAncestorFunction>(LateFunction::GetAncestor);
+    const auto found = late_.Get<LateFunction::GetAncestor>();
     if (found == nullptr) return false;
     root = FromHwnd(found(ToHwnd(window), GA_ROOTOWNER));
     return true;
@@ -107,14 +99,12 @@ int Win32OtherWindows::ProgramPath(WindowHandle window, PathWay way, char* buffe
     if (!process.Holds()) return 0;
     if (byName) {
         DWORD size = static_cast<DWORD>(bufferSize);
-        return late_.Get<QueryFullProcessImageNameFunction>(
-                   LateFunction::QueryFullProcessImageName)(process.Get(), 0, buffer, &size)
+        return late_.Get<LateFunction::QueryFullProcessImageName>()(process.Get(), 0, buffer, &size)
                    ? static_cast<int>(size)
                    : 0;
     }
-    return static_cast<int>(
-        late_.Get<GetModuleFileNameExFunction>(LateFunction::GetModuleFileNameEx)(
-            process.Get(), nullptr, buffer, static_cast<DWORD>(bufferSize)));
+    return static_cast<int>(late_.Get<LateFunction::GetModuleFileNameEx>()(
+        process.Get(), nullptr, buffer, static_cast<DWORD>(bufferSize)));
 }
 
 bool Win32OtherWindows::WindowArea(WindowHandle window, ScreenArea& area) {
@@ -132,8 +122,7 @@ WindowLook Win32OtherWindows::LookAt(WindowHandle window, ScreenArea& area) {
 }
 
 int Win32OtherWindows::Monitors(ScreenArea* areas, int most) {
-    const auto enumerate =
-        late_.Get<EnumDisplayMonitorsFunction>(LateFunction::EnumDisplayMonitors);
+    const auto enumerate = late_.Get<LateFunction::EnumDisplayMonitors>();
     if (enumerate == nullptr) return 0;
     MonitorsFound found{areas, most, 0};
     enumerate(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&found));
