@@ -73,8 +73,8 @@ void TakeSwitch(SwitchId id, Options& options) {
 }
 
 // A value: taken into the settings where it is one the switch takes.
-bool TakeValue(SwitchId id, const Switch& known, Text value, Settings& settings) {
-    switch (known.value) {
+bool TakeValue(SwitchId id, Text value, Settings& settings) {
+    switch (ValueOf(id)) {
         case SwitchValue::Colour: {
             std::int32_t colour = 0;
             settings.hasColour = ParseColourText(value, colour);
@@ -136,7 +136,7 @@ Options ReadOptions(Text arguments, const Settings* kept) {
             if (kept != nullptr && !options.command.defaults) options.settings = *kept;
         }
         const auto id = static_cast<SwitchId>(i);
-        const Switch& known = kSwitches[i];
+        const SwitchValue kind = ValueOf(id);
         const Text name = SwitchName(id);
         SwitchReading& reading = options.readings[i];
         const std::size_t at = FindIgnoringCase(arguments, name);
@@ -148,15 +148,15 @@ Options ReadOptions(Text arguments, const Settings* kept) {
             ReadEveryList(arguments, name, reading, options.settings.classes);
             continue;
         }
-        if (known.value == SwitchValue::None) {
+        if (kind == SwitchValue::None) {
             TakeSwitch(id, options);
             continue;
         }
         const std::size_t nameSize = name.size;
-        const bool toEndOfLine = known.value == SwitchValue::Colour;
+        const bool toEndOfLine = kind == SwitchValue::Colour;
         reading.written = OptionValue(From(arguments, at + nameSize), toEndOfLine);
-        reading.refused = !TakeValue(id, known, reading.written, options.settings);
-        reading.emptyName = known.value == SwitchValue::Names && reading.refused;
+        reading.refused = !TakeValue(id, reading.written, options.settings);
+        reading.emptyName = kind == SwitchValue::Names && reading.refused;
         // "/color=" takes what follows it, a second one too.
         if (toEndOfLine) continue;
         const std::size_t again = FindIgnoringCase(From(arguments, at + nameSize), name);
