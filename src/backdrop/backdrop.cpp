@@ -8,9 +8,9 @@ namespace velumbra {
 Backdrop::Backdrop(Platform os)
     : os_(os),
       follower_(os.windows),
-      fade_(os.window, os.run),
       pauseKey_(os.window, os.run, kPauseKeyId, WindowTimerId::KeyRelease),
       pinKey_(os.window, os.run, kPinKeyId, WindowTimerId::PinKeyRelease),
+      fade_(os.window, os.run),
       tray_(os.window, os.run) {}
 
 bool Backdrop::Load(const Settings& settings) {
@@ -63,18 +63,24 @@ void Backdrop::SetPaused(bool paused) {
         TrackForeground();
 }
 
+// The icon's messages count only while it is shown: any program can send
+// them to the window.
 void Backdrop::OnTrayClick() {
+    if (!tray_.Shown()) return;
     SetPaused(!paused_);
     GiveActivationBack();
 }
 
 // The window is active while the menu is open: passes leave the backdrop as
-// it is meanwhile, and the one asked for after it places it again.
+// it is meanwhile, and the one asked for after it places it again. Closed
+// because another window came to the front, it leaves the activation there.
 void Backdrop::OnTrayMenu() {
+    if (!tray_.Shown() || menuOpen_) return;
     char pauseItem[48];
     TextWriter text(pauseItem, sizeof pauseItem);
     WritePauseItem(text, paused_, settings_.pauseKey);
     menuOpen_ = true;
+    menuLeft_ = false;
     const TrayCommand chosen = os_.window.ShowTrayMenu(pauseItem);
     menuOpen_ = false;
     if (chosen == TrayCommand::Close) {
@@ -82,7 +88,7 @@ void Backdrop::OnTrayMenu() {
         return;
     }
     if (chosen == TrayCommand::PauseOrResume) SetPaused(!paused_);
-    GiveActivationBack();
+    if (!menuLeft_) GiveActivationBack();
     os_.window.RequestTracking();
 }
 

@@ -130,33 +130,45 @@ private:
     // The pin key pressed on the window in front.
     void TogglePinOfWindowInFront();
 
-    // The small members first, then the settings, whose lists are large:
-    // the most used are reached at short offsets.
     Platform os_;
-    WindowHandle self_ = kNoWindow;        // the backdrop's own window, once made
+    Settings settings_;
+
+    // The backdrop's window, where it lies and what it covers.
+    WindowHandle self_ = kNoWindow;        // once made
     WindowHandle behind_ = kNoWindow;      // the window a shown backdrop lies behind
     WindowHandle lastBehind_ = kNoWindow;  // the window it lay behind last
-    bool paused_ = false;                  // hidden by the pause key until it is pressed again
     bool strayTopmost_ = false;            // made topmost since the last pass
-    bool layered_ = false;                 // translucent or fading: layered
-    bool menuOpen_ = false;                // the icon's menu is open, and the window active
-    bool pauseKeyTaken_ = false;
-    bool pinKeyTaken_ = false;
-    bool showsInCaptures_ = false;
-    bool keptOutOfCaptures_ = false;
-    Settings settings_;
-    // What a pass reads of the window in front, and of its root owner.
-    ClassNameReader frontClass_;
-    WindowReaders readers_;
     MonitorFollower follower_;
-    Fade fade_;
-    GuardedKey pauseKey_;
-    GuardedKey pinKey_;
-    TrayIcon tray_;
-    Pins pins_;
     // The shape it was fitted to, its holes where the pinned windows were
     // lit at that fit.
     CoverShape shape_;
+
+    // What a pass reads of the window in front, and of its root owner.
+    ClassNameReader frontClass_;
+    WindowReaders readers_;
+
+    // The pause, and its key.
+    bool paused_ = false;  // hidden by the pause key until it is pressed again
+    GuardedKey pauseKey_;
+    bool pauseKeyTaken_ = false;
+
+    // The pinned windows, and their key.
+    Pins pins_;
+    GuardedKey pinKey_;
+    bool pinKeyTaken_ = false;
+
+    // Translucency and the fades.
+    bool layered_ = false;  // translucent or fading: layered
+    Fade fade_;
+
+    // The icon in the notification area.
+    TrayIcon tray_;
+    bool menuOpen_ = false;  // its menu is open, and the window active
+    bool menuLeft_ = false;  // ...and was closed, as another window came to the front
+
+    // Screen captures.
+    bool keptOutOfCaptures_ = false;
+    bool showsInCaptures_ = false;
 };
 
 }  // namespace velumbra

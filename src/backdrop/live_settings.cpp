@@ -24,14 +24,16 @@ bool SameKey(const KeyChord& a, const KeyChord& b) {
 
 }  // namespace
 
-// Never trusted: a line that is not the protocol's, or one a start would
-// name a problem of, changes nothing.
+// Never trusted: a line that is not the protocol's, one that names no
+// command, or one a start would name a problem of, changes nothing.
 long Backdrop::OnCommand(const SentData& sent) {
     Text line;
     if (!ReadSentLine(sent, line)) return CommandAnswer(kExitLineRefused, kLineRefused);
     const Options options = ReadOptions(line, &settings_);
-    if (HasProblems(line, options)) return CommandAnswer(kExitLineRefused, kLineRefused);
     const Command& command = options.command;
+    // A line that names no command asks for nothing: it is not taken.
+    if (!command.ToRunningOne() || HasProblems(line, options))
+        return CommandAnswer(kExitLineRefused, kLineRefused);
     if (command.set) {
         const unsigned problems = ApplySettings(options.settings);
         if (problems != 0) return CommandAnswer(kExitLineRefused, problems);

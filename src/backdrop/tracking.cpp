@@ -6,8 +6,17 @@
 namespace velumbra {
 
 void Backdrop::TrackForeground() {
-    // The icon's menu is open, its window the active one: nothing to follow.
-    if (menuOpen_) return;
+    // The icon's menu is open, its window the active one: nothing to follow;
+    // but where another window came to the front meanwhile (a menu no user
+    // opened, or one left open), the menu is closed, and the pass asked for
+    // after it follows that window.
+    if (menuOpen_) {
+        if (!menuLeft_ && os_.window.TrayMenuLeft()) {
+            menuLeft_ = true;
+            os_.window.CloseTrayMenu();
+        }
+        return;
+    }
     // Made topmost since the last pass: it lies behind nothing it was placed
     // behind, and this pass places it again.
     const bool stray = strayTopmost_;

@@ -20,6 +20,7 @@ public:
     // Its tip says whether it is paused.
     void Paused(bool paused);
     void Remove() { icon_.Reset(); }
+    bool Shown() const { return icon_.Holds(); }
 
 private:
     OwnWindow& window_;

@@ -33,6 +33,13 @@ struct WindowClassPolicy {
     void Free(ATOM atom) const { UnregisterClassA(MAKEINTATOM(atom), instance); }
 };
 
+// A hook of the program's own thread.
+struct HookPolicy {
+    using Handle = HHOOK;
+    static constexpr Handle kNone = nullptr;
+    static void Free(HHOOK hook) { UnhookWindowsHookEx(hook); }
+};
+
 // A kernel object's handle.
 struct KernelHandlePolicy {
     using Handle = HANDLE;
@@ -45,5 +52,6 @@ using OwnedBrush = Owner<BrushPolicy>;
 using OwnedLibrary = Owner<LibraryPolicy>;
 using OwnedWindowClass = Owner<WindowClassPolicy>;
 using OwnedKernelHandle = Owner<KernelHandlePolicy>;
+using OwnedHook = Owner<HookPolicy>;
 
 }  // namespace velumbra

@@ -34,16 +34,15 @@ constexpr std::size_t kFirstRecordTip = 64;
 // What registers with SHELL32's export by ordinal 181.
 constexpr DWORD kShellHookOrdinalRegister = 1;
 
-using SetLayeredWindowAttributesFunction = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
-using RegisterShellHookWindowFunction = BOOL(WINAPI*)(HWND);
-using RegisterShellHookFunction = BOOL(WINAPI*)(HWND, DWORD);
-using ShellNotifyIconFunction = BOOL(WINAPI*)(DWORD, PNOTIFYICONDATAA);
-using SetWindowDisplayAffinityFunction = BOOL(WINAPI*)(HWND, DWORD);
 // Out of captures, shown as usual otherwise (Windows 10, version 2004).
 constexpr DWORD kExcludeFromCapture = 0x11;  // WDA_EXCLUDEFROMCAPTURE
 constexpr DWORD kInCaptures = 0;             // WDA_NONE
 
 UINT_PTR TimerIdOf(WindowTimerId timer) { return static_cast<UINT_PTR>(timer); }
+
+// The menu's owner: a window of the system's own class, which needs no
+// procedure of the program's.
+constexpr const char kMenuOwnerClass[] = "STATIC";
 
 }  // namespace
 
@@ -72,11 +71,22 @@ bool Win32OwnWindow::Create(BackdropEvents& events) {
                                           WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, kInitialWidth,
                                           kInitialHeight, nullptr, nullptr, instance_, this));
     if (!window_.Holds()) return false;
+    noTimerCallbacks_ = OwnedHook(
+        SetWindowsHookExA(WH_GETMESSAGE, &NoTimerCallbacks, nullptr, GetCurrentThreadId()));
     if (SetTimer(window_.Get(), TimerIdOf(WindowTimerId::Tick), kTickIntervalMs, nullptr) == 0)
         return false;
     taskbarCreated_ = RegisterWindowMessageA(kTaskbarCreatedName);
     tick_ = Owner<WindowTimer>(WindowTimerId::Tick, WindowTimer{this});
     return true;
+}
+
+// Velumbra sets no timer with a callback, so a timer message with an
+// address is another program's: dispatched, the address would be called.
+LRESULT CALLBACK Win32OwnWindow::NoTimerCallbacks(int code, WPARAM removed, LPARAM message) {
+    auto* taken = reinterpret_cast<MSG*>(message);
+    if (code == HC_ACTION && taken->message == WM_TIMER && taken->lParam != 0)
+        taken->message = WM_NULL;
+    return CallNextHookEx(nullptr, code, removed, message);
 }
 
 WindowHandle Win32OwnWindow::Handle() { return FromHwnd(window_.Get()); }
@@ -168,8 +178,7 @@ bool Win32OwnWindow::SetColour(std::int32_t colour) {
 // Windows 95, 98 and NT 4.0 lack SetLayeredWindowAttributes: there the style
 // is never set, as a layered window without its attributes is not drawn.
 bool Win32OwnWindow::MakeLayered(bool clickThrough, std::uint8_t alpha) {
-    const auto setAttributes =
-        late_.Get<SetLayeredWindowAttributesFunction>(LateFunction::SetLayeredWindowAttributes);
+    const auto setAttributes = late_.Get<LateFunction::SetLayeredWindowAttributes>();
     if (setAttributes == nullptr) return false;
     LONG_PTR style = GetWindowLongPtrA(window_.Get(), GWL_EXSTYLE) & ~WS_EX_TRANSPARENT;
     style |= WS_EX_LAYERED | (clickThrough ? WS_EX_TRANSPARENT : 0);
@@ -179,8 +188,7 @@ bool Win32OwnWindow::MakeLayered(bool clickThrough, std::uint8_t alpha) {
 }
 
 bool Win32OwnWindow::KeepOutOfCaptures(bool keep) {
-    const auto setAffinity =
-        late_.Get<SetWindowDisplayAffinityFunction>(LateFunction::SetWindowDisplayAffinity);
+    const auto setAffinity = late_.Get<LateFunction::SetWindowDisplayAffinity>();
     return setAffinity != nullptr &&
            setAffinity(window_.Get(), keep ? kExcludeFromCapture : kInCaptures) != 0;
 }
@@ -193,8 +201,7 @@ void Win32OwnWindow::MakeOpaque() {
 }
 
 void Win32OwnWindow::SetAlpha(std::uint8_t alpha) {
-    const auto setAttributes =
-        late_.Get<SetLayeredWindowAttributesFunction>(LateFunction::SetLayeredWindowAttributes);
+    const auto setAttributes = late_.Get<LateFunction::SetLayeredWindowAttributes>();
     if (setAttributes != nullptr) setAttributes(window_.Get(), 0, alpha, LWA_ALPHA);
 }
 
@@ -215,13 +222,11 @@ bool Win32OwnWindow::ListenToShell(ShellRegistration registration) {
     const HWND window = window_.Get();
     shellHookMessage_ = RegisterWindowMessageA(kShellHookMessageName);
     if (registration == ShellRegistration::ShellHookWindow) {
-        const auto found =
-            late_.Get<RegisterShellHookWindowFunction>(LateFunction::RegisterShellHookWindow);
+        const auto found = late_.Get<LateFunction::RegisterShellHookWindow>();
         if (found == nullptr) return false;
         found(window);
     } else {
-        const auto found =
-            late_.Get<RegisterShellHookFunction>(LateFunction::RegisterShellHookByOrdinal);
+        const auto found = late_.Get<LateFunction::RegisterShellHookByOrdinal>();
         if (found == nullptr) return false;
         found(window, kShellHookOrdinalRegister);
     }
@@ -230,7 +235,7 @@ bool Win32OwnWindow::ListenToShell(ShellRegistration registration) {
 }
 
 bool Win32OwnWindow::NotifyTray(DWORD action, UINT fields, const char* tip) {
-    const auto notify = late_.Get<ShellNotifyIconFunction>(LateFunction::ShellNotifyIcon);
+    const auto notify = late_.Get<LateFunction::ShellNotifyIcon>();
     if (notify == nullptr) return false;
     NOTIFYICONDATAA data{};
     data.cbSize =
@@ -264,8 +269,8 @@ void Win32OwnWindow::RemoveTrayIcon() { NotifyTray(NIM_DELETE, 0, nullptr); }
 // the activation again, so that the menu's owner is never left active.
 TrayCommand Win32OwnWindow::ShowTrayMenu(const char* pauseItem) {
     if (!menuOwner_.Holds())
-        menuOwner_ = OwnedWindow(CreateWindowExA(WS_EX_TOOLWINDOW, kBackdropClassName, "", WS_POPUP,
-                                                 0, 0, 0, 0, nullptr, nullptr, instance_, nullptr));
+        menuOwner_ = OwnedWindow(CreateWindowExA(WS_EX_TOOLWINDOW, kMenuOwnerClass, "", WS_POPUP, 0,
+                                                 0, 0, 0, nullptr, nullptr, instance_, nullptr));
     HMENU menu = CreatePopupMenu();
     if (menu == nullptr || !menuOwner_.Holds()) return TrayCommand::None;
     AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(TrayCommand::PauseOrResume), pauseItem);
@@ -274,6 +279,7 @@ TrayCommand Win32OwnWindow::ShowTrayMenu(const char* pauseItem) {
     POINT at{};
     GetCursorPos(&at);
     const HWND before = GetForegroundWindow();
+    menuBefore_ = before;
     SetForegroundWindow(menuOwner_.Get());
     const auto chosen = static_cast<TrayCommand>(
         TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0,
@@ -285,6 +291,14 @@ TrayCommand Win32OwnWindow::ShowTrayMenu(const char* pauseItem) {
     return chosen;
 }
 
+bool Win32OwnWindow::TrayMenuLeft() {
+    const HWND front = GetForegroundWindow();
+    return front != nullptr && front != menuOwner_.Get() && front != menuBefore_;
+}
+
+// As a window whose menu mode is cancelled: the menu closes, choosing nothing.
+void Win32OwnWindow::CloseTrayMenu() { PostMessageA(menuOwner_.Get(), WM_CANCELMODE, 0, 0); }
+
 void Win32OwnWindow::GiveActivationTo(WindowHandle window) {
     if (IsWindow(ToHwnd(window))) SetForegroundWindow(ToHwnd(window));
 }
@@ -295,14 +309,21 @@ Win32OwnWindow* Win32OwnWindow::From(HWND window) {
     return reinterpret_cast<Win32OwnWindow*>(GetWindowLongPtrA(window, GWLP_USERDATA));
 }
 
+// What another process may send the window: WM_NCCREATE is taken once, as
+// CreateWindowExA makes it (before which its data is empty), and never
+// again; the caption is how a later start finds the running one, so
+// WM_SETTEXT never changes it.
 LRESULT CALLBACK Win32OwnWindow::WindowProc(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam) {
+    Win32OwnWindow* self = From(window);
     if (message == WM_NCCREATE) {
+        if (self != nullptr) return FALSE;
         const auto* creation = reinterpret_cast<const CREATESTRUCTA*>(lParam);
         SetWindowLongPtrA(window, GWLP_USERDATA,
                           reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+        return DefWindowProcA(window, message, wParam, lParam);
     }
-    Win32OwnWindow* self = From(window);
+    if (message == WM_SETTEXT) return FALSE;
     if (self == nullptr) return DefWindowProcA(window, message, wParam, lParam);
     return self->Dispatch(window, message, wParam, lParam);
 }
@@ -361,6 +382,7 @@ LRESULT Win32OwnWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARA
             return 0;
         case WM_DESTROY:
             tick_.Reset();
+            noTimerCallbacks_.Reset();
             menuOwner_.Reset();
             window_.Release();
             PostQuitMessage(kExitOk);

@@ -42,11 +42,17 @@ public:
     void SetTrayTip(const char* tip) override;
     void RemoveTrayIcon() override;
     TrayCommand ShowTrayMenu(const char* pauseItem) override;
+    bool TrayMenuLeft() override;
+    void CloseTrayMenu() override;
     void GiveActivationTo(WindowHandle window) override;
 
 private:
     static Win32OwnWindow* From(HWND window);
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    // Every message the thread takes from its queue, in its own loop and in
+    // those of its boxes and menus: a timer message that carries an address
+    // is made nothing.
+    static LRESULT CALLBACK NoTimerCallbacks(int code, WPARAM removed, LPARAM message);
     LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // The icon's record, as its record says, for an add, a change or the
     // removal.
@@ -69,11 +75,13 @@ private:
     OwnedWindowClass class_;
     OwnedBrush ownBrush_;
     OwnedWindow window_;
-    // A hidden window of the class, without the caption, that owns the
-    // icon's menu: it takes the activation the menu needs, which the
-    // backdrop would take only by coming to the front.
+    // A hidden window without a caption that owns the icon's menu: it takes
+    // the activation the menu needs, which the backdrop would take only by
+    // coming to the front.
     OwnedWindow menuOwner_;
+    HWND menuBefore_ = nullptr;  // the window in front when the menu opened
     Owner<WindowTimer> tick_;
+    OwnedHook noTimerCallbacks_;
 };
 
 }  // namespace velumbra

@@ -81,6 +81,16 @@ void FakePlatform::DeliverTrayMenu() {
     events->OnTrayMenu();
 }
 
+void FakePlatform::SendTrayClick() {
+    Record("TrayClick");
+    events->OnTrayClick();
+}
+
+void FakePlatform::SendTrayMenu() {
+    Record("TrayMenu");
+    events->OnTrayMenu();
+}
+
 void FakePlatform::DeliverTaskbarCreated() {
     Record("TaskbarCreated");
     // The new taskbar holds none of the old icons.
@@ -194,12 +204,24 @@ void FakePlatform::RemoveTrayIcon() {
 
 TrayCommand FakePlatform::ShowTrayMenu(const char* pauseItem) {
     Record(std::string("ShowTrayMenu(") + pauseItem + ")");
-    // Meanwhile the window is the active one, and a tick may come.
+    // Meanwhile the window is the active one, and a tick may come; where
+    // another window comes to the front, it stays there.
     const WindowHandle before = foreground;
-    foreground = backdropWindow;
+    foreground = frontWhileMenuOpen != kNoWindow ? frontWhileMenuOpen : backdropWindow;
+    menuClosed = false;
     if (events != nullptr) events->OnTimer(WindowTimerId::Tick);
-    foreground = before;
-    return menuChoice;
+    if (frontWhileMenuOpen == kNoWindow) foreground = before;
+    return menuClosed ? TrayCommand::None : menuChoice;
+}
+
+bool FakePlatform::TrayMenuLeft() {
+    Record("TrayMenuLeft");
+    return frontWhileMenuOpen != kNoWindow;
+}
+
+void FakePlatform::CloseTrayMenu() {
+    Record("CloseTrayMenu");
+    menuClosed = true;
 }
 
 void FakePlatform::GiveActivationTo(WindowHandle window) {

@@ -67,6 +67,9 @@ public:
     bool trayTaken = true;               // the shell takes the icon
     bool capturesExcludable = true;      // SetWindowDisplayAffinity takes WDA_EXCLUDEFROMCAPTURE
     TrayCommand menuChoice = TrayCommand::None;  // what the user chooses in the icon's menu
+    // A window that comes to the front while the menu is open, at its tick
+    // (none: the menu keeps the activation).
+    WindowHandle frontWhileMenuOpen = kNoWindow;
     // A command sent: answered by the running one's events where there is
     // one, else as these say.
     BackdropEvents* commandPeer = nullptr;
@@ -77,8 +80,9 @@ public:
     std::vector<std::string> calls;
     std::vector<std::int32_t> colours;
     BackdropEvents* events = nullptr;
-    bool listening = false;  // the window listens to the shell
-    bool trayShown = false;  // the icon is in the notification area
+    bool listening = false;   // the window listens to the shell
+    bool trayShown = false;   // the icon is in the notification area
+    bool menuClosed = false;  // the program closed the icon's menu
     std::string trayTip;
 
     // Lines of calls that begin with one of the given prefixes.
@@ -94,9 +98,11 @@ public:
     // A later start's command, as the protocol carries the line; the answer.
     long DeliverCommand(const std::string& line);
     // The icon clicked, its menu asked for, the taskbar made anew: only
-    // while it is shown.
+    // while it is shown. Sent by another program, whether shown or not.
     void DeliverTrayClick();
     void DeliverTrayMenu();
+    void SendTrayClick();
+    void SendTrayMenu();
     void DeliverTaskbarCreated();
 
     // OwnWindow
@@ -122,6 +128,8 @@ public:
     void SetTrayTip(const char* tip) override;
     void RemoveTrayIcon() override;
     TrayCommand ShowTrayMenu(const char* pauseItem) override;
+    bool TrayMenuLeft() override;
+    void CloseTrayMenu() override;
     void GiveActivationTo(WindowHandle window) override;
 
     // OtherWindows

@@ -113,7 +113,9 @@ TEST_F(LiveSettingsTest, RefusesALineWithAProblemWhole) {
     ShownBehindTheConsole("/color=ff");
     for (const char* line :
          {"/set /opacity=abc /color=00ff00", "/set /opacty=60", "/set /color=ff00 /x",
-          "/set /hotkey=ctrl+q+x", "/pause /monitor=bogus", "/set /opacity=50 /opacity=70"}) {
+          "/set /hotkey=ctrl+q+x", "/pause /monitor=bogus", "/set /opacity=50 /opacity=70",
+          // No command: nothing asked for, so nothing taken.
+          "/opacity=20", "", "/close", "/r"}) {
         SCOPED_TRACE(line);
         EXPECT_EQ(Send(line), kExitLineRefused);
         EXPECT_EQ(problems, kLineRefused);

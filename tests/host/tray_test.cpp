@@ -115,6 +115,40 @@ TEST_F(TrayTest, TheMenuPausesResumesOrClosesAndLeavesItAsItIsWhileOpen) {
               std::vector<std::string>{"RequestClose"});
 }
 
+// Any program can send the icon's messages to the window: without an icon
+// shown they do nothing, a click or the menu's alike.
+TEST_F(TrayTest, TakesTheIconsMessagesOnlyWhileItIsShown) {
+    for (const char* line : {"", "/hotkey=ctrl+alt+b"}) {
+        SCOPED_TRACE(line);
+        ShownBehindTheConsole(line);
+        os.menuChoice = TrayCommand::PauseOrResume;
+        os.SendTrayClick();
+        os.SendTrayMenu();
+        EXPECT_EQ(os.CallsStartingWith({"ShowTrayMenu", "Hide", "SetTrayTip", "GiveActivationTo"}),
+                  std::vector<std::string>{});
+        EXPECT_FALSE(loaded->Paused());
+        EXPECT_TRUE(os.backdropVisible);
+    }
+}
+
+// A menu open when another window comes to the front (one no user opened,
+// or one left open) is closed at the next pass, which then follows that
+// window; the activation stays where it went.
+TEST_F(TrayTest, TheMenuClosesWhenAnotherWindowComesToTheFront) {
+    ShownBehindTheConsole("/tray");
+    os.menuChoice = TrayCommand::PauseOrResume;
+    os.frontWhileMenuOpen = kOther;
+    os.DeliverTrayMenu();
+    EXPECT_EQ(os.CallsStartingWith({"ShowTrayMenu", "TrayMenuLeft", "CloseTrayMenu",
+                                    "GiveActivationTo", "RequestTracking"}),
+              (std::vector<std::string>{"ShowTrayMenu(Pause)", "TrayMenuLeft", "CloseTrayMenu",
+                                        "RequestTracking"}));
+    EXPECT_FALSE(loaded->Paused());
+    loaded->OnTrackingRequest();
+    EXPECT_FALSE(os.backdropVisible);
+    EXPECT_EQ(os.foreground, kOther);
+}
+
 // Explorer made anew forgets every icon: shown again, the old one taken
 // away first should it be there still; at the close, gone.
 TEST_F(TrayTest, ComesBackWithTheTaskbarAndGoesAtTheClose) {
