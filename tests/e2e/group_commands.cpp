@@ -12,25 +12,6 @@ namespace {
 
 constexpr DWORD kAnswerLimit = 5000;
 
-// A later start with line, to its end: its exit status, 99 where it did
-// not end within the limit; boxTextOut takes what a box of its said, which
-// is dismissed.
-DWORD Command(const std::string& line, std::string* boxTextOut = nullptr) {
-    Program start;
-    if (!start.Start(VelumbraPath(), line)) return 99;
-    DWORD code = 99;
-    const DWORD deadline = GetTickCount() + kAnswerLimit + 5000;
-    while (!start.WaitExit(50, &code) && GetTickCount() < deadline) {
-        if (HWND box = FindMessageBox(start.Pid())) {
-            if (boxTextOut != nullptr) *boxTextOut = ReadMessageBox(box).unbroken;
-            PostMessageA(box, WM_COMMAND, IDOK, 0);
-        }
-    }
-    if (!start.Running()) start.WaitExit(0, &code);
-    start.Kill();
-    return code;
-}
-
 // A command while the backdrop shows behind the console: its status, and
 // whether the backdrop stayed visible, in the same window, all the while.
 struct Watched {
@@ -87,7 +68,7 @@ int GroupCommands(const GroupArguments&) {
                          LayeredAlpha(window) == 153, Format("alpha %d", LayeredAlpha(window)));
 
             std::string box;
-            const DWORD refused = Command("/set /opacity=500", &box);
+            const DWORD refused = LaterStart("/set /opacity=500", &box);
             // The sender's box was in front meanwhile: the console again.
             ShownBehind(desk, velumbra);
             report.Check(
@@ -113,7 +94,7 @@ int GroupCommands(const GroupArguments&) {
             // A class: the other window counts from now on, and a show from
             // hidden lies behind it.
             StandIn third("HarnessThird", "Third window", 60, 60, 200, 120);
-            const DWORD classStatus = Command("/set /class=HarnessOther");
+            const DWORD classStatus = LaterStart("/set /class=HarnessOther");
             const bool followsOther =
                 Arrange([&] {
                     if (!third.Activate()) return false;
@@ -128,35 +109,35 @@ int GroupCommands(const GroupArguments&) {
                          classStatus == 0 && followsOther,
                          Format("status %lu; visible %d, in front %s", classStatus,
                                 velumbra.Visible(), ClassNameOf(GetForegroundWindow()).c_str()));
-            Command("/set /default");
+            LaterStart("/set /default");
 
             // The hot key: taken, then another in its place and the first
             // given back.
-            const DWORD keyB = Command("/set /hotkey=ctrl+alt+b");
+            const DWORD keyB = LaterStart("/set /hotkey=ctrl+alt+b");
             const bool bTaken = !KeyFree('B');
-            const DWORD keyC = Command("/set /hotkey=ctrl+alt+c");
+            const DWORD keyC = LaterStart("/set /hotkey=ctrl+alt+c");
             report.Check(
                 "\"/set /hotkey=\": the key taken; another in its place, the first given back",
                 keyB == 0 && bTaken && keyC == 0 && KeyFree('B') && !KeyFree('C'),
                 Format("statuses %lu and %lu", keyB, keyC));
-            Command("/set /default");
+            LaterStart("/set /default");
             report.Check("\"/set /default\": the key given back", KeyFree('C'));
 
             // The pause from scripts.
             ShownBehind(desk, velumbra);
-            const DWORD paused = Command("/pause");
+            const DWORD paused = LaterStart("/pause");
             const bool hidden = velumbra.WaitVisible(false, 1000);
             velumbra.Pass();
             const bool stays = !velumbra.WaitVisible(true, kTick + 300);
             report.Check("\"/pause\": status 0, hidden, and stays hidden over a tick",
                          paused == 0 && hidden && stays, Format("status %lu", paused));
-            const DWORD resumed = Command("/resume");
+            const DWORD resumed = LaterStart("/resume");
             report.Check("\"/resume\": status 0, shown again behind the console",
                          resumed == 0 && velumbra.WaitVisible(true, 2000),
                          Format("status %lu", resumed));
-            const DWORD toggled = Command("/toggle");
+            const DWORD toggled = LaterStart("/toggle");
             const bool toggledOff = velumbra.WaitVisible(false, 1000);
-            const DWORD toggledBack = Command("/toggle");
+            const DWORD toggledBack = LaterStart("/toggle");
             report.Check(
                 "\"/toggle\" twice: hidden, then shown",
                 toggled == 0 && toggledOff && toggledBack == 0 && velumbra.WaitVisible(true, 2000));
@@ -166,7 +147,7 @@ int GroupCommands(const GroupArguments&) {
             // Hung: no answer within its 5 s, status 2, and nothing changed.
             SuspendThread(velumbra.program.MainThread());
             const DWORD start = GetTickCount();
-            const DWORD hung = Command("/set /opacity=70");
+            const DWORD hung = LaterStart("/set /opacity=70");
             const DWORD waited = GetTickCount() - start;
             ResumeThread(velumbra.program.MainThread());
             Pause(500);
@@ -179,8 +160,8 @@ int GroupCommands(const GroupArguments&) {
     }
     {
         // None running: status 1, and no instance started.
-        const DWORD set = Command("/set /opacity=60");
-        const DWORD pause = Command("/pause");
+        const DWORD set = LaterStart("/set /opacity=60");
+        const DWORD pause = LaterStart("/pause");
         Pause(300);
         report.Check("none running: \"/set\" and \"/pause\" answer 1 and start nothing",
                      set == 1 && pause == 1 && FindBackdrop() == nullptr,
@@ -207,7 +188,7 @@ int GroupCommands(const GroupArguments&) {
         // ...and racing a close: the instance gone, the set 0 or 1.
         Program close;
         close.Start(VelumbraPath(), "/close");
-        const DWORD racing = Command("/set /opacity=80");
+        const DWORD racing = LaterStart("/set /opacity=80");
         DWORD closeStatus = 99;
         close.WaitExit(kAnswerLimit + 3000, &closeStatus);
         report.Check("\"/set\" racing \"/close\": the instance gone, the set answered 0 or 1",

@@ -19,6 +19,35 @@ bool Velumbra::Close(DWORD* exitCode) {
     return program.WaitExit(3000, exitCode);
 }
 
+DWORD LaterStart(const std::string& line, std::string* boxText) {
+    constexpr DWORD kAnswerLimit = 5000;
+    Program start;
+    if (!start.Start(VelumbraPath(), line)) return 99;
+    DWORD code = 99;
+    const DWORD deadline = GetTickCount() + kAnswerLimit + 5000;
+    while (!start.WaitExit(50, &code) && GetTickCount() < deadline) {
+        if (HWND box = FindMessageBox(start.Pid())) {
+            if (boxText != nullptr) *boxText = ReadMessageBox(box).unbroken;
+            PostMessageA(box, WM_COMMAND, IDOK, 0);
+        }
+    }
+    if (!start.Running()) start.WaitExit(0, &code);
+    start.Kill();
+    return code;
+}
+
+int SendCommandBytes(HWND backdrop, const void* bytes, DWORD size, ULONG_PTR tag) {
+    // The answer's tag, as the protocol has it, in its upper half.
+    constexpr DWORD_PTR kAnswered = 0x566C0000, kAnswerTagMask = 0x7FFF0000;
+    COPYDATASTRUCT data{tag, size, const_cast<void*>(bytes)};
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutA(backdrop, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL,
+                             5000, &answer) ||
+        (answer & kAnswerTagMask) != kAnswered)
+        return -1;
+    return static_cast<int>(answer & 0xFF);
+}
+
 bool StartedOrReported(Report& report, Velumbra& velumbra, const std::string& arguments,
                        const std::string& what) {
     if (velumbra.Start(arguments)) return true;

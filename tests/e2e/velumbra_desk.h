@@ -45,6 +45,18 @@ struct Velumbra {
     bool Close(DWORD* exitCode = nullptr);
 };
 
+// A later start with line, to its end: its exit status, 99 where it did
+// not end within the limit; boxText takes what a box of its said, which is
+// dismissed.
+DWORD LaterStart(const std::string& line, std::string* boxText = nullptr);
+
+// What a later start's command carries, as the protocol between instances
+// has it: WM_COPYDATA to the backdrop, tagged, the line zero-terminated.
+constexpr ULONG_PTR kCommandTag = 0x566C6D01;
+// Sends bytes as a command would; the answer's exit status (its low byte),
+// or -1 where none came or it is none of the protocol's.
+int SendCommandBytes(HWND backdrop, const void* bytes, DWORD size, ULONG_PTR tag = kCommandTag);
+
 // Starts it; a start that fails is a failed row of its own.
 bool StartedOrReported(Report& report, Velumbra& velumbra, const std::string& arguments = "",
                        const std::string& what = "velumbra starts");
