@@ -43,13 +43,17 @@ HWND NewIcon(const std::vector<HWND>& before) {
 
 // Windows keeps its notification area topmost, over the backdrop; Wine's
 // own tray is an ordinary window that the backdrop may cover, so the click
-// would land on the backdrop. Lift it as Windows has it first.
+// would land on the backdrop. Lift it as Windows has it first, and click
+// once it is over the backdrop where the click goes (Wine moves another
+// program's window when that program next handles its messages).
 void Click(HWND icon, bool right = false) {
     SetWindowPos(GetAncestor(icon, GA_ROOT), HWND_TOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     RECT area{};
     GetWindowRect(icon, &area);
-    ClickAt((area.left + area.right) / 2, (area.top + area.bottom) / 2, right);
+    const POINT at{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    WaitFor([&] { return WindowFromPoint(at) == icon; }, 3000);
+    ClickAt(at.x, at.y, right);
 }
 
 // The popup menu of the process, once it shows.
@@ -99,23 +103,43 @@ int GroupTray(const GroupArguments&) {
             WaitFor([&] { return (icon = NewIcon(before)) != nullptr; }, 3000);
             report.Check("\"/tray\": an icon in the notification area", icon != nullptr,
                          Format("%u icons before", unsigned(before.size())));
-            const bool shown = ShownBehindConsole(desk, velumbra);
-            if (icon != nullptr) Click(icon);
-            const bool paused = shown && velumbra.WaitVisible(false, 2000);
-            const bool consoleBack =
-                WaitFor([&] { return GetForegroundWindow() == desk.console.hwnd(); }, 2000);
+            // The click makes Wine's tray the active window, and Velumbra
+            // hands the activation back to the console. On a busy machine
+            // Wine's tray, deactivated a moment after the console was made the
+            // foreground window, then makes its own desktop window (#32769)
+            // the active one, the console never activated: 8 of 30 runs with
+            // fourteen cores busy, and never without Velumbra's hand-back
+            // (then its tray stays in front, 30 of 30). Where that happened
+            // the click is made again, resumed first.
+            bool shown = false, paused = false, consoleBack = false;
+            const int attempts = Arrange([&] {
+                shown = ShownBehindConsole(desk, velumbra);
+                if (icon != nullptr) Click(icon);
+                paused = shown && velumbra.WaitVisible(false, 2000);
+                consoleBack =
+                    WaitFor([&] { return GetForegroundWindow() == desk.console.hwnd(); }, 2000);
+                if (consoleBack || !paused || ClassNameOf(GetForegroundWindow()) != "#32769")
+                    return true;
+                if (icon != nullptr) Click(icon);
+                velumbra.WaitVisible(true, 2000);
+                return false;
+            });
             velumbra.Pass();
             const bool staysPaused = paused && !velumbra.WaitVisible(true, kTick + 300);
             report.Check("a click: paused, and stays hidden over a tick", staysPaused);
             report.Check("after the click the console has the activation again", consoleBack,
-                         "in front: " + ClassNameOf(GetForegroundWindow()));
+                         Format("in front: %s; %d attempts",
+                                ClassNameOf(GetForegroundWindow()).c_str(), attempts));
+            // Resumed, it shows behind the console once the console is in
+            // front; where Wine's tray made its desktop the active window
+            // instead (above), the console is brought to the front again.
             if (icon != nullptr) Click(icon);
-            report.Check(
-                "a second click: resumed, behind the console",
-                staysPaused && velumbra.WaitVisible(true, 2000) &&
-                    WaitFor(
-                        [&] { return BehindAndCovering(desk.console.hwnd(), velumbra.backdrop); },
-                        2000));
+            const bool resumed =
+                WaitFor([&] { return BehindAndCovering(desk.console.hwnd(), velumbra.backdrop); },
+                        2000) ||
+                (ClassNameOf(GetForegroundWindow()) == "#32769" && ShownBehind(desk, velumbra));
+            report.Check("a second click: resumed, behind the console", staysPaused && resumed,
+                         "in front: " + ClassNameOf(GetForegroundWindow()));
 
             // Explorer made its taskbar anew: one icon still, not two.
             PostMessageA(velumbra.backdrop, RegisterWindowMessageA("TaskbarCreated"), 0, 0);
