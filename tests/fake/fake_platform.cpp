@@ -429,12 +429,19 @@ bool FakePlatform::RegisterHotKey(WindowHandle window, unsigned id, unsigned mod
                                   unsigned virtualKey) {
     Record("RegisterHotKey(" + Hex(window) + "," + std::to_string(id) + "," + Hex(modifiers) + "," +
            Hex(virtualKey) + ")");
-    return !hotKeyTaken && !keysTaken[virtualKey] &&
-           !(noRepeatRefused && (modifiers & 0x4000) != 0);
+    // Windows refuses a key held already, by another program or this one.
+    bool held = false;
+    for (const auto& key : keysHeld) held = held || key.second == virtualKey;
+    if (hotKeyTaken || keysTaken[virtualKey] || held ||
+        (noRepeatRefused && (modifiers & 0x4000) != 0))
+        return false;
+    keysHeld[id] = virtualKey;
+    return true;
 }
 
 void FakePlatform::UnregisterHotKey(WindowHandle window, unsigned id) {
     Record("UnregisterHotKey(" + Hex(window) + "," + std::to_string(id) + ")");
+    keysHeld.erase(id);
 }
 
 bool FakePlatform::IsKeyDown(unsigned virtualKey) {

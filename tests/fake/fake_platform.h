@@ -84,6 +84,7 @@ public:
     bool trayShown = false;   // the icon is in the notification area
     bool menuClosed = false;  // the program closed the icon's menu
     std::string trayTip;
+    std::map<unsigned, unsigned> keysHeld;  // the keys the program holds, by id: the virtual key
 
     // Lines of calls that begin with one of the given prefixes.
     std::vector<std::string> CallsStartingWith(const std::vector<std::string>& prefixes) const;

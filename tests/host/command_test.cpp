@@ -100,6 +100,28 @@ TEST_F(CommandTest, NamesTheLinesProblemInABoxAndChangesNothing) {
                   "ShowBox(The running Velumbra did not take this line.,Velumbra,warning)"});
 }
 
+// A refused command's box, word for word: nothing was used, so nothing is
+// said of what was used or passed over.
+TEST_F(CommandTest, SaysOfARefusedLineOnlyWhatIsWrong) {
+    const struct {
+        const char* line;
+        const char* said;
+    } rows[] = {
+        {"/set /opacity=50 /opacity=70", "/opacity= is given twice."},
+        {"/set /class=a,,b", "/class=a,,b holds an empty name."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        Running();
+        EXPECT_EQ(Start(row.line), kExitLineRefused);
+        EXPECT_EQ(Boxes(),
+                  std::vector<std::string>{
+                      std::string("ShowBox(Nothing was changed, as some of this line cannot be "
+                                  "used:\n\n") +
+                      row.said + ",Velumbra,warning)"});
+    }
+}
+
 // From one start to the running one, as a script drives it: the settings
 // taken at once, its status 0.
 TEST_F(CommandTest, ChangesTheRunningOneFromAScript) {

@@ -4,7 +4,9 @@
 // pause from scripts.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "backdrop_fixture.h"
@@ -43,6 +45,7 @@ TEST_F(LiveSettingsTest, TakesEachSettingInTheSameWindow) {
     };
     const Row rows[] = {
         {"", "/set /color=402010", {"SetColour(0x402010)"}},
+        {"/color=ff", "/set /color=402010", {"SetColour(0x402010)"}},
         {"/color=ff", "/set /default", {"SetColour(0x0)"}},
         {"", "/set /opacity=60", {"MakeLayered(click-through,153)"}},
         {"/opacity=60", "/set /opacity=80", {"MakeLayered(click-through,204)"}},
@@ -147,6 +150,58 @@ TEST_F(LiveSettingsTest, KeepsTheOldKeyAndEverythingElseWhereTheNewOneIsTaken) {
     os.calls.clear();
     loaded->OnClose();
     EXPECT_EQ(os.CountOf("UnregisterHotKey(0x100,1)"), 1u);
+}
+
+// A list "/set" names replaces the one it had: its old names count no
+// more, for "/class=", "/exclude=" and "/keep=" alike.
+TEST_F(LiveSettingsTest, AListSetLiveReplacesTheOldOne) {
+    const WindowHandle a = Window(0x40), b = Window(0x41);
+    os.classNames[a] = "AWindow";
+    os.classNames[b] = "BWindow";
+    struct Row {
+        const char* start;
+        const char* command;
+        bool shownForA, shownForB;  // after the command, each in front from a shown backdrop
+    };
+    const Row rows[] = {
+        {"/class=AWindow", "/set /class=BWindow", false, true},
+        {"/class=AWindow,BWindow /exclude=AWindow", "/set /exclude=BWindow", true, false},
+        {"/keep=AWindow", "/set /keep=BWindow", false, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.start) + " then " + row.command);
+        Load(row.start);
+        ASSERT_EQ(Send(row.command), kExitOk);
+        for (const auto& front : {std::make_pair(a, row.shownForA), {b, row.shownForB}}) {
+            SCOPED_TRACE(os.classNames[front.first]);
+            os.foreground = kConsole;
+            loaded->TrackForeground();
+            ASSERT_TRUE(os.backdropVisible);
+            os.foreground = front.first;
+            loaded->TrackForeground();
+            EXPECT_EQ(os.backdropVisible, front.second);
+        }
+    }
+}
+
+// A key another program holds refuses the whole line: the old pause key
+// still pauses, and the new one was given back for another program.
+TEST_F(LiveSettingsTest, KeepsTheOldPauseKeyWhereTheLinesPinKeyIsTaken) {
+    ShownBehindTheConsole("/hotkey=ctrl+alt+b");
+    os.keysTaken['T'] = true;
+    EXPECT_EQ(Send("/set /hotkey=ctrl+alt+n /pin=ctrl+alt+t"), kExitLineRefused);
+    EXPECT_EQ(problems, kPinKeyTaken);
+    EXPECT_EQ(os.keysHeld, (std::map<unsigned, unsigned>{{1, 'B'}}));
+    loaded->OnHotKey(1);
+    EXPECT_TRUE(loaded->Paused());
+}
+
+// "/set /tray" while paused: the icon's tip says so from the first.
+TEST_F(LiveSettingsTest, AnIconSetWhilePausedSaysPaused) {
+    ShownBehindTheConsole("");
+    ASSERT_EQ(Send("/pause"), kExitOk);
+    EXPECT_EQ(Send("/set /tray"), kExitOk);
+    EXPECT_EQ(os.trayTip, "Velumbra - paused");
 }
 
 // "/pause", "/resume" and "/toggle" do what the pause key does; paused, it

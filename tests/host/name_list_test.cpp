@@ -60,6 +60,18 @@ TEST(NameList, HoldsALinesWorthOfNamesAndCopiesThem) {
     EXPECT_TRUE(copy.namesPrograms == many.namesPrograms);
 }
 
+// Around the length at which a name's length takes a second byte: each
+// name read back whole, and the one after it too.
+TEST(NameList, ReadsBackNamesAroundTheLongLengthWhole) {
+    for (const std::size_t length : {126u, 127u, 128u, 255u, 256u}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'n');
+        NameList list;
+        list.Add(MakeText((name + ",next.exe,x").c_str()));
+        EXPECT_EQ(Names(list, true), name + "|next.exe!|x");
+    }
+}
+
 // Lists that run inside one another can give more names than a line holds:
 // it keeps the first, as many as fit, and says so.
 TEST(NameList, KeepsTheFirstNamesWhereMoreThanALinesWorthCome) {

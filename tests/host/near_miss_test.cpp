@@ -40,6 +40,13 @@ TEST(NearestSwitch, NamesTheSwitchAWordIsAnEditOrTwoFrom) {
         // A short switch only one edit off.
         {"/clos", "/close"},
         {"/clse", "/close"},
+        // At the edges: two edits from a name of five characters is no near
+        // miss, two from a longer one is.
+        {"/pix", ""},
+        {"/trax", "/tray"},
+        {"/tr", ""},
+        {"/pas", "/pause"},
+        {"/hotk=", "/hotkey="},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.word);

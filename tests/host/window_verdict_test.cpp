@@ -251,7 +251,12 @@ TEST(JudgeWindow, EveryNameOfALongListCounts) {
                         {hundred, "Class65", C},
                         {hundred, "Class101", N},
                         {"/class=* " + longest, "Last", H},
-                        {"/class=* " + longest, "Lost", C}};
+                        {"/class=* " + longest, "Lost", C},
+                        // Around the length at which a stored name's length
+                        // takes a second byte, another name after it.
+                        {"/class=" + std::string(127, 'W') + ",Next", "Next", C},
+                        {"/class=" + std::string(127, 'W') + ",Next", "", N},
+                        {"/class=" + std::string(126, 'W') + ",Next", "Next", C}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.className);
         WindowFacts facts;
@@ -259,6 +264,49 @@ TEST(JudgeWindow, EveryNameOfALongListCounts) {
         facts.className = MakeText(row.className);
         const Options options = ReadOptions(MakeText(row.line.c_str()));
         EXPECT_STREQ(Name(JudgeWindow(options.settings, facts)), Name(row.verdict));
+    }
+    // A window whose class has 127 characters, and one of 128 and 126.
+    for (const std::size_t length : {126u, 127u, 128u}) {
+        SCOPED_TRACE(length);
+        const std::string name(length, 'W');
+        WindowFacts facts;
+        facts.window = Window(0x20);
+        facts.className = MakeText(name.c_str());
+        const std::string line = "/class=" + name + ",Next";
+        EXPECT_STREQ(Name(JudgeWindow(ReadOptions(MakeText(line.c_str())).settings, facts)),
+                     Name(C));
+    }
+}
+
+// Letter case aside means letters alone: the characters the ASCII table
+// puts 32 apart from A-Z's neighbours are never the same.
+TEST(JudgeWindow, NamesMatchLetterCaseAsideButOnlyForLetters) {
+    const struct {
+        const char* listed;
+        const char* className;
+        bool counts;
+    } rows[] = {
+        {"a[b", "a{b", false},
+        {"a\\b", "a|b", false},
+        {"a]b", "a}b", false},
+        {"a^b", "a~b", false},
+        {"a_b",
+         "a\x7f"
+         "b",
+         false},
+        {"a@b", "a`b", false},
+        {"ABCXYZ", "abcxyz", true},
+        {"abcxyz", "ABCXYZ", true},
+        {"MiXeD", "mIxEd", true},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.listed) + " against " + row.className);
+        WindowFacts facts;
+        facts.window = Window(0x20);
+        facts.className = MakeText(row.className);
+        const std::string line = std::string("/class=") + row.listed;
+        EXPECT_STREQ(Name(JudgeWindow(ReadOptions(MakeText(line.c_str())).settings, facts)),
+                     Name(row.counts ? C : N));
     }
 }
 
