@@ -20,4 +20,31 @@ const char* ArgumentText(const char* fullCommandLine) {
     return at;
 }
 
+namespace {
+
+constexpr char kQuote = '"';
+
+}  // namespace
+
+Text Unquoted(Text word) {
+    if (word.size > 1 && word.data[0] == kQuote) {
+        word = From(word, 1);
+        if (word.data[word.size - 1] == kQuote) --word.size;
+    }
+    return word;
+}
+
+bool NextWord(Text line, std::size_t& position, Text& word, std::size_t& at) {
+    while (position < line.size && IsBlank(line.data[position])) ++position;
+    if (position >= line.size) return false;
+    at = position;
+    bool quoted = false;
+    while (position < line.size && (quoted || !IsBlank(line.data[position]))) {
+        if (line.data[position] == kQuote) quoted = !quoted;
+        ++position;
+    }
+    word = Text{line.data + at, position - at};
+    return true;
+}
+
 }  // namespace velumbra

@@ -1,21 +1,36 @@
 #include "rules/options.h"
 
 #include "rules/colour.h"
+#include "rules/command_line.h"
 
 namespace velumbra {
 
 namespace {
 
 constexpr char kQuote = '"';
+constexpr char kValueJoin = '=';
 constexpr const char kMonitorConsole[] = "console";
 constexpr const char kMonitorAll[] = "all";
 constexpr const char kMonitorOthers[] = "others";
+constexpr const char kMonitorPrimary[] = "primary";
+// What turns a setting off, and a key switch's key.
+constexpr const char kOff[] = "off";
+constexpr const char kNone[] = "none";
+// The one word that holds "/r" and closes nothing.
+constexpr const char kResume[] = "/resume";
 
-MonitorMode MonitorNamed(Text value) {
-    if (EqualsIgnoringCase(value, MakeText(kMonitorConsole))) return MonitorMode::Console;
-    if (EqualsIgnoringCase(value, MakeText(kMonitorAll))) return MonitorMode::All;
-    if (EqualsIgnoringCase(value, MakeText(kMonitorOthers))) return MonitorMode::Others;
-    return MonitorMode::Primary;
+bool Is(Text value, const char* lowerCase) {
+    return EqualsIgnoringCase(value, MakeText(lowerCase));
+}
+
+// "primary" is what a start without the switch covers: taken, as the way to
+// have it again.
+bool ReadMonitor(Text value, MonitorMode& mode) {
+    if (Is(value, kMonitorConsole)) mode = MonitorMode::Console;
+    if (Is(value, kMonitorAll)) mode = MonitorMode::All;
+    if (Is(value, kMonitorOthers)) mode = MonitorMode::Others;
+    if (Is(value, kMonitorPrimary)) mode = MonitorMode::Primary;
+    return mode != MonitorMode::Primary || Is(value, kMonitorPrimary);
 }
 
 NameList* ListOf(SwitchId id, Settings& settings) {
@@ -23,6 +38,23 @@ NameList* ListOf(SwitchId id, Settings& settings) {
         case SwitchId::Class: return &settings.classes;
         case SwitchId::Exclude: return &settings.exclude;
         case SwitchId::Keep: return &settings.keep;
+        default: return nullptr;
+    }
+}
+
+KeyChord* KeyOf(SwitchId id, Settings& settings) {
+    switch (id) {
+        case SwitchId::HotKey: return &settings.pauseKey;
+        case SwitchId::Pin: return &settings.pinKey;
+        default: return nullptr;
+    }
+}
+
+bool* FlagOf(SwitchId id, Settings& settings) {
+    switch (id) {
+        case SwitchId::Terminals: return &settings.terminals;
+        case SwitchId::Tray: return &settings.tray;
+        case SwitchId::Private: return &settings.keepOutOfCaptures;
         default: return nullptr;
     }
 }
@@ -38,41 +70,28 @@ bool ReadFade(Text value, unsigned most, Settings& settings) {
     return taken;
 }
 
-// Every "/class=", each searched for just after the previous one's "=".
-void ReadEveryList(Text arguments, Text name, SwitchReading& reading, NameList& list) {
-    Text rest = arguments;
-    while (FindAfterIgnoringCase(rest, name, rest)) {
-        const Text value = OptionValue(rest, false);
-        if (list.Add(value).emptyName && !reading.emptyName) {
-            reading.emptyName = true;
-            reading.written = value;
-            reading.at = static_cast<std::size_t>(rest.data - arguments.data) - name.size;
-        }
+// A command: what it asks for, and whether it is one more than the line gave
+// (the closes count as one, as do the help words and the stop words).
+void TakeCommand(SwitchId id, Command& command) {
+    if (id == SwitchId::RemoveSilent || id == SwitchId::RemoveHidden) command.silent = true;
+    bool* flag = nullptr;
+    switch (CommandOf(id)) {
+        case SwitchId::Remove: flag = &command.close; break;
+        case SwitchId::Close: flag = &command.closeOnly; break;
+        case SwitchId::Help: flag = &command.help; break;
+        case SwitchId::Stop: flag = &command.stop; break;
+        case SwitchId::Set: flag = &command.set; break;
+        case SwitchId::Pause: flag = &command.pause; break;
+        case SwitchId::Resume: flag = &command.resume; break;
+        case SwitchId::Toggle: flag = &command.toggle; break;
+        case SwitchId::Default: command.defaults = true; return;
+        default: return;
     }
+    if (!*flag) ++command.count;
+    *flag = true;
 }
 
-// A switch alone: what it asks for.
-void TakeSwitch(SwitchId id, Options& options) {
-    Command& command = options.command;
-    switch (id) {
-        case SwitchId::Remove: command.close = true; break;
-        case SwitchId::RemoveSilent:
-        case SwitchId::RemoveHidden: command.silent = true; break;
-        case SwitchId::Close: command.closeOnly = true; break;
-        case SwitchId::Help: command.help = true; break;
-        case SwitchId::Set: command.set = true; break;
-        case SwitchId::Pause: command.pause = true; break;
-        case SwitchId::Resume: command.resume = true; break;
-        case SwitchId::Toggle: command.toggle = true; break;
-        case SwitchId::Default: command.defaults = true; break;
-        case SwitchId::Terminals: options.settings.terminals = true; break;
-        case SwitchId::Tray: options.settings.tray = true; break;
-        case SwitchId::Private: options.settings.keepOutOfCaptures = true; break;
-        default: break;
-    }
-}
-
-// A value: taken into the settings where it is one the switch takes.
+// A setting's value: taken where it is one the switch takes.
 bool TakeValue(SwitchId id, Text value, Settings& settings) {
     switch (ValueOf(id)) {
         case SwitchValue::Colour: {
@@ -82,22 +101,112 @@ bool TakeValue(SwitchId id, Text value, Settings& settings) {
             return settings.hasColour && ClassifyColourValue(colour) != ColourKind::NoColour;
         }
         case SwitchValue::Monitor:
-            settings.monitor = MonitorNamed(value);
-            return settings.monitor != MonitorMode::Primary;
+            settings.monitor = MonitorMode::Primary;
+            return ReadMonitor(value, settings.monitor);
         case SwitchValue::Number:
-            settings.opacityPercent = WholeNumber(value, kMostOpacityPercent);
-            return settings.opacityPercent != 0;
-        case SwitchValue::Fade: return ReadFade(value, kLongestFadeMs, settings);
-        case SwitchValue::Key:
-            return ReadKeyChord(value, id == SwitchId::Pin ? settings.pinKey : settings.pauseKey);
+            settings.opacityPercent = Is(value, kOff) ? 0 : WholeNumber(value, kMostOpacityPercent);
+            return settings.opacityPercent != 0 || Is(value, kOff);
+        case SwitchValue::Fade:
+            if (!Is(value, kOff)) return ReadFade(value, kLongestFadeMs, settings);
+            settings.fadeInMs = settings.fadeOutMs = 0;
+            return true;
+        case SwitchValue::Key: {
+            KeyChord& key = *KeyOf(id, settings);
+            key = KeyChord{};
+            return Is(value, kNone) || ReadKeyChord(value, key);
+        }
         case SwitchValue::Names: {
             NameList& list = *ListOf(id, settings);
             list.Clear();
             return !list.Add(value).emptyName;
         }
-        case SwitchValue::None: break;
+        case SwitchValue::None:
+            // Given alone, or "=off".
+            *FlagOf(id, settings) = value.size == 0;
+            return true;
     }
     return true;
+}
+
+// Where a switch is on the line: the first counts, a later one is told.
+bool NoteGiven(SwitchReading& reading, std::size_t at, Text value) {
+    if (!reading.given) {
+        reading.given = true;
+        reading.at = at;
+        reading.written = value;
+        return true;
+    }
+    if (!reading.twice) {
+        reading.twice = true;
+        reading.againAt = at;
+        reading.again = value;
+    }
+    return false;
+}
+
+// "/r", "/rs" and "/rh", anywhere on the line, as a start before any other
+// looks for them: in every word but "/resume", inside longer words too.
+void ReadCloses(Text arguments, Options& options) {
+    const SwitchId closes[] = {SwitchId::Remove, SwitchId::RemoveSilent, SwitchId::RemoveHidden};
+    for (const SwitchId id : closes) {
+        SwitchReading& reading = options.readings[static_cast<std::size_t>(id)];
+        const Text name = SwitchName(id);
+        bool whole = false;
+        Text word;
+        std::size_t at = 0;
+        for (std::size_t position = 0; NextWord(arguments, position, word, at);) {
+            word = Unquoted(word);
+            if (Is(word, kResume)) continue;
+            const std::size_t found = FindIgnoringCase(word, name);
+            if (found == kNotFound) continue;
+            // "/rs" and "/rh" hold "/r": each is a whole word of its own.
+            const bool wholeWord =
+                word.size == name.size || (id == SwitchId::Remove && word.size == name.size + 1 &&
+                                           (Is(From(word, 2), "s") || Is(From(word, 2), "h")));
+            whole = whole || wholeWord;
+            if (!reading.given) {
+                reading.given = true;
+                reading.at = at + found;
+                reading.written = word;
+                TakeCommand(id, options.command);
+            }
+        }
+        reading.insideWord = reading.given && !whole;
+    }
+}
+
+// "/color=", anywhere on the line; its value runs to the end of it.
+void ReadColour(Text arguments, Options& options) {
+    const SwitchId id = SwitchId::Colour;
+    SwitchReading& reading = options.readings[static_cast<std::size_t>(id)];
+    const Text name = SwitchName(id);
+    const std::size_t at = FindIgnoringCase(arguments, name);
+    if (at == kNotFound) return;
+    NoteGiven(reading, at, OptionValue(From(arguments, at + name.size), true));
+    reading.refused = !TakeValue(id, reading.written, options.settings);
+}
+
+// The key switches: a key another one names is none. Of two on the line the
+// later one gives way, and one on the line to a kept one.
+void DropSameKeys(Options& options) {
+    const SwitchId keys[] = {SwitchId::HotKey, SwitchId::Pin};
+    for (const SwitchId id : keys) {
+        SwitchReading& reading = options.readings[static_cast<std::size_t>(id)];
+        KeyChord& key = *KeyOf(id, options.settings);
+        if (!key.Named()) continue;
+        for (const SwitchId other : keys) {
+            const SwitchReading& theirs = options.Reading(other);
+            const KeyChord& otherKey = *KeyOf(other, options.settings);
+            if (other == id || !otherKey.Named() || otherKey.modifiers != key.modifiers ||
+                otherKey.virtualKey != key.virtualKey)
+                continue;
+            const bool givesWay = reading.given && (!theirs.given || theirs.at < reading.at);
+            if (!givesWay) continue;
+            reading.sameKeyAs = other;
+            key = KeyChord{};
+            break;
+        }
+    }
 }
 
 }  // namespace
@@ -125,46 +234,68 @@ unsigned WholeNumber(Text value, unsigned most) {
     return number;
 }
 
+bool ReadSwitchWord(Text word, SwitchId& id, Text& value) {
+    word = Unquoted(word);
+    for (std::size_t i = 0; i < kSwitchCount; ++i) {
+        const auto each = static_cast<SwitchId>(i);
+        if (FoundAnywhere(each)) continue;
+        const Text name = SwitchName(each);
+        if (word.size < name.size || !EqualsIgnoringCase(Text{word.data, name.size}, name))
+            continue;
+        const Text rest = From(word, name.size);
+        if (ValueOf(each) != SwitchValue::None) {
+            id = each;
+            value = OptionValue(rest, false);
+            return true;
+        }
+        // A switch alone, or one that turns something on, "=off".
+        if (rest.size == 0 ||
+            (TakesOff(each) && rest.data[0] == kValueJoin && Is(From(rest, 1), kOff))) {
+            id = each;
+            value = rest;
+            return true;
+        }
+    }
+    return false;
+}
+
 Options ReadOptions(Text arguments, const Settings* kept) {
     Options options;
-    // The commands come first in the table: "/default" is known before the
-    // first setting is read.
-    bool keptCopied = false;
-    for (std::size_t i = 0; i < kSwitchCount; ++i) {
-        if (!keptCopied && i >= static_cast<std::size_t>(SwitchId::Terminals)) {
-            keptCopied = true;
-            if (kept != nullptr && !options.command.defaults) options.settings = *kept;
-        }
-        const auto id = static_cast<SwitchId>(i);
-        const SwitchValue kind = ValueOf(id);
-        const Text name = SwitchName(id);
-        SwitchReading& reading = options.readings[i];
-        const std::size_t at = FindIgnoringCase(arguments, name);
-        if (at == kNotFound) continue;
-        reading.given = true;
-        reading.at = at;
-        if (id == SwitchId::Class) {
-            options.settings.classes.Clear();
-            ReadEveryList(arguments, name, reading, options.settings.classes);
-            continue;
-        }
-        if (kind == SwitchValue::None) {
-            TakeSwitch(id, options);
-            continue;
-        }
-        const std::size_t nameSize = name.size;
-        const bool toEndOfLine = kind == SwitchValue::Colour;
-        reading.written = OptionValue(From(arguments, at + nameSize), toEndOfLine);
-        reading.refused = !TakeValue(id, reading.written, options.settings);
-        reading.emptyName = kind == SwitchValue::Names && reading.refused;
-        // "/color=" takes what follows it, a second one too.
-        if (toEndOfLine) continue;
-        const std::size_t again = FindIgnoringCase(From(arguments, at + nameSize), name);
-        if (again == kNotFound) continue;
-        reading.twice = true;
-        reading.againAt = at + nameSize + again;
-        reading.again = OptionValue(From(arguments, reading.againAt + nameSize), false);
+    ReadCloses(arguments, options);
+    // The other commands, and "/default", before any setting: a setting the
+    // line does not name is kept only without "/default".
+    Text word, value;
+    std::size_t at = 0;
+    SwitchId id = SwitchId::Count;
+    for (std::size_t position = 0; NextWord(arguments, position, word, at);) {
+        if (!ReadSwitchWord(word, id, value) || PartOf(id) == SwitchPart::Setting) continue;
+        if (NoteGiven(options.readings[static_cast<std::size_t>(id)], at, value))
+            TakeCommand(id, options.command);
     }
+    if (kept != nullptr && !options.command.defaults) options.settings = *kept;
+    ReadColour(arguments, options);
+    for (std::size_t position = 0; NextWord(arguments, position, word, at);) {
+        if (!ReadSwitchWord(word, id, value) || PartOf(id) != SwitchPart::Setting) continue;
+        SwitchReading& reading = options.readings[static_cast<std::size_t>(id)];
+        if (id == SwitchId::Class) {
+            // Every one counts, each adding its names; the first list stands
+            // in place of any kept.
+            if (!reading.given) options.settings.classes.Clear();
+            NoteGiven(reading, at, value);
+            if (options.settings.classes.Add(value).emptyName && !reading.emptyName) {
+                reading.emptyName = true;
+                reading.written = value;
+                reading.at = at;
+            }
+            continue;
+        }
+        if (!NoteGiven(reading, at, value)) continue;
+        reading.refused = !TakeValue(id, value, options.settings);
+        reading.emptyName = ValueOf(id) == SwitchValue::Names && reading.refused;
+    }
+    // "/class=" given more than once is no problem: every one counts.
+    options.readings[static_cast<std::size_t>(SwitchId::Class)].twice = false;
+    DropSameKeys(options);
     return options;
 }
 

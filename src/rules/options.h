@@ -49,12 +49,13 @@ struct Settings {
     bool tray = false;  // "/tray": an icon in the notification area
 };
 
-// What the line asks this start to do.
+// What the line asks this start to do: one command at most.
 struct Command {
     bool close = false;      // "/r": close a running instance
     bool closeOnly = false;  // "/close": close it silently, and never start
     bool silent = false;     // "/rs" or "/rh": ...without the report
-    bool help = false;       // "/?": show the switches and end
+    bool help = false;       // "/?", "/help", "-?", "-h", "--help": show the switches and end
+    bool stop = false;       // "/stop", "/quit", "/exit": start nothing, and point to "/close"
     // To the running instance, which takes them at once: "/set" the
     // settings the line names ("/default": every other back to a plain
     // start's), "/pause", "/resume" and "/toggle" what the pause key does.
@@ -63,6 +64,9 @@ struct Command {
     bool resume = false;
     bool toggle = false;
     bool defaults = false;
+    // The commands the line gives, each of the closes, the help words and
+    // the stop words counted once: more than one is refused whole.
+    unsigned count = 0;
     bool ToRunningOne() const { return set || pause || resume || toggle; }
 };
 
@@ -76,11 +80,16 @@ struct SwitchReading {
     // list that held an empty name. It points into the line, which lives as
     // long as the reading is used.
     Text written;
-    // Given again after the first (a switch with a value that runs to a
-    // blank): where, and the value, which does not count.
+    // Given again after the first (but "/class=", each of which counts):
+    // where, and the value, which does not count.
     bool twice = false;
     std::size_t againAt = 0;
     Text again;
+    // "/r", "/rs" and "/rh": found only inside a longer word ("/reset").
+    bool insideWord = false;
+    // A key another key switch names too ("/pin=" the pause key): that
+    // switch, whose key it stays; this one runs without it.
+    SwitchId sameKeyAs = SwitchId::Count;
 };
 
 struct Options {
@@ -93,16 +102,24 @@ struct Options {
     }
 };
 
-// "/color=" takes everything after it to the end of the line. A names list
-// runs to the first blank or tab, its names separated by commas. Every
-// "/class=" counts, also one inside another's list; of every other switch
-// only the first counts, and a value that is not one of its own counts as
-// none. A double quote ends every value, "/color=" too, and is never part of
-// one; a value that begins with one runs to the next and may hold blanks
-// (/class="Window Class").
+// Each switch is a whole word, one with a value up to its "=": the value is
+// the rest of the word. "/r", "/rs", "/rh" are found anywhere ("/resume"
+// is no "/r"), and "/color=" too, whose value runs to the end of the line.
+// A names list's names are separated by commas. Every "/class=" counts; of
+// every other switch only the first counts, and a value that is not one of
+// its own counts as none. A double quote ends every value, "/color=" too,
+// and is never part of one; a value that begins with one runs to the next
+// and may hold blanks (/class="Window Class"). A key that another key
+// switch names (the other given earlier on the line, or kept) is none.
 // kept: the settings a setting the line does not name keeps ("/set"); none,
 // or with "/default" on the line, a plain start's.
 Options ReadOptions(Text arguments, const Settings* kept = nullptr);
+
+// The switch a whole word of the line is, and its value (what follows the
+// name of one that takes a value; "off" after the "=" of one that turns
+// something on); false for a word that is none of the switches found as
+// words.
+bool ReadSwitchWord(Text word, SwitchId& id, Text& value);
 
 // An option's value, from rest just after its "=", as ReadOptions takes it.
 Text OptionValue(Text rest, bool toEndOfLine);

@@ -1,8 +1,10 @@
 // The switches of the command line, in one list: each one's name as batch
-// files, shortcuts and scripts write it, the kind of value it takes, and
-// what the warning says of a value it does not take and what a start does
-// instead. A new switch is one row. Names are in lower case, and are found
-// in any letter case anywhere on the line, inside longer words too.
+// files, shortcuts and scripts write it, the kind of value it takes, its
+// part on the line, and what the warning says of a value it does not take
+// and what a start does instead. A new switch is one row. Names are in lower
+// case and found in any letter case, each as a whole word of the line (one
+// with a value up to its "="), but for "/r", "/rs", "/rh" and "/color=",
+// which are found anywhere on it, inside longer words too.
 #pragma once
 
 #include <cstddef>
@@ -15,45 +17,54 @@ namespace velumbra {
 constexpr unsigned kMostOpacityPercent = 99;
 constexpr unsigned kLongestFadeMs = 2000;
 
-// ROW(Id, name, kind of value, what a wrong value is not, what a start does
-// instead). The commands come first: "/default" is known before the first
-// setting is read, and "/resume" (which holds "/r") before the close.
+// ROW(Id, name, kind of value, part, what a wrong value is not, what a
+// start does instead). The parts: Remove, the closes of a running instance
+// (found anywhere); Command, what a start does instead of starting (one on
+// a line); Default, with "/set"; Setting.
 #define VELUMBRA_SWITCHES(ROW)                                                                  \
-    /* What a start does about a running instance. */                                           \
-    ROW(Remove, "/r", None, "", "") /* also inside "/rs", "/rh" and "/remove" */                \
-    ROW(RemoveSilent, "/rs", None, "", "")                                                      \
-    ROW(RemoveHidden, "/rh", None, "", "")                                                      \
-    ROW(Close, "/close", None, "", "")                                                          \
-    ROW(Help, "/?", None, "", "")                                                               \
-    /* Commands to the running instance, which take precedence over the close. */               \
-    ROW(Set, "/set", None, "", "")                                                              \
-    ROW(Pause, "/pause", None, "", "")                                                          \
-    ROW(Resume, "/resume", None, "", "")                                                        \
-    ROW(Toggle, "/toggle", None, "", "")                                                        \
+    ROW(Remove, "/r", None, Remove, "", "") /* also inside "/rs", "/rh" and "/remove" */        \
+    ROW(RemoveSilent, "/rs", None, Remove, "", "")                                              \
+    ROW(RemoveHidden, "/rh", None, Remove, "", "")                                              \
+    ROW(Close, "/close", None, Command, "", "")                                                 \
+    ROW(Help, "/?", None, Command, "", "")                                                      \
+    ROW(HelpWord, "/help", None, Command, "", "")                                               \
+    ROW(HelpDash, "-?", None, Command, "", "")                                                  \
+    ROW(HelpLetter, "-h", None, Command, "", "")                                                \
+    ROW(HelpLong, "--help", None, Command, "", "")                                              \
+    /* Words for closing that are not its switch: they start nothing. */                        \
+    ROW(Stop, "/stop", None, Command, "", "")                                                   \
+    ROW(Quit, "/quit", None, Command, "", "")                                                   \
+    ROW(Exit, "/exit", None, Command, "", "")                                                   \
+    /* Commands to the running instance. */                                                     \
+    ROW(Set, "/set", None, Command, "", "")                                                     \
+    ROW(Pause, "/pause", None, Command, "", "")                                                 \
+    ROW(Resume, "/resume", None, Command, "", "")                                               \
+    ROW(Toggle, "/toggle", None, Command, "", "")                                               \
     /* With "/set": every setting first back to how a plain start has it. */                    \
-    ROW(Default, "/default", None, "", "")                                                      \
-    /* The settings. */                                                                         \
-    ROW(Terminals, "/terminals", None, "", "")                                                  \
-    ROW(Colour, "/color=", Colour, " is no colour (BBGGRR in hexadecimal)",                     \
+    ROW(Default, "/default", None, Default, "", "")                                             \
+    /* The settings; each that turns something on takes "=off", each key "=none". */            \
+    ROW(Terminals, "/terminals", None, Setting, "", "")                                         \
+    ROW(Colour, "/color=", Colour, Setting, " is no colour (BBGGRR in hexadecimal)",            \
         ": the backdrop is black.")                                                             \
-    ROW(Class, "/class=", Names, "", "")                                                        \
-    ROW(Exclude, "/exclude=", Names, "", "")                                                    \
-    ROW(Keep, "/keep=", Names, "", "")                                                          \
-    ROW(Monitor, "/monitor=", Monitor, " is not console, all or others",                        \
+    ROW(Class, "/class=", Names, Setting, "", "")                                               \
+    ROW(Exclude, "/exclude=", Names, Setting, "", "")                                           \
+    ROW(Keep, "/keep=", Names, Setting, "", "")                                                 \
+    ROW(Monitor, "/monitor=", Monitor, Setting, " is not console, all or others",               \
         ": it covers the primary screen.")                                                      \
-    ROW(Opacity, "/opacity=", Number, " is not 1 to 99", ": the backdrop is opaque.")           \
-    ROW(Fade, "/fade=", Fade, " is not 1 to 2000, or two joined by a comma",                    \
+    ROW(Opacity, "/opacity=", Number, Setting, " is not 1 to 99", ": the backdrop is opaque.")  \
+    ROW(Fade, "/fade=", Fade, Setting, " is not 1 to 2000, or two joined by a comma",           \
         ": it shows and hides at once.")                                                        \
-    ROW(HotKey, "/hotkey=", Key,                                                                \
+    ROW(HotKey, "/hotkey=", Key, Setting,                                                       \
         " is no key (one or more of ctrl, alt, shift and win, then a letter, a digit or F1 to " \
         "F12, joined by +)",                                                                    \
         ": it runs on without a pause key.")                                                    \
-    ROW(Pin, "/pin=", Key, " is no key (as for /hotkey=)", ": it runs on without a pin key.")   \
-    ROW(Tray, "/tray", None, "", "")                                                            \
-    ROW(Private, "/private", None, "", ": it shows in them.")
+    ROW(Pin, "/pin=", Key, Setting, " is no key (as for /hotkey=)",                             \
+        ": it runs on without a pin key.")                                                      \
+    ROW(Tray, "/tray", None, Setting, "", "")                                                   \
+    ROW(Private, "/private", None, Setting, "", ": it shows in them.")
 
 enum class SwitchId : unsigned char {
-#define VELUMBRA_SWITCH_ID(id, name, kind, wrong, instead) id,
+#define VELUMBRA_SWITCH_ID(id, name, kind, part, wrong, instead) id,
     VELUMBRA_SWITCHES(VELUMBRA_SWITCH_ID)
 #undef VELUMBRA_SWITCH_ID
         Count
@@ -65,12 +76,25 @@ enum class SwitchValue : unsigned char {
     Colour,   // hexadecimal, to the end of the line
     Names,    // names separated by commas
     Monitor,  // console, all or others
-    Number,   // a whole number from 1 to kMostOpacityPercent
-    Fade,     // one from 1 to kLongestFadeMs, or two joined by a comma
-    Key,      // modifiers and a key, joined by "+"
+    Number,   // a whole number from 1 to kMostOpacityPercent, or off
+    Fade,     // one from 1 to kLongestFadeMs, or two joined by a comma, or off
+    Key,      // modifiers and a key, joined by "+", or none
 };
 
+// A switch's part on the line.
+enum class SwitchPart : unsigned char { Remove, Command, Default, Setting };
+
 SwitchValue ValueOf(SwitchId id);
+SwitchPart PartOf(SwitchId id);
+// "/r", "/rs", "/rh" and "/color=": found anywhere on the line, inside
+// longer words too; every other switch only as a whole word.
+bool FoundAnywhere(SwitchId id);
+// A setting that turns something on, and so takes "=off" too.
+bool TakesOff(SwitchId id);
+// The command a switch of part Remove or Command is one of: the closes are
+// one ("/r"), the help words are one ("/?"), the stop words are one
+// ("/stop"); every other its own.
+SwitchId CommandOf(SwitchId id);
 // Its name, as the line writes it; terminated, so also a C string.
 Text SwitchName(SwitchId id);
 // What the warning says of a value the switch does not take, and what a

@@ -1,5 +1,6 @@
 #include "rules/warnings.h"
 
+#include "rules/command_line.h"
 #include "rules/near_miss.h"
 #include "rules/switches.h"
 
@@ -7,7 +8,6 @@ namespace velumbra {
 
 namespace {
 
-constexpr char kQuote = '"';
 constexpr char kBlank = ' ';
 constexpr const char kCut[] = "...";
 constexpr const char kContinued[] = "  ";
@@ -16,13 +16,23 @@ constexpr const char kStartHeading[] =
     "Velumbra runs, but some of its command line was not used:\n";
 constexpr const char kCommandHeading[] =
     "Nothing was changed, as some of this line cannot be used:\n";
+constexpr const char kRunningHeading[] =
+    "Velumbra runs already, and nothing of this line was used:\n";
+constexpr const char kRunningEnd[] = "\n\nTo change it while it runs: velumbra /set SWITCHES.";
+// What every close holds, and the word that holds it and closes nothing.
+constexpr const char kClose[] = "/r";
+constexpr const char kResume[] = "/resume";
 constexpr const char kMore[] = "\n...and more.";
 
 enum class ProblemKind : unsigned char {
     NotASwitch,
+    HoldsClose,  // a word that holds "/r" and is no close of its own ("/reset")
     NotTaken,
     GivenTwice,
     EmptyName,
+    SameKey,
+    StopWord,
+    SecondCommand,
     KeyTaken,
     ShowsInCaptures,
 };
@@ -31,14 +41,16 @@ struct Problem {
     std::size_t at = 0;  // where on the line: problems are told in this order
     ProblemKind kind = ProblemKind::NotASwitch;
     SwitchId id = SwitchId::Count;
-    Text word;  // the word that holds no switch
+    Text word;                         // the word that is no switch
+    SwitchId first = SwitchId::Count;  // a second command: the first one
 };
 
 // The problems that come first on the line, as many as the box names, and
 // how many there are in all.
 class Found {
 public:
-    void Add(std::size_t at, ProblemKind kind, SwitchId id, Text word = Text{}) {
+    void Add(std::size_t at, ProblemKind kind, SwitchId id, Text word = Text{},
+             SwitchId first = SwitchId::Count) {
         ++count_;
         std::size_t i = kept_ < kMostProblems ? kept_++ : kMostProblems;
         for (; i > 0 && problems_[i - 1].at > at; --i)
@@ -48,6 +60,7 @@ public:
         problems_[i].kind = kind;
         problems_[i].id = id;
         problems_[i].word = word;
+        problems_[i].first = first;
     }
     std::size_t Count() const { return count_; }
     std::size_t Kept() const { return kept_; }
@@ -97,11 +110,14 @@ private:
     char text_[kLongest];
 };
 
-bool HoldsASwitch(Text word) {
-    for (std::size_t i = 0; i < kSwitchCount; ++i)
-        if (ContainsIgnoringCase(word, SwitchName(static_cast<SwitchId>(i)))) return true;
-    return false;
+// How the line wrote a command: a close by the word that holds it
+// ("/reset"), any other by its name.
+Text WrittenAs(const Options& options, SwitchId id) {
+    return PartOf(id) == SwitchPart::Remove ? options.Reading(id).written : SwitchName(id);
 }
+
+// What a key switch's key is, as a box names it.
+const char* KeyCalled(SwitchId id) { return id == SwitchId::Pin ? "pin key" : "pause key"; }
 
 // "/color=": what follows the value's first word is part of it.
 bool RunsOn(Text colour) {
@@ -114,6 +130,11 @@ bool RunsOn(Text colour) {
 // One problem as the box says it. A start is told what it does instead; a
 // command refused whole did nothing instead.
 void Describe(Line& line, const Problem& problem, const Options& options, bool forStart) {
+    if (problem.kind == ProblemKind::HoldsClose) {
+        line.Quote(problem.word);
+        line.Add(" holds /r, which closes a running Velumbra; it is no switch of its own.");
+        return;
+    }
     if (problem.kind == ProblemKind::NotASwitch) {
         line.Quote(problem.word);
         line.Add(" is not a switch; ");
@@ -130,7 +151,7 @@ void Describe(Line& line, const Problem& problem, const Options& options, bool f
     const SwitchId id = problem.id;
     const SwitchReading& reading = options.Reading(id);
     const Text instead = forStart ? InsteadText(id) : MakeText(".");
-    line.Add(SwitchName(id));
+    line.Quote(WrittenAs(options, id));
     switch (problem.kind) {
         case ProblemKind::NotTaken:
             line.Quote(reading.written);
@@ -156,6 +177,19 @@ void Describe(Line& line, const Problem& problem, const Options& options, bool f
             if (forStart) line.Add(", which is passed over");
             line.Put('.');
             return;
+        case ProblemKind::SameKey:
+            line.Quote(reading.written);
+            line.Add(" is Velumbra's own ");
+            line.Add(KeyCalled(reading.sameKeyAs));
+            line.Add(" already");
+            line.Add(instead);
+            return;
+        case ProblemKind::StopWord: line.Add(" is no switch: velumbra /close closes it."); return;
+        case ProblemKind::SecondCommand:
+            line.Add(" follows ");
+            line.Quote(WrittenAs(options, problem.first));
+            line.Add(": one command at a time.");
+            return;
         case ProblemKind::KeyTaken:
             line.Quote(reading.written);
             line.Add(" is held by another program already");
@@ -165,7 +199,8 @@ void Describe(Line& line, const Problem& problem, const Options& options, bool f
             line.Add(": this system cannot keep the backdrop out of screen captures");
             line.Add(instead);
             return;
-        case ProblemKind::NotASwitch: return;
+        case ProblemKind::NotASwitch:
+        case ProblemKind::HoldsClose: return;
     }
 }
 
@@ -180,6 +215,8 @@ void FindSwitchProblems(Found& found, const Options& options, const BackdropProb
         else if (reading.refused)
             found.Add(reading.at, ProblemKind::NotTaken, id);
         if (reading.twice) found.Add(reading.againAt, ProblemKind::GivenTwice, id);
+        if (reading.sameKeyAs != SwitchId::Count) found.Add(reading.at, ProblemKind::SameKey, id);
+        if (CommandOf(id) == SwitchId::Stop) found.Add(reading.at, ProblemKind::StopWord, id);
     }
     const struct {
         bool problem;
@@ -192,21 +229,48 @@ void FindSwitchProblems(Found& found, const Options& options, const BackdropProb
         if (one.problem) found.Add(options.Reading(one.id).at, one.kind, one.id);
 }
 
-// The words of the line, blank-separated, a quoted run kept whole: each that
-// holds no switch.
+bool IsCommand(SwitchId id) {
+    return PartOf(id) == SwitchPart::Remove || PartOf(id) == SwitchPart::Command;
+}
+
+// One command at a time: the first on the line of another than the first
+// is told, after the first.
+void FindSecondCommand(Found& found, const Options& options) {
+    if (options.command.count < 2) return;
+    SwitchId first = SwitchId::Count;
+    for (std::size_t i = 0; i < kSwitchCount; ++i) {
+        const auto id = static_cast<SwitchId>(i);
+        if (IsCommand(id) && options.readings[i].given &&
+            (first == SwitchId::Count || options.readings[i].at < options.Reading(first).at))
+            first = id;
+    }
+    SwitchId second = SwitchId::Count;
+    for (std::size_t i = 0; i < kSwitchCount; ++i) {
+        const auto id = static_cast<SwitchId>(i);
+        if (IsCommand(id) && options.readings[i].given && CommandOf(id) != CommandOf(first) &&
+            (second == SwitchId::Count || options.readings[i].at < options.Reading(second).at))
+            second = id;
+    }
+    found.Add(options.Reading(second).at, ProblemKind::SecondCommand, second, Text{}, first);
+}
+
+// The words of the line: each that is no switch, and each that holds "/r"
+// and is no close of its own.
 void FindWords(Found& found, Text arguments) {
+    Text word, value;
     std::size_t at = 0;
-    while (at < arguments.size) {
-        while (at < arguments.size && IsBlank(arguments.data[at])) ++at;
-        const std::size_t start = at;
-        bool quoted = false;
-        while (at < arguments.size && (quoted || !IsBlank(arguments.data[at]))) {
-            if (arguments.data[at] == kQuote) quoted = !quoted;
-            ++at;
-        }
-        const Text word{arguments.data + start, at - start};
-        if (word.size != 0 && !HoldsASwitch(word))
-            found.Add(start, ProblemKind::NotASwitch, SwitchId::Count, word);
+    SwitchId id = SwitchId::Count;
+    for (std::size_t position = 0; NextWord(arguments, position, word, at);) {
+        const Text bare = Unquoted(word);
+        const bool close = EqualsIgnoringCase(bare, SwitchName(SwitchId::Remove)) ||
+                           EqualsIgnoringCase(bare, SwitchName(SwitchId::RemoveSilent)) ||
+                           EqualsIgnoringCase(bare, SwitchName(SwitchId::RemoveHidden));
+        if (close || EqualsIgnoringCase(bare, MakeText(kResume))) continue;
+        if (ContainsIgnoringCase(bare, MakeText(kClose)))
+            found.Add(at, ProblemKind::HoldsClose, SwitchId::Count, word);
+        else if (!ReadSwitchWord(word, id, value) &&
+                 !ContainsIgnoringCase(word, SwitchName(SwitchId::Colour)))
+            found.Add(at, ProblemKind::NotASwitch, SwitchId::Count, word);
     }
 }
 
@@ -217,9 +281,12 @@ bool WriteWarning(TextWriter& text, Text arguments, const Options& options,
     Found found;
     FindWords(found, arguments);
     FindSwitchProblems(found, options, backdrop);
+    FindSecondCommand(found, options);
     if (found.Count() == 0) return false;
     const bool forStart = forWhom == WarningFor::Start;
-    text.Add(forStart ? kStartHeading : kCommandHeading);
+    text.Add(forStart                         ? kStartHeading
+             : forWhom == WarningFor::Running ? kRunningHeading
+                                              : kCommandHeading);
     for (std::size_t i = 0; i < found.Kept(); ++i) {
         Line line;
         Describe(line, found[i], options, forStart);
@@ -227,6 +294,7 @@ bool WriteWarning(TextWriter& text, Text arguments, const Options& options,
         line.WriteTo(text);
     }
     if (found.Count() > found.Kept()) text.Add(kMore);
+    if (forWhom == WarningFor::Running) text.Add(kRunningEnd);
     return true;
 }
 

@@ -16,17 +16,19 @@ struct BackdropProblems {
     bool showsInCaptures = false;  // "/private": the system cannot keep it out of them
 };
 
-// Whom the warning is for: a start that runs on with the rest of its line,
-// or a command whose line the running one takes whole or not at all.
-enum class WarningFor { Start, Command };
+// Whom the warning is for: a start that runs on with the rest of its line;
+// a command whose line the running one takes whole or not at all, or a
+// start that does nothing as its line asks for two things; or a start that
+// ends as Velumbra runs already, nothing of its line used.
+enum class WarningFor { Start, Command, Running };
 
 // Writes the warning for the command line that gave options: each word
-// that holds no switch (blank-separated, quotes respected), with the switch
-// it nearly is; each value a switch does not take; each switch given twice;
-// and what the backdrop could not do. False, and nothing written, where
-// nothing is wrong. At most kMostProblems are named, each word is cut
-// short, and lines are broken at blanks only, never inside a switch, so
-// that the box fits a screen of 640 x 480.
+// that is no switch (blank-separated, quotes respected), with the switch it
+// nearly is, or that holds "/r" inside it; each value a switch does not
+// take; each switch given twice; a key that another key switch names; a
+// stop word; a second command; and what the backdrop could not do. False, and nothing written,
+// where nothing is wrong. At most kMostProblems are named, each word is cut short, and lines are
+// broken at blanks only, never inside a switch, so that the box fits a screen of 640 x 480.
 bool WriteWarning(TextWriter& text, Text arguments, const Options& options,
                   const BackdropProblems& backdrop, WarningFor forWhom = WarningFor::Start);
 

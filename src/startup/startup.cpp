@@ -111,7 +111,14 @@ StartupAnswer DecideUnderLock(Platform os, Backdrop& backdrop, Text arguments,
         case StartupAction::LoadBackdrop:
             if (!backdrop.Load(options.settings)) return End(kExitStartFailed);
             return RunOnWithWarning(arguments, options, backdrop);
-        case StartupAction::End: return End(kExitOk);
+        case StartupAction::End: {
+            // Silent where the line has no problem: a second start at log-on.
+            StartupAnswer answer = End(kExitOk, nullptr, BoxIcon::Warning);
+            TextWriter text(answer.text, StartupAnswer::kTextSize);
+            answer.hasText =
+                WriteWarning(text, arguments, options, BackdropProblems{}, WarningFor::Running);
+            return answer;
+        }
         case StartupAction::CloseAndEnd:
             return End(CloseRunningInstance(os.run, found) ? kExitOk : kExitPeerDidNotClose);
         case StartupAction::CloseReportAndEnd:
@@ -129,6 +136,9 @@ StartupAnswer DecideUnderLock(Platform os, Backdrop& backdrop, Text arguments,
 StartupAnswer Startup(Platform os, Backdrop& backdrop) {
     const Text arguments = MakeText(os.run.CommandLine());
     const Options options = ReadOptions(arguments);
+    // A stop word, or more than one command: nothing is done, and the box
+    // says why.
+    if (options.command.stop || options.command.count > 1) return RefusedLine(arguments, options);
     if (options.command.help) {
         StartupAnswer answer = End(kExitOk);
         UnpackText(kHelpTextPacked, sizeof kHelpTextPacked, answer.text, StartupAnswer::kTextSize);

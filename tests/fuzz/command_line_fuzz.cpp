@@ -1,13 +1,16 @@
 // Fuzzes the whole way from the raw command line to what the program does
 // with it: the argument text, the start-up decision against a running
-// instance, "/?", the colour option, "/terminals", the "/class=",
-// "/exclude=" and "/keep=" names, "/monitor=", "/opacity=", "/fade=" and
-// "/hotkey=". Each result is checked against the rules restated plainly
-// here, not merely for crashes.
+// instance, the help, the stop words and one command at a time, the colour
+// option, "/terminals", the "/class=", "/exclude=" and "/keep=" names,
+// "/monitor=", "/opacity=", "/fade=", "/hotkey=" and "/pin=". Each result is
+// checked against the rules restated plainly here, not merely for crashes:
+// "/r", "/rs", "/rh" and "/color=" are found anywhere, every other switch
+// only as a whole word.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -83,21 +86,65 @@ bool ExpectedColour(const std::string& lower, std::uint32_t& value) {
     return true;
 }
 
-// Each "/class=" (searched again just after the previous one) starts a list
-// that runs to the first blank or tab; its names are split at commas, as
-// written, and the empty and over-long ones dropped; every other is kept.
-// A name "*" is none of them: it makes every window count.
+// The words of the line: blank-separated, a quoted run kept whole; each
+// with where it begins.
+std::vector<std::pair<std::size_t, std::string>> Words(const std::string& line) {
+    std::vector<std::pair<std::size_t, std::string>> words;
+    std::size_t at = 0;
+    while (at < line.size()) {
+        while (at < line.size() && IsBlank(line[at])) ++at;
+        if (at == line.size()) break;
+        const std::size_t start = at;
+        bool quoted = false;
+        while (at < line.size() && (quoted || !IsBlank(line[at]))) {
+            if (line[at] == '"') quoted = !quoted;
+            ++at;
+        }
+        words.emplace_back(start, line.substr(start, at - start));
+    }
+    return words;
+}
+
+// A word as a switch is read: one quoted whole without its quotes.
+std::string Unquoted(std::string word) {
+    if (word.size() > 1 && word[0] == '"') {
+        word.erase(0, 1);
+        if (word.back() == '"') word.pop_back();
+    }
+    return word;
+}
+
+// Whether the word is that switch alone (any letter case), or one that
+// turns something on with "=off".
+bool IsWord(const std::string& word, const std::string& name, bool takesOff = false) {
+    const std::string lower = Lower(Unquoted(word));
+    return lower == name || (takesOff && lower == name + "=off");
+}
+
+// The value of the first word that begins with the option's name, or false.
+bool FirstValue(const std::string& arguments, const std::string& option, std::string& value,
+                std::size_t* at = nullptr) {
+    for (const auto& word : Words(arguments)) {
+        const std::string text = Unquoted(word.second);
+        if (Lower(text).compare(0, option.size(), option) != 0) continue;
+        value = ValueAfter(text, option.size(), false);
+        if (at != nullptr) *at = word.first;
+        return true;
+    }
+    return false;
+}
+
+// Each word that begins with "/class=" starts a list; its names are split
+// at commas, as written, and the empty and over-long ones dropped; every
+// other is kept. A name "*" is none of them: it makes every window count.
 std::vector<std::string> ExpectedClassNames(const std::string& arguments, bool* anyWindow = nullptr,
                                             const std::string& optionName = "/class=",
                                             bool firstOnly = false) {
-    const std::string lower = Lower(arguments);
     std::vector<std::string> names;
-    std::size_t from = 0;
-    for (int options = 0;; ++options) {
-        const std::size_t option = lower.find(optionName, from);
-        if (option == std::string::npos || (firstOnly && options == 1)) return names;
-        from = option + optionName.size();
-        const std::string list = ValueAfter(arguments, from, false);
+    for (const auto& word : Words(arguments)) {
+        const std::string text = Unquoted(word.second);
+        if (Lower(text).compare(0, optionName.size(), optionName) != 0) continue;
+        const std::string list = ValueAfter(text, optionName.size(), false);
         std::size_t start = 0;
         for (;;) {
             const std::size_t comma = list.find(',', start);
@@ -111,14 +158,16 @@ std::vector<std::string> ExpectedClassNames(const std::string& arguments, bool* 
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
+        if (firstOnly) break;
     }
+    return names;
 }
 
-// The value after the first "/monitor=", to a blank or tab, in any case.
-velumbra::MonitorMode ExpectedMonitor(const std::string& lower) {
-    const std::size_t option = lower.find("/monitor=");
-    if (option == std::string::npos) return velumbra::MonitorMode::Primary;
-    const std::string value = ValueAfter(lower, option + 9, false);
+// The first "/monitor=" word's value, in any case.
+velumbra::MonitorMode ExpectedMonitor(const std::string& arguments) {
+    std::string value;
+    if (!FirstValue(arguments, "/monitor=", value)) return velumbra::MonitorMode::Primary;
+    value = Lower(value);
     if (value == "console") return velumbra::MonitorMode::Console;
     if (value == "all") return velumbra::MonitorMode::All;
     if (value == "others") return velumbra::MonitorMode::Others;
@@ -136,17 +185,16 @@ unsigned NumberIn(std::string value, unsigned most) {
     return number <= most ? number : 0;
 }
 
-unsigned ExpectedNumber(const std::string& lower, const std::string& option, unsigned most) {
-    const std::size_t at = lower.find(option);
-    if (at == std::string::npos) return 0;
-    return NumberIn(ValueAfter(lower, at + option.size(), false), most);
+unsigned ExpectedNumber(const std::string& arguments, const std::string& option, unsigned most) {
+    std::string value;
+    if (!FirstValue(arguments, option, value)) return 0;
+    return NumberIn(value, most);
 }
 
 // "/fade=IN" or "/fade=IN,OUT", each 1 to 2000; neither where one is not.
-std::pair<unsigned, unsigned> ExpectedFade(const std::string& lower) {
-    const std::size_t at = lower.find("/fade=");
-    if (at == std::string::npos) return {0, 0};
-    const std::string value = ValueAfter(lower, at + 6, false);
+std::pair<unsigned, unsigned> ExpectedFade(const std::string& arguments) {
+    std::string value;
+    if (!FirstValue(arguments, "/fade=", value)) return {0, 0};
     const std::size_t comma = value.find(',');
     const unsigned in = NumberIn(value.substr(0, comma), 2000);
     if (comma == std::string::npos) return {in, 0};
@@ -227,7 +275,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(arguments == ExpectedArguments(raw));
     const std::string lower = Lower(arguments);
 
-    const bool help = lower.find("/?") != std::string::npos;
+    // The commands: the closes (anywhere, in every word but "/resume"), each
+    // of the others as a word; the help words count as one, as do the stop
+    // words.
+    const std::vector<std::pair<std::size_t, std::string>> words = Words(arguments);
+    bool closesFound = false, silentFound = false;
+    for (const auto& word : words) {
+        const std::string lowerWord = Lower(Unquoted(word.second));
+        if (lowerWord == "/resume") continue;
+        closesFound = closesFound || lowerWord.find("/r") != std::string::npos;
+        silentFound = silentFound || lowerWord.find("/rs") != std::string::npos ||
+                      lowerWord.find("/rh") != std::string::npos;
+    }
+    auto anyWord = [&](std::initializer_list<const char*> names) {
+        for (const auto& word : words)
+            for (const char* name : names)
+                if (IsWord(word.second, name)) return true;
+        return false;
+    };
+    const bool help = anyWord({"/?", "/help", "-?", "-h", "--help"});
+    const bool stop = anyWord({"/stop", "/quit", "/exit"});
+    const bool closeOnly = anyWord({"/close"});
+    const bool set = anyWord({"/set"}), pause = anyWord({"/pause"}), resume = anyWord({"/resume"}),
+               toggle = anyWord({"/toggle"});
+    const int commands = closesFound + help + stop + closeOnly + set + pause + resume + toggle;
     {
         // Another instance is running: close it, report, or leave it alone;
         // with "/?" show the switches and touch nothing. "/close" closes it
@@ -238,14 +309,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         os.classNames[velumbra::Window(0x777)] = "VelumbraBackdrop";
         os.commandAnswer = velumbra::CommandAnswer(velumbra::kExitOk, 0);
         const int status = velumbra::RunProgram(os.platform());
-        // A command to it ("/resume" holds "/r") closes nothing: it is sent
-        // where the line has no problem (the peer answers that it took it), and
-        // refused with a box and status 3 where it has one.
-        const bool command = !help && (lower.find("/set") != std::string::npos ||
-                                       lower.find("/pause") != std::string::npos ||
-                                       lower.find("/resume") != std::string::npos ||
-                                       lower.find("/toggle") != std::string::npos);
-        if (command) {
+        // Two commands, or a stop word: nothing done, not even a look, and a
+        // box with status 3. With the help: the switches and nothing else.
+        // A command to it is sent where the line has no problem (the peer
+        // answers that it took it), and refused with a box and status 3
+        // where it has one.
+        const bool command = set || pause || resume || toggle;
+        if (commands > 1 || stop) {
+            Require(status == 3 && os.CountOf("ShowBox") == 1 && os.CountOf("FindWindowOf") == 0);
+            Require(os.CountOf("SendCloseRequest") + os.CountOf("SendCommand") +
+                        os.CountOf("Create") ==
+                    0);
+        } else if (command) {
             const bool sent = os.CountOf("SendCommand") == 1;
             Require(sent ? status == 0 && os.CountOf("ShowBox") == 0
                          : status == 3 && os.CountOf("ShowBox") == 1 &&
@@ -254,18 +329,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     os.CountOf("RunMessageLoop") == 0);
         } else {
             Require(status == 0);
-            const bool closeOnly = lower.find("/close") != std::string::npos;
-            const bool closes = !help && (closeOnly || lower.find("/r") != std::string::npos);
-            const bool silent = closeOnly || lower.find("/rs") != std::string::npos ||
-                                lower.find("/rh") != std::string::npos;
+            const bool closes = !help && (closeOnly || closesFound);
+            const bool silent = closeOnly || silentFound;
             Require(os.CountOf("FindWindowOf") == (help ? 0u : 1u));
             Require(os.CountOf("SendCloseRequest") == (closes ? 1u : 0u));
-            // Each box titled "Velumbra", with the information icon.
+            // Each box titled "Velumbra": the report, the help, or for a
+            // start it leaves alone the warning where its line has a problem.
             Require(os.CountOf("ShowBox(Previous instance removed,Velumbra,information)") ==
                     (closes && !silent ? 1u : 0u));
             Require(os.CountOf(std::string("ShowBox(") + velumbra::kHelpText +
                                ",Velumbra,information)") == (help ? 1u : 0u));
-            Require(os.CountOf("ShowBox") == (help || (closes && !silent) ? 1u : 0u));
+            if (help || closes)
+                Require(os.CountOf("ShowBox") == (help || !silent ? 1u : 0u));
+            else
+                Require(os.CountOf("ShowBox") == os.CountOf("ShowBox(Velumbra runs already"));
             Require(os.CountOf("RunMessageLoop") == 0 && os.CountOf("Create") == 0);
         }
     }
@@ -285,31 +362,53 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(os.CountOf("ListenToShell") == 1);
         Require(os.calls.back() == "RequestTracking");
 
-        Require(settings.terminals == (lower.find("/terminals") != std::string::npos));
-        Require(settings.monitor == ExpectedMonitor(lower));
-        Require(settings.opacityPercent == ExpectedNumber(lower, "/opacity=", 99));
-        Require(settings.fadeInMs == ExpectedFade(lower).first &&
-                settings.fadeOutMs == ExpectedFade(lower).second);
-        // "/hotkey=" and "/pin=": each as the first one's value says,
-        // registered where it names a key (the fake gives every key).
-        unsigned keys = 0;
-        for (const auto& key : {std::make_pair(velumbra::SwitchId::HotKey, &settings.pauseKey),
-                                std::make_pair(velumbra::SwitchId::Pin, &settings.pinKey)}) {
-            const std::string name = velumbra::SwitchName(key.first).data;
-            const std::size_t at = lower.find(name);
-            const velumbra::SwitchReading& reading = options.Reading(key.first);
-            Require(reading.given == (at != std::string::npos));
-            if (at == std::string::npos) continue;
-            const std::string written = ValueAfter(arguments, at + name.size(), false);
-            Require(std::string(reading.written.data, reading.written.size) == written);
-            unsigned modifiers = 0, virtualKey = 0;
-            const bool valid = ExpectedHotKey(written, modifiers, virtualKey);
-            Require(reading.refused != valid && key.second->Named() == valid);
-            if (valid)
-                Require(key.second->modifiers == modifiers && key.second->virtualKey == virtualKey);
-            if (valid) ++keys;
+        // The first "/terminals" word says, alone or "=off".
+        bool terminals = false;
+        for (const auto& word : words) {
+            if (!IsWord(word.second, "/terminals", true)) continue;
+            terminals = IsWord(word.second, "/terminals");
+            break;
         }
-        Require(os.CountOf("RegisterHotKey") == keys);
+        Require(settings.terminals == terminals);
+        Require(settings.monitor == ExpectedMonitor(arguments));
+        Require(settings.opacityPercent == ExpectedNumber(arguments, "/opacity=", 99));
+        Require(settings.fadeInMs == ExpectedFade(arguments).first &&
+                settings.fadeOutMs == ExpectedFade(arguments).second);
+        // "/hotkey=" and "/pin=": each as the first one's value says,
+        // registered where it names a key (the fake gives every key) that
+        // the other, earlier on the line, does not name.
+        struct Key {
+            velumbra::SwitchId id;
+            const velumbra::KeyChord* read;
+            bool given = false, valid = false;
+            std::size_t at = 0;
+            unsigned modifiers = 0, virtualKey = 0;
+        } keys[] = {{velumbra::SwitchId::HotKey, &settings.pauseKey},
+                    {velumbra::SwitchId::Pin, &settings.pinKey}};
+        for (Key& key : keys) {
+            const velumbra::SwitchReading& reading = options.Reading(key.id);
+            std::string written;
+            key.given = FirstValue(arguments, velumbra::SwitchName(key.id).data, written, &key.at);
+            Require(reading.given == key.given);
+            if (!key.given) continue;
+            Require(std::string(reading.written.data, reading.written.size) == written);
+            key.valid = ExpectedHotKey(written, key.modifiers, key.virtualKey);
+            Require(reading.refused == (!key.valid && Lower(written) != "none"));
+        }
+        unsigned registered = 0;
+        for (const Key& key : keys) {
+            const Key& other = &key == &keys[0] ? keys[1] : keys[0];
+            const bool givesWay = key.valid && other.valid && other.at < key.at &&
+                                  other.modifiers == key.modifiers &&
+                                  other.virtualKey == key.virtualKey;
+            const bool named = key.valid && !givesWay;
+            Require(key.read->Named() == named);
+            if (named)
+                Require(key.read->modifiers == key.modifiers &&
+                        key.read->virtualKey == key.virtualKey);
+            if (named) ++registered;
+        }
+        Require(os.CountOf("RegisterHotKey") == registered);
         Require(!backdrop.PauseKeyTaken() && !backdrop.PinKeyTaken());
         // Layered only where one of them is given.
         Require(os.CountOf("MakeLayered") ==

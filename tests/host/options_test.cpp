@@ -32,8 +32,10 @@ std::string Colour(const Options& options) {
 }
 
 // One row per line: what each switch and option reads as. colour "-" means
-// no colour: none given, or a text that is no colour value.
-TEST(ReadOptions, FindsEverySwitchAnywhereInAnyCase) {
+// no colour: none given, or a text that is no colour value. "/r", "/rs",
+// "/rh" and "/color=" are found anywhere, inside longer words too; every
+// other switch only as a whole word.
+TEST(ReadOptions, FindsEverySwitchInAnyCaseTheClosesAndTheColourAnywhere) {
     struct Row {
         const char* line;
         bool close, silent, help, terminals;
@@ -55,7 +57,7 @@ TEST(ReadOptions, FindsEverySwitchAnywhereInAnyCase) {
         {"/?", false, false, true, false, "-", "", P},
         {"/terminals", false, false, false, true, "-", "", P},
         {"/TERMINALS", false, false, false, true, "-", "", P},
-        {"/Terminals/x", false, false, false, true, "-", "", P},
+        {"/Terminals/x", false, false, false, false, "-", "", P},
         {"/color=ff", false, false, false, false, "0xff", "", P},
         {"/COLOR=FF0000", false, false, false, false, "0xff0000", "", P},
         {"/color=", false, false, false, false, "-", "", P},
@@ -69,9 +71,15 @@ TEST(ReadOptions, FindsEverySwitchAnywhereInAnyCase) {
         {"/monitor=other", false, false, false, false, "-", "", P},
         // Mixed, and inside longer words.
         {"/terminals /rs /class=mintty", true, true, false, true, "-", "mintty", P},
-        {"x/terminalsy", false, false, false, true, "-", "", P},
+        {"x/terminalsy", false, false, false, false, "-", "", P},
+        {"/terminalsy", false, false, false, false, "-", "", P},
         {"/r /rh /?", true, true, true, false, "-", "", P},
-        {"a/?b", false, false, true, false, "-", "", P},
+        {"a/?b", false, false, false, false, "-", "", P},
+        {"x/color=ff", false, false, false, false, "0xff", "", P},
+        {"x/removex", true, false, false, false, "-", "", P},
+        // "/resume" holds "/r", and is no close.
+        {"/resume", false, false, false, false, "-", "", P},
+        {"/resume /rs", true, true, false, false, "-", "", P},
         // "/color=" takes everything after it, which is then no colour; switches
         // after it still count.
         {"/color=ff /terminals", false, false, false, true, "-", "", P},
@@ -118,13 +126,13 @@ TEST(ReadOptions, TakesClassNamesAsWrittenUpToABlank) {
         {"/class=Foo /class=Bar", "Foo|Bar"},
         {"/class=Foo /x /CLASS=Bar,Baz", "Foo|Bar|Baz"},
         {"/class=Foo /class=Foo", "Foo|Foo"},
-        {"x/class=Foo", "Foo"},
+        {"x/class=Foo", ""},
         {"/class=org.wezfurlong.wezterm", "org.wezfurlong.wezterm"},
         {"/class=CASCADIA_HOSTING_WINDOW_CLASS", "CASCADIA_HOSTING_WINDOW_CLASS"},
         {"/class=" + longest, longest},
         {"/class=" + tooLong + ",Foo", "Foo"},
-        // Another "/class=" inside a list is an option of its own as well.
-        {"/class=a/class=b", "a/class=b|b"},
+        // Another "/class=" inside a list is no switch: part of the name.
+        {"/class=a/class=b", "a/class=b"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line.substr(0, 40));
@@ -269,6 +277,54 @@ TEST(ReadOptions, ReadsQuotedValues) {
     EXPECT_TRUE(key.settings.pauseKey.Named());
     EXPECT_EQ(std::string(written.written.data, written.written.size), "ctrl+alt+b");
     EXPECT_TRUE(key.command.close && key.command.silent);
+}
+
+// Each setting that turns something on takes "=off", each key "=none":
+// at a start what a start without it has, and in "/set" the way to switch
+// that one thing off.
+TEST(ReadOptions, SwitchesOneThingOffWithOffOrNone) {
+    const Settings kept = ReadOptions(MakeText("/tray /private /terminals /hotkey=ctrl+alt+b "
+                                               "/pin=ctrl+alt+p /opacity=60 /fade=100,200 "
+                                               "/monitor=all"))
+                              .settings;
+    const Options off = ReadOptions(MakeText("/set /TRAY=off /private=OFF /terminals=off "
+                                             "/hotkey=none /pin=NONE /opacity=off /fade=off "
+                                             "/monitor=primary"),
+                                    &kept);
+    EXPECT_FALSE(off.settings.tray || off.settings.keepOutOfCaptures || off.settings.terminals);
+    EXPECT_FALSE(off.settings.pauseKey.Named() || off.settings.pinKey.Named());
+    EXPECT_EQ(off.settings.opacityPercent + off.settings.fadeInMs + off.settings.fadeOutMs, 0u);
+    EXPECT_STREQ(Name(off.settings.monitor), "primary");
+    for (std::size_t i = 0; i < kSwitchCount; ++i) EXPECT_FALSE(off.readings[i].refused) << i;
+    // Only the one named: the rest kept.
+    const Options one = ReadOptions(MakeText("/set /tray=off"), &kept);
+    EXPECT_FALSE(one.settings.tray);
+    EXPECT_TRUE(one.settings.keepOutOfCaptures && one.settings.pauseKey.Named());
+    // A switch alone takes no other value; a key switch no "off".
+    for (const char* line : {"/tray=on", "/tray=", "/trays", "/hotkey=off", "/terminals=none"}) {
+        SCOPED_TRACE(line);
+        const Options read = ReadOptions(MakeText(line));
+        EXPECT_FALSE(read.settings.tray || read.settings.terminals);
+        EXPECT_FALSE(read.Reading(SwitchId::Tray).given || read.Reading(SwitchId::Terminals).given);
+    }
+    EXPECT_TRUE(ReadOptions(MakeText("/hotkey=off")).Reading(SwitchId::HotKey).refused);
+}
+
+// Two key switches that name one key: the first on the line keeps it, and
+// one on the line gives way to one kept.
+TEST(ReadOptions, GivesAKeyToTheFirstSwitchThatNamesIt) {
+    const Options two = ReadOptions(MakeText("/pin=ctrl+alt+b /hotkey=CTRL+ALT+B"));
+    EXPECT_TRUE(two.settings.pinKey.Named());
+    EXPECT_FALSE(two.settings.pauseKey.Named());
+    EXPECT_EQ(two.Reading(SwitchId::HotKey).sameKeyAs, SwitchId::Pin);
+    EXPECT_EQ(two.Reading(SwitchId::Pin).sameKeyAs, SwitchId::Count);
+    const Settings kept = ReadOptions(MakeText("/hotkey=ctrl+alt+b")).settings;
+    const Options live = ReadOptions(MakeText("/set /pin=ctrl+alt+b"), &kept);
+    EXPECT_TRUE(live.settings.pauseKey.Named());
+    EXPECT_FALSE(live.settings.pinKey.Named());
+    EXPECT_EQ(live.Reading(SwitchId::Pin).sameKeyAs, SwitchId::HotKey);
+    const Options moved = ReadOptions(MakeText("/set /hotkey=none /pin=ctrl+alt+b"), &kept);
+    EXPECT_TRUE(moved.settings.pinKey.Named());
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ TEST_F(StartupTest, LoadsTheBackdropWhenNoInstanceRuns) {
 // "/?" shows the list and ends: no instance is looked for, none is closed,
 // no backdrop is made, whatever else the line holds.
 TEST_F(StartupTest, HelpShowsTheSwitchesAndEndsWithoutLookingForAnInstance) {
-    for (const char* line : {"/?", "/r /?", "/rs /? /color=ff", "/terminals /?"}) {
+    for (const char* line :
+         {"/?", "/help", "-?", "-h", "--HELP", "/? /color=ff", "/terminals /?"}) {
         SCOPED_TRACE(line);
         os.calls.clear();
         Running();
@@ -63,6 +64,35 @@ TEST_F(StartupTest, HelpShowsTheSwitchesAndEndsWithoutLookingForAnInstance) {
                   (std::vector<std::string>{
                       "CommandLine", std::string("ShowBox(") + kHelpText + ",Velumbra,information)",
                       "End(0)"}));
+    }
+}
+
+// A line of two commands, or a word for stopping: nothing is done, not even
+// a look for the running one, and the box says why.
+TEST_F(StartupTest, DoesNothingForTwoCommandsOrAStopWord) {
+    const struct {
+        const char* line;
+        const char* said;
+    } rows[] = {
+        {"/r /?", "/? follows /r: one command at a time."},
+        {"/close /set /opacity=50", "/set follows /close: one command at a time."},
+        {"/pause /resume", "/resume follows /pause: one command at a time."},
+        {"/stop", "/stop is no switch: velumbra /close closes it."},
+        {"/EXIT", "/exit is no switch: velumbra /close closes it."},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        os.calls.clear();
+        Running();
+        os.commandLine = row.line;
+        Start();
+        EXPECT_EQ(os.calls,
+                  (std::vector<std::string>{
+                      "CommandLine",
+                      std::string("ShowBox(Nothing was changed, as some of this line cannot be "
+                                  "used:\n\n") +
+                          row.said + ",Velumbra,warning)",
+                      "End(3)"}));
     }
 }
 
@@ -231,11 +261,25 @@ TEST_F(StartupTest, CloseClosesARunningOneAndNeverStartsOne) {
 }
 
 // A second start says nothing of its command line, however wrong.
-TEST_F(StartupTest, ASecondStartEndsSilentlyWhateverItsLine) {
+// A second start ends silently where its line has no problem (a start at
+// log-on); where it has one, the box says so, and how to change the running
+// one. Either way the running one is left as it is.
+TEST_F(StartupTest, ASecondStartEndsSilentlyUnlessItsLineHasAProblem) {
     Running();
-    os.commandLine = "/opacty=60 /fade=5000 /color=zz";
+    os.commandLine = "/opacity=60 /tray /color=ff";
     Start();
     EXPECT_EQ(os.CountOf("ShowBox"), 0u);
+    EXPECT_EQ(os.calls.back(), "End(0)");
+
+    os.calls.clear();
+    Running();
+    os.commandLine = "/opacty=60";
+    Start();
+    EXPECT_EQ(os.CallsStartingWith({"ShowBox", "SendCloseRequest", "SendCommand", "Create"}),
+              std::vector<std::string>{
+                  "ShowBox(Velumbra runs already, and nothing of this line was used:\n\n"
+                  "/opacty=60 is not a switch; did you mean\n  /opacity=?\n\nTo change it while "
+                  "it runs: velumbra /set SWITCHES.,Velumbra,warning)"});
     EXPECT_EQ(os.calls.back(), "End(0)");
 }
 

@@ -82,6 +82,26 @@ TEST(WriteWarning, NamesEachProblemAndWhatWasDoneInstead) {
         {"/hotkey=ctrl+q+x",
          {"/hotkey=ctrl+q+x is no key (one or more of ctrl, alt, shift and win, then a "
           "letter, a digit or F1 to F12, joined by +): it runs on without a pause key."}},
+        // A word that holds "/r" is no switch, but closes a running one.
+        {"/remove",
+         {"/remove holds /r, which closes a running Velumbra; it is no switch of its own."}},
+        {"/reset /terminals", {"/reset holds /r"}},
+        // Longer words that hold a switch are none.
+        {"x/terminalsy", {"x/terminalsy is not a switch; did you mean /terminals?"}},
+        {"/trays", {"/trays is not a switch; did you mean /tray?"}},
+        {"/tray=on", {"/tray=on is not a switch; did you mean /tray?"}},
+        // A key two key switches name: the first keeps it.
+        {"/pin=ctrl+alt+b /hotkey=ctrl+alt+b",
+         {"/hotkey=ctrl+alt+b is Velumbra's own pin key already: it runs on without a pause "
+          "key."}},
+        {"/hotkey=ctrl+alt+b /pin=ctrl+alt+b",
+         {"/pin=ctrl+alt+b is Velumbra's own pause key already: it runs on without a pin key."}},
+        // The words for stopping, and more than one command.
+        {"/stop", {"/stop is no switch: velumbra /close closes it."}},
+        {"/quit", {"/quit is no switch: velumbra /close closes it."}},
+        {"/set /close", {"/close follows /set: one command at a time."}},
+        {"/pause /opacity=50 /resume", {"/resume follows /pause"}},
+        {"/help /reset", {"/reset follows /help"}},
         // Given twice: the first counts, as it always has.
         {"/opacity=50 /opacity=70", {"/opacity= is given twice: 50 is used, 70 is not."}},
         {"/monitor=all /MONITOR=console",
@@ -100,9 +120,10 @@ TEST(WriteWarning, NamesEachProblemAndWhatWasDoneInstead) {
 
 TEST(WriteWarning, AGoodLineSaysNothing) {
     for (const char* line :
-         {"", "/terminals", "/r", "/remove", "/rs /rh", "/color=ff", "/color=\"ff0000\" /terminals",
+         {"", "/terminals", "/r", "/rs /rh", "/color=ff", "/color=\"ff0000\" /terminals",
           "/class=* /opacity=60 /fade=150", "/class=\"Window Class\",Foo", "/monitor=Others",
-          "/hotkey=ctrl+alt+b", "/exclude=vlc.exe /keep=osk.exe", "x/terminalsy",
+          "/hotkey=ctrl+alt+b", "/exclude=vlc.exe /keep=osk.exe", "/resume", "/tray=off",
+          "/hotkey=none /pin=none /opacity=off /fade=off /monitor=primary",
           "/class=*,WindowsTerminal.exe /exclude=vlc.exe /keep=osk.exe /monitor=others",
           "/TERMINALS /Color=FF", "/class=A /class=B"}) {
         SCOPED_TRACE(line);
