@@ -15,6 +15,7 @@ WindowFacts ReadFacts(OtherWindows& windows, WindowHandle backdrop, const Settin
     facts.window = window;
     facts.className = className;
     facts.minimised = minimised;
+    facts.nameCase = &windows;
     if (window == kNoWindow) return facts;
     if (NeedsProgramName(settings)) facts.programName = program.Read(windows, window);
     if (!settings.classes.anyWindow) return facts;

@@ -46,12 +46,17 @@ constexpr unsigned kAnswerTimeoutMs = 5000;
 // sends WM_COPYDATA to the running backdrop, its COPYDATASTRUCT's dwData
 // the tag below and its data the start's argument text, zero-terminated
 // (cbData counts the terminator), which the running one reads as a start's.
-// The tag names this protocol and its version: a later version sends
-// another tag, which this build refuses. Windows keeps WM_COPYDATA from a
-// process of a lower integrity level out (UIPI), and Velumbra never lets one
-// in: only what may close it may change it.
-constexpr unsigned kCommandMessage = 0x004A;        // WM_COPYDATA
-constexpr unsigned long kCommandTag = 0x566C6D01u;  // "Vlm", version 1
+// The tag names this protocol and its version: version 2 carries the line
+// in the system's own text for programs (UTF-8 on Windows NT, the ANSI code
+// page on Windows 95 and 98); version 1 a line of ASCII, which reads the
+// same in both and which every Velumbra takes: a start sends a line of ASCII
+// under it, any other under version 2. A later version sends another
+// tag, which this build refuses. Windows keeps WM_COPYDATA from a process
+// of a lower integrity level out (UIPI), and Velumbra never lets one in:
+// only what may close it may change it.
+constexpr unsigned kCommandMessage = 0x004A;             // WM_COPYDATA
+constexpr unsigned long kCommandTag = 0x566C6D02u;       // "Vlm", version 2
+constexpr unsigned long kAsciiCommandTag = 0x566C6D01u;  // "Vlm", version 1
 // The answer: kCommandAnswered with the exit status in the low byte and what
 // could not be had in the next (CommandProblem, rules/command_message.h).
 // Any other answer, such as the 0 of a window that does not know the message

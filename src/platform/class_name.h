@@ -3,6 +3,7 @@
 
 #include "base/text.h"
 #include "platform/other_windows.h"
+#include "rules/name_list.h"
 
 namespace velumbra {
 
@@ -18,7 +19,7 @@ public:
     Text Read(OtherWindows& windows, WindowHandle window);
 
 private:
-    static constexpr int kBufferSize = 260;
+    static constexpr int kBufferSize = static_cast<int>(kLongestClassName) + 1;
     WindowHandle window_ = kNoWindow;
     Text name_;
     char buffer_[kBufferSize];

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "base/values.h"
+#include "rules/program_names.h"
 
 namespace velumbra {
 
 enum class WindowLook { Gone, Minimised, Shown };
 
-class OtherWindows {
+// Names come as the program's texts: UTF-8 on Windows NT, the ANSI code
+// page on Windows 95 and 98; and they compare as the system compares them.
+class OtherWindows : public NameCase {
 public:
     // The window the user works in, or 0.
     virtual WindowHandle Foreground() = 0;

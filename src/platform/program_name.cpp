@@ -13,12 +13,16 @@ Text ProgramNameReader::Read(OtherWindows& windows, WindowHandle window) {
     entry.window = window;
     entry.name = Text{};
     using Way = OtherWindows::PathWay;
-    int copied = windows.ProgramPath(window, Way::ImageName, entry.path, kBufferSize);
+    char path[kPathSize];
+    int copied = windows.ProgramPath(window, Way::ImageName, path, kPathSize);
     if (copied == OtherWindows::kNoSuchCall)
-        copied = windows.ProgramPath(window, Way::Modules, entry.path, kBufferSize);
+        copied = windows.ProgramPath(window, Way::Modules, path, kPathSize);
     if (copied <= 0) return entry.name;
-    if (copied > kBufferSize) copied = kBufferSize;
-    entry.name = ProgramFileName(Text{entry.path, static_cast<std::size_t>(copied)});
+    if (copied > kPathSize) copied = kPathSize;
+    const Text name = ProgramFileName(Text{path, static_cast<std::size_t>(copied)});
+    if (name.size > static_cast<std::size_t>(kNameSize)) return entry.name;
+    for (std::size_t i = 0; i < name.size; ++i) entry.text[i] = name.data[i];
+    entry.name = Text{entry.text, name.size};
     return entry.name;
 }
 

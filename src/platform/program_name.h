@@ -19,11 +19,14 @@ public:
     static constexpr int kKept = 4;
 
 private:
-    static constexpr int kBufferSize = 260;  // MAX_PATH
+    // MAX_PATH characters, each at most 3 bytes in the program's text; a
+    // file name holds at most 255.
+    static constexpr int kPathSize = 3 * 260;
+    static constexpr int kNameSize = 3 * 255;
     struct Kept {
         WindowHandle window = kNoWindow;
         Text name;
-        char path[kBufferSize];
+        char text[kNameSize];
     };
     int oldest_ = 0;  // the one the next window not kept replaces
     Kept kept_[kKept];

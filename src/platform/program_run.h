@@ -12,7 +12,9 @@ namespace velumbra {
 
 class ProgramRun {
 public:
-    // The argument text of this start, without the program's own path.
+    // The argument text of this start, without the program's own path, as
+    // the program's text: UTF-8 on Windows NT, the ANSI code page on Windows
+    // 95 and 98.
     virtual const char* CommandLine() = 0;
     // The system's version; 0s when the query fails. The major version is
     // read as a signed number.
@@ -32,12 +34,14 @@ public:
     // limit however long the window has not answered before; true when it
     // was handled within the limit.
     virtual bool SendCloseRequest(WindowHandle window, unsigned timeoutMs) = 0;
-    // Sends a command, the line as the protocol carries it, and waits the
-    // same way for its answer; false where none came within the limit.
-    virtual bool SendCommand(WindowHandle window, Text line, unsigned timeoutMs, long& answer) = 0;
+    // Sends a command, the line as the protocol carries it under the tag
+    // given, and waits the same way for its answer; false where none came
+    // within the limit.
+    virtual bool SendCommand(WindowHandle window, Text line, unsigned long tag, unsigned timeoutMs,
+                             long& answer) = 0;
     virtual bool WindowExists(WindowHandle window) = 0;
 
-    // Modal, owned by no window.
+    // Modal, owned by no window; the texts are the program's.
     virtual void ShowBox(const char* text, const char* title, BoxIcon icon) = 0;
 
     // A key for window, raised as its OnHotKey(id); false when the key

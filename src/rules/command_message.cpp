@@ -13,14 +13,22 @@ constexpr unsigned kProblemBits = 0xFF;
 
 }  // namespace
 
+bool IsAscii(Text text) {
+    for (std::size_t i = 0; i < text.size; ++i)
+        if ((static_cast<unsigned char>(text.data[i]) & 0x80) != 0) return false;
+    return true;
+}
+
 bool ReadSentLine(const SentData& sent, Text& line) {
-    if (sent.tag != kCommandTag || sent.bytes == nullptr || sent.size == 0 ||
-        sent.size > kLongestCommandLine)
+    if ((sent.tag != kCommandTag && sent.tag != kAsciiCommandTag) || sent.bytes == nullptr ||
+        sent.size == 0 || sent.size > kLongestCommandLine)
         return false;
     for (std::size_t i = 0; i + 1 < sent.size; ++i)
         if (sent.bytes[i] == '\0') return false;
     if (sent.bytes[sent.size - 1] != '\0') return false;
-    line = Text{sent.bytes, sent.size - 1};
+    const Text read{sent.bytes, sent.size - 1};
+    if (sent.tag == kAsciiCommandTag && !IsAscii(read)) return false;
+    line = read;
     return true;
 }
 

@@ -19,8 +19,9 @@ struct SentData {
 
 // The line it carries: taken where the tag is this protocol's and the bytes
 // hold a text of exactly that size, its terminator the last byte and no
-// other before it, no longer than a command line can be. False for anything
-// else: nothing is read past its size.
+// other before it, no longer than a command line can be; under the first
+// version's tag, of ASCII alone. False for anything else: nothing is read
+// past its size.
 bool ReadSentLine(const SentData& sent, Text& line);
 
 // What the running one could not have of what a command asked, told back to
@@ -36,5 +37,8 @@ enum CommandProblem : unsigned {
 long CommandAnswer(int status, unsigned problems);
 // An answer read back: false where it is none of this protocol's.
 bool ReadCommandAnswer(long answer, int& status, unsigned& problems);
+
+// Of ASCII alone: the same in every text of the systems.
+bool IsAscii(Text text);
 
 }  // namespace velumbra

@@ -60,7 +60,7 @@ bool NameList::Reserve(std::size_t size) {
 bool NameList::AddName(Text name) {
     const bool program = IsProgramName(name);
     const bool longName = name.size >= kLongFrom;
-    const std::size_t size = size_ + name.size + (longName ? 2 : 1);
+    const std::size_t size = size_ + name.size + (longName ? 3 : 1);
     // Once one did not fit none is added, so that the list keeps the first.
     if (full_ || size > kMostStored || !Reserve(size)) {
         full_ = true;
@@ -69,7 +69,8 @@ bool NameList::AddName(Text name) {
     const auto kind = static_cast<unsigned char>(program ? kProgramBit : 0);
     if (longName) {
         store_[size_++] = static_cast<char>(kind | kLongLength);
-        store_[size_++] = static_cast<char>(name.size - kLongFrom);
+        store_[size_++] = static_cast<char>(name.size & 0xFF);
+        store_[size_++] = static_cast<char>(name.size >> 8);
     } else {
         store_[size_++] = static_cast<char>(kind | name.size);
     }
@@ -99,7 +100,11 @@ bool NameList::Next(std::size_t& position, Name& name) const {
     if (position >= size_) return false;
     const auto head = static_cast<unsigned char>(store_[position++]);
     std::size_t length = head & kLongLength;
-    if (length == kLongFrom) length += static_cast<unsigned char>(store_[position++]);
+    if (length == kLongFrom) {
+        length = static_cast<unsigned char>(store_[position]) |
+                 static_cast<std::size_t>(static_cast<unsigned char>(store_[position + 1])) << 8;
+        position += 2;
+    }
     name.program = (head & kProgramBit) != 0;
     name.text = Text{store_ + position, length};
     position += length;

@@ -13,9 +13,10 @@ namespace velumbra {
 
 // No command line is longer (CreateProcess's limit, its terminator included).
 constexpr std::size_t kLongestCommandLine = 32767;
-// No window class has a longer name, so a longer name never matches and is
-// passed over.
-constexpr std::size_t kLongestClassName = 256;
+// No window class has a longer name: 256 characters, each at most 3 bytes
+// in the program's text (UTF-8 on Windows NT), so a longer name never
+// matches and is passed over.
+constexpr std::size_t kLongestClassName = 3 * 256;
 
 class NameList {
 public:
@@ -52,8 +53,8 @@ private:
     // Room for size bytes in all; false where there is none to be had.
     bool Reserve(std::size_t size);
 
-    // Each name as a byte of its kind (the high bit) and length, and a
-    // second byte of the length where it is 128 or more, then its text. A
+    // Each name as a byte of its kind (the high bit) and length, and two
+    // bytes of the length where it is 127 or more, then its text. A
     // line spends a character on each name besides its text (a comma, or
     // the switch's "="), so every name of one line fits in kMostStored,
     // unless lists run inside one another ("/class=a/class=b").

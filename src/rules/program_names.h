@@ -13,7 +13,16 @@ bool IsProgramName(Text name);
 // ":"; the whole text where there is none.
 Text ProgramFileName(Text path);
 
-// File names compare as Windows compares them: letter case aside.
-inline bool SameProgram(Text a, Text b) { return EqualsIgnoringCase(a, b); }
+// How the system compares the names of window classes and of programs:
+// letter case aside, for every letter it knows (Windows NT: the program's
+// texts are UTF-8 there), or for A to Z alone (Windows 95 and 98, in the
+// ANSI code page). A name it cannot read matches none.
+class NameCase {
+public:
+    virtual bool Same(Text a, Text b) = 0;
+
+protected:
+    ~NameCase() = default;
+};
 
 }  // namespace velumbra

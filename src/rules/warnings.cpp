@@ -82,10 +82,17 @@ public:
         for (std::size_t i = 0; i < part.size; ++i) Put(part.data[i]);
     }
     void Add(const char* part) { Add(MakeText(part)); }
-    // A word or value, cut short where it is long.
+    // A word or value, cut short where it is long, never inside a character
+    // of UTF-8 (whose following bytes are 10xxxxxx).
     void Quote(Text part) {
-        Add(Text{part.data, part.size < kLongestQuoted ? part.size : kLongestQuoted});
-        if (part.size > kLongestQuoted) Add(kCut);
+        if (part.size <= kLongestQuoted) {
+            Add(part);
+            return;
+        }
+        std::size_t size = kLongestQuoted;
+        while (size > 0 && (static_cast<unsigned char>(part.data[size]) & 0xC0) == 0x80) --size;
+        Add(Text{part.data, size});
+        Add(kCut);
     }
     // Broken at the last blank that keeps each line within the box's width,
     // the lines after the first indented; a blank is never inside a switch

@@ -14,14 +14,17 @@ bool IsOneOf(Text className, const char* names) {
     return false;
 }
 
+bool SameName(const WindowFacts& facts, Text a, Text b) {
+    return facts.nameCase != nullptr ? facts.nameCase->Same(a, b) : EqualsIgnoringCase(a, b);
+}
+
 // A program's name matches the window's program, a class's name its class,
-// both letter case aside, as Windows compares them.
+// both letter case aside, as the system compares them.
 bool IsNamed(const WindowFacts& facts, const NameList& list) {
     NameList::Name name;
     for (std::size_t at = 0; list.Next(at, name);) {
-        if (name.program ? facts.programName.size != 0 && SameProgram(name.text, facts.programName)
-                         : EqualsIgnoringCase(facts.className, name.text))
-            return true;
+        const Text named = name.program ? facts.programName : facts.className;
+        if (named.size != 0 && SameName(facts, name.text, named)) return true;
     }
     return false;
 }

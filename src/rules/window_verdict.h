@@ -5,6 +5,7 @@
 #include "base/text.h"
 #include "base/values.h"
 #include "rules/options.h"
+#include "rules/program_names.h"
 
 namespace velumbra {
 
@@ -20,6 +21,9 @@ struct WindowFacts {
     bool cloaked = false;     // DWMWA_CLOAKED
     bool desktop = false;     // the shell's desktop window or the system's
     bool backdrop = false;    // the backdrop itself
+    // How a list's names are compared with its class and program names; none:
+    // A to Z alone.
+    NameCase* nameCase = nullptr;
 };
 
 enum class WindowVerdict {
@@ -35,7 +39,7 @@ enum class WindowVerdict {
 // "/terminals", a "/class=" name or, with "/class=*", any application window
 // counts. The classes of consoles, terminals and the shell are compared
 // exactly, case included; a list's class and program names letter case
-// aside, as Windows compares window classes and file names.
+// aside, as the system compares window classes and file names.
 WindowVerdict JudgeWindow(const Settings& settings, const WindowFacts& facts);
 
 // Whether a list names a program, so that a pass reads the program's name.

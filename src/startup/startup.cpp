@@ -1,5 +1,7 @@
 #include "startup/startup.h"
 
+#include <new>
+
 #include "base/protocol.h"
 #include "help_text.h"
 #include "platform/class_name.h"
@@ -55,10 +57,13 @@ StartupAnswer RefusedLine(Text arguments, const Options& options,
 
 // The running one takes the line whole or not at all, and answers how it
 // came to be; none came within the limit from one still there: status 2.
+// A line of ASCII goes under the first version's tag, which every
+// Velumbra takes; any other under this version's.
 StartupAnswer SendCommand(ProgramRun& run, WindowHandle instance, Text arguments,
                           const Options& options) {
     long reply = 0;
-    if (!run.SendCommand(instance, arguments, kAnswerTimeoutMs, reply))
+    if (!run.SendCommand(instance, arguments, IsAscii(arguments) ? kAsciiCommandTag : kCommandTag,
+                         kAnswerTimeoutMs, reply))
         return End(run.WindowExists(instance) ? kExitNoAnswer : kExitNoneToClose);
     int status = 0;
     unsigned problems = 0;
@@ -153,9 +158,22 @@ StartupAnswer Startup(Platform os, Backdrop& backdrop) {
     return DecideUnderLock(os, backdrop, arguments, options);
 }
 
+namespace {
+
+// The backdrop, on the heap: what it keeps (the names of the windows it
+// reads among them) is no frame's.
+struct HeapBackdrop {
+    using Handle = Backdrop*;
+    static constexpr Handle kNone = nullptr;
+    static void Free(Backdrop* backdrop) { delete backdrop; }
+};
+
+}  // namespace
+
 int RunProgram(Platform os) {
-    Backdrop backdrop(os);
-    const StartupAnswer answer = Startup(os, backdrop);
+    const Owner<HeapBackdrop> backdrop(new (std::nothrow) Backdrop(os));
+    if (!backdrop.Holds()) return kExitStartFailed;
+    const StartupAnswer answer = Startup(os, *backdrop.Get());
     if (answer.Box() != nullptr) os.run.ShowBox(answer.Box(), kProgramTitle, answer.reportIcon);
     return answer.run ? os.run.RunMessageLoop() : answer.exitStatus;
 }

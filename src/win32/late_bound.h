@@ -26,7 +26,9 @@ BOOL WINAPI RegisterShellHook(HWND window, DWORD how);
 // RegisterShellHookWindow (before it the ordinal); NT 4.0 and 98:
 // GetShellWindow; 98 and 2000: GetAncestor, EnumDisplayMonitors; Vista:
 // DwmGetWindowAttribute, QueryFullProcessImageNameA (before it the
-// process-status library's GetModuleFileNameExA); 7: SetWindowDisplayAffinity.
+// process-status library's GetModuleFileNameExW); 7: SetWindowDisplayAffinity.
+// The Unicode functions of Windows NT, which Windows 95 and 98 have only
+// as stubs, are asked for only where the system is an NT one.
 enum class LateLibrary : unsigned char { User32, Shell32, Dwmapi, Kernel32, Psapi, Count };
 #define VELUMBRA_LATE_BOUND(ROW)                                                                \
     ROW(SetLayeredWindowAttributes, User32, "SetLayeredWindowAttributes",                       \
@@ -39,9 +41,13 @@ enum class LateLibrary : unsigned char { User32, Shell32, Dwmapi, Kernel32, Psap
     ROW(GetAncestor, User32, "GetAncestor", GetAncestor)                                        \
     ROW(DwmGetWindowAttribute, Dwmapi, "DwmGetWindowAttribute", DwmGetWindowAttribute)          \
     ROW(EnumDisplayMonitors, User32, "EnumDisplayMonitors", EnumDisplayMonitors)                \
-    ROW(QueryFullProcessImageName, Kernel32, "QueryFullProcessImageNameA",                      \
-        QueryFullProcessImageNameA)                                                             \
-    ROW(GetModuleFileNameEx, Psapi, "GetModuleFileNameExA", GetModuleFileNameExA)
+    ROW(QueryFullProcessImageName, Kernel32, "QueryFullProcessImageNameW",                      \
+        QueryFullProcessImageNameW)                                                             \
+    ROW(GetModuleFileNameEx, Psapi, "GetModuleFileNameExW", GetModuleFileNameExW)               \
+    ROW(GetCommandLineW, Kernel32, "GetCommandLineW", GetCommandLineW)                          \
+    ROW(GetClassNameW, User32, "GetClassNameW", GetClassNameW)                                  \
+    ROW(MessageBoxW, User32, "MessageBoxW", MessageBoxW)                                        \
+    ROW(CharUpperBuffW, User32, "CharUpperBuffW", CharUpperBuffW)
 
 enum class LateFunction : unsigned char {
 #define VELUMBRA_LATE_ID(id, library, name, declared) id,
@@ -81,6 +87,9 @@ public:
     }
     // Whether the system has it.
     bool Has(LateFunction which) { return Address(which) != nullptr; }
+    // Windows NT (not 95 or 98): its Unicode functions are real, and the
+    // program's texts are UTF-8.
+    bool Unicode() const { return unicode_; }
 
 private:
     static constexpr std::size_t kFunctions = static_cast<std::size_t>(LateFunction::Count);
@@ -88,6 +97,7 @@ private:
 
     FARPROC Address(LateFunction which);
 
+    const bool unicode_ = (GetVersion() & 0x80000000u) == 0;
     FARPROC addresses_[kFunctions] = {};
     bool lookedUp_[kFunctions] = {};
     // Those the process had not loaded: freed with this.

@@ -14,7 +14,7 @@ extern "C" void WinMainCRTStartup() {
         velumbra::LateBound late;
         velumbra::Win32OwnWindow window(GetModuleHandleA(nullptr), late);
         velumbra::Win32OtherWindows windows(late);
-        velumbra::Win32ProgramRun run;
+        velumbra::Win32ProgramRun run(late);
         status = velumbra::RunProgram(velumbra::Platform{window, windows, run});
     }
     ExitProcess(static_cast<UINT>(status));

@@ -1,8 +1,8 @@
 // velumbra.exe links no C runtime: it imports from KERNEL32, USER32 and GDI32
 // alone, which every Windows has. These are the few C library functions a
 // compiler may call on its own, for a block copy, fill or count, and the
-// heap that the name lists' stores come from, as the C++ library would give
-// it (without exceptions: a store that cannot be had is none).
+// heap that the backdrop and the name lists' stores come from, as the C++
+// library would give it (without exceptions: what cannot be had is none).
 #include <windows.h>
 
 #include <cstddef>
@@ -12,9 +12,19 @@ namespace std {
 const nothrow_t nothrow{};
 }  // namespace std
 
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    return HeapAlloc(GetProcessHeap(), 0, size);
+}
+
 void* operator new[](std::size_t size, const std::nothrow_t&) noexcept {
     return HeapAlloc(GetProcessHeap(), 0, size);
 }
+
+void operator delete(void* block) noexcept {
+    if (block != nullptr) HeapFree(GetProcessHeap(), 0, block);
+}
+
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
 
 void operator delete[](void* block) noexcept {
     if (block != nullptr) HeapFree(GetProcessHeap(), 0, block);

@@ -47,11 +47,19 @@ struct KernelHandlePolicy {
     static void Free(HANDLE object) { CloseHandle(object); }
 };
 
+// A text of the heap.
+struct HeapTextPolicy {
+    using Handle = char*;
+    static constexpr Handle kNone = nullptr;
+    static void Free(char* text) { delete[] text; }
+};
+
 using OwnedWindow = Owner<WindowPolicy>;
 using OwnedBrush = Owner<BrushPolicy>;
 using OwnedLibrary = Owner<LibraryPolicy>;
 using OwnedWindowClass = Owner<WindowClassPolicy>;
 using OwnedKernelHandle = Owner<KernelHandlePolicy>;
 using OwnedHook = Owner<HookPolicy>;
+using OwnedHeapText = Owner<HeapTextPolicy>;
 
 }  // namespace velumbra

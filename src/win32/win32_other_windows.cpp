@@ -1,6 +1,8 @@
 #include "win32/win32_other_windows.h"
 
+#include "rules/name_list.h"
 #include "win32/handles.h"
+#include "win32/program_text.h"
 
 namespace velumbra {
 
@@ -41,8 +43,14 @@ HANDLE ProcessOf(WindowHandle window, DWORD access) {
 
 WindowHandle Win32OtherWindows::Foreground() { return FromHwnd(GetForegroundWindow()); }
 
+// Windows NT reads it in Unicode, as UTF-8; Windows 95 and 98 in the ANSI
+// code page.
 int Win32OtherWindows::ClassName(WindowHandle window, char* buffer, int bufferSize) {
-    return GetClassNameA(ToHwnd(window), buffer, bufferSize);
+    const auto getClassNameW = late_.Unicode() ? late_.Get<LateFunction::GetClassNameW>() : nullptr;
+    if (getClassNameW == nullptr) return GetClassNameA(ToHwnd(window), buffer, bufferSize);
+    wchar_t name[kLongestClassName / 3 + 1];
+    const int count = getClassNameW(ToHwnd(window), name, kLongestClassName / 3 + 1);
+    return count > 0 ? ProgramTextOf(name, count, buffer, bufferSize) : 0;
 }
 
 bool Win32OtherWindows::IsMinimised(WindowHandle window) { return IsIconic(ToHwnd(window)) != 0; }
@@ -97,14 +105,16 @@ int Win32OtherWindows::ProgramPath(WindowHandle window, PathWay way, char* buffe
     const OwnedKernelHandle process(ProcessOf(
         window, byName ? kQueryLimitedInformation : PROCESS_QUERY_INFORMATION | PROCESS_VM_READ));
     if (!process.Holds()) return 0;
+    wchar_t path[MAX_PATH];
+    DWORD count = MAX_PATH;
     if (byName) {
-        DWORD size = static_cast<DWORD>(bufferSize);
-        return late_.Get<LateFunction::QueryFullProcessImageName>()(process.Get(), 0, buffer, &size)
-                   ? static_cast<int>(size)
-                   : 0;
+        if (!late_.Get<LateFunction::QueryFullProcessImageName>()(process.Get(), 0, path, &count))
+            return 0;
+    } else {
+        count =
+            late_.Get<LateFunction::GetModuleFileNameEx>()(process.Get(), nullptr, path, MAX_PATH);
     }
-    return static_cast<int>(late_.Get<LateFunction::GetModuleFileNameEx>()(
-        process.Get(), nullptr, buffer, static_cast<DWORD>(bufferSize)));
+    return count > 0 ? ProgramTextOf(path, static_cast<int>(count), buffer, bufferSize) : 0;
 }
 
 bool Win32OtherWindows::WindowArea(WindowHandle window, ScreenArea& area) {
@@ -127,6 +137,23 @@ int Win32OtherWindows::Monitors(ScreenArea* areas, int most) {
     MonitorsFound found{areas, most, 0};
     enumerate(nullptr, nullptr, &AddMonitor, reinterpret_cast<LPARAM>(&found));
     return found.count;
+}
+
+// As the system compares window classes and file names: A to Z at once;
+// other letters, on Windows NT, in Unicode as the system upper-cases them.
+bool Win32OtherWindows::Same(Text a, Text b) {
+    if (EqualsIgnoringCase(a, b)) return true;
+    const auto upper = late_.Unicode() ? late_.Get<LateFunction::CharUpperBuffW>() : nullptr;
+    constexpr int kMost = kLongestClassName / 3 + 1;
+    wchar_t wideA[kMost], wideB[kMost];
+    const int countA = SystemTextOf(a.data, static_cast<int>(a.size), wideA, kMost, true);
+    const int countB = SystemTextOf(b.data, static_cast<int>(b.size), wideB, kMost, true);
+    if (upper == nullptr || countA <= 0 || countA != countB) return false;
+    upper(wideA, static_cast<DWORD>(countA));
+    upper(wideB, static_cast<DWORD>(countB));
+    for (int i = 0; i < countA; ++i)
+        if (wideA[i] != wideB[i]) return false;
+    return true;
 }
 
 }  // namespace velumbra

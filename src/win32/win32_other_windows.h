@@ -30,6 +30,7 @@ public:
     ScreenArea PrimaryScreen() override;
     ScreenArea VirtualScreen() override;
     int Monitors(ScreenArea* areas, int most) override;
+    bool Same(Text a, Text b) override;
 
 private:
     LateBound& late_;

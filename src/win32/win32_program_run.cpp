@@ -1,16 +1,34 @@
 #include "win32/win32_program_run.h"
 
+#include <new>
+
 #include "base/protocol.h"
 #include "rules/command_line.h"
 #include "rules/hot_key.h"
 #include "win32/handles.h"
+#include "win32/program_text.h"
 
 namespace velumbra {
 
 static_assert(kModAlt == MOD_ALT && kModControl == MOD_CONTROL && kModShift == MOD_SHIFT &&
                   kModWin == MOD_WIN && kModNoRepeat == 0x4000,
               "hot-key modifiers");
-const char* Win32ProgramRun::CommandLine() { return ArgumentText(GetCommandLineA()); }
+// Windows NT gives it in Unicode, kept as UTF-8; Windows 95 and 98 in the
+// ANSI code page.
+const char* Win32ProgramRun::CommandLine() {
+    const auto getCommandLineW =
+        late_.Unicode() ? late_.Get<LateFunction::GetCommandLineW>() : nullptr;
+    const wchar_t* wide = getCommandLineW != nullptr ? getCommandLineW() : nullptr;
+    if (wide == nullptr) return ArgumentText(GetCommandLineA());
+    if (!commandLine_.Holds()) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+        commandLine_ = OwnedHeapText(size > 0 ? new (std::nothrow) char[static_cast<unsigned>(size)]
+                                              : nullptr);
+        if (!commandLine_.Holds()) return ArgumentText(GetCommandLineA());
+        ProgramTextOf(wide, -1, commandLine_.Get(), size);
+    }
+    return ArgumentText(commandLine_.Get());
+}
 
 // The record is zeroed and sized first: a failing query leaves 0.
 SystemVersion Win32ProgramRun::Version() {
@@ -63,10 +81,10 @@ bool Win32ProgramRun::SendCloseRequest(WindowHandle window, unsigned timeoutMs) 
 
 // The line is the tail of the start's command line: its terminator follows
 // it, and goes with it.
-bool Win32ProgramRun::SendCommand(WindowHandle window, Text line, unsigned timeoutMs,
-                                  long& answer) {
+bool Win32ProgramRun::SendCommand(WindowHandle window, Text line, unsigned long tag,
+                                  unsigned timeoutMs, long& answer) {
     COPYDATASTRUCT data{};
-    data.dwData = kCommandTag;
+    data.dwData = tag;
     data.cbData = static_cast<DWORD>(line.size + 1);
     data.lpData = const_cast<char*>(line.data);
     DWORD_PTR result = 0;
@@ -79,9 +97,17 @@ bool Win32ProgramRun::SendCommand(WindowHandle window, Text line, unsigned timeo
 
 bool Win32ProgramRun::WindowExists(WindowHandle window) { return IsWindow(ToHwnd(window)) != 0; }
 
+// On Windows NT in Unicode, as the text may quote the line's own words.
 void Win32ProgramRun::ShowBox(const char* text, const char* title, BoxIcon icon) {
-    MessageBoxA(nullptr, text, title,
-                icon == BoxIcon::Warning ? MB_ICONWARNING : MB_ICONINFORMATION);
+    const UINT style = icon == BoxIcon::Warning ? MB_ICONWARNING : MB_ICONINFORMATION;
+    const auto messageBoxW = late_.Unicode() ? late_.Get<LateFunction::MessageBoxW>() : nullptr;
+    constexpr int kMost = 2048, kTitle = 32;
+    wchar_t wideText[kMost], wideTitle[kTitle];
+    if (messageBoxW != nullptr && SystemTextOf(text, -1, wideText, kMost, false) > 0 &&
+        SystemTextOf(title, -1, wideTitle, kTitle, false) > 0)
+        messageBoxW(nullptr, wideText, wideTitle, style);
+    else
+        MessageBoxA(nullptr, text, title, style);
 }
 
 bool Win32ProgramRun::RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,

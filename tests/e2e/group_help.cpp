@@ -8,10 +8,26 @@ namespace {
 
 bool ListsEverySwitch(const std::string& text) {
     for (const char* item : {"/r", "/rs", "/rh", "/close", "/terminals",
-                             "/class=", "/exclude=", "/keep=", "/monitor=console", "/monitor=all",
-                             "/monitor=others", "/opacity=", "/fade=", "/hotkey=", "/color=", "/?"})
+                             "/class=", "/exclude=", "/keep=", "/monitor=console",
+                             "/opacity=", "/fade=", "/hotkey=", "/pin=", "/tray", "/private",
+                             "/color=", "/set", "/?", "/help"})
         if (text.find(item) == std::string::npos) return false;
     return true;
+}
+
+// The screen's pixels per inch for the programs started after, as the user
+// sets the text size (120: 125 %, 144: 150 %); 0 puts the default back.
+void SetLogPixels(DWORD dpi) {
+    HKEY key;
+    if (RegCreateKeyExA(HKEY_CURRENT_USER, "Control Panel\\Desktop", 0, nullptr, 0, KEY_SET_VALUE,
+                        nullptr, &key, nullptr) != ERROR_SUCCESS)
+        return;
+    if (dpi == 0)
+        RegDeleteValueA(key, "LogPixels");
+    else
+        RegSetValueExA(key, "LogPixels", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dpi),
+                       sizeof dpi);
+    RegCloseKey(key);
 }
 
 }  // namespace
@@ -26,8 +42,9 @@ int GroupHelp(const GroupArguments&) {
         bool running;
     };
     const Row rows[] = {{"\"/?\" with nothing running", "/?", false},
-                        {"\"/r /?\" with an instance running", "/r /?", true},
-                        {"\"/rs /?\" with an instance running", "/rs /?", true}};
+                        {"\"/help\" with an instance running", "/help", true},
+                        {"\"-?\" with an instance running", "-?", true},
+                        {"\"--help\" with nothing running", "--help", false}};
     for (const Row& row : rows) {
         Velumbra first;
         const bool started = !row.running || first.Start();
@@ -57,6 +74,28 @@ int GroupHelp(const GroupArguments&) {
             first.Close();
         }
     }
+    // The box fits the screen, title and button too, with the text at 125 %
+    // and at 150 % (768 pixels high; a screen wider than this one's only
+    // makes the box less tall).
+    for (const DWORD dpi : {DWORD{120}, DWORD{144}}) {
+        SetLogPixels(dpi);
+        Program help;
+        help.Start(VelumbraPath(), "/?");
+        HWND box = nullptr;
+        WaitFor([&] { return (box = FindMessageBox(help.Pid())) != nullptr; }, kStartLimit);
+        RECT place{};
+        if (box != nullptr) GetWindowRect(box, &place);
+        const int screenHeight = GetSystemMetrics(SM_CYSCREEN);
+        report.Check(
+            Format("at %lu dpi the help's box fits a screen %d pixels high", dpi, screenHeight),
+            box != nullptr && place.top >= 0 && place.bottom <= screenHeight &&
+                place.bottom - place.top > 300,
+            Format("the box at %s", Describe(place).c_str()));
+        if (box != nullptr) PostMessageA(box, WM_COMMAND, IDOK, 0);
+        help.WaitExit(3000);
+        help.Kill();
+    }
+    SetLogPixels(0);
     return report.Finish();
 }
 

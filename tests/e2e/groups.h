@@ -33,6 +33,7 @@ void RunHookSet(Report& report, const char* family);
 
 // Helpers run as processes of their own.
 int HelperWindow(const char* className);
+int HelperWideWindow(const char* hexName);
 int HelperApp(const char* className, const char* caption, int x, int y, const char* kind,
               DWORD exStyle);
 int HelperFlicker();

@@ -6,6 +6,8 @@
 //   velumbra_e2e.exe GROUP [ARGUMENT...]  runs one group of behaviours (group_*.cpp),
 //                                        prints a table
 //   velumbra_e2e.exe --window CLASS    a helper: one window of that class in front
+//   velumbra_e2e.exe --wide-window HEX a helper: the same, its class named in Unicode
+//                                      (UTF-8 in hexadecimal), captioned "Wide window"
 //   velumbra_e2e.exe --app CLASS CAPTION X Y KIND EXSTYLE
 //                                      a helper: an application window (KIND plain, dialog:
 //                                      with a dialog it owns, closes: it destroys its window
@@ -50,6 +52,7 @@ const std::vector<Group>& RegisteredGroups() { return Groups(); }
 
 int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "--window") == 0) return HelperWindow(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "--wide-window") == 0) return HelperWideWindow(argv[2]);
     if (argc >= 8 && std::strcmp(argv[1], "--app") == 0)
         return HelperApp(argv[2], argv[3], std::atoi(argv[4]), std::atoi(argv[5]), argv[6],
                          static_cast<DWORD>(std::strtoul(argv[7], nullptr, 10)));

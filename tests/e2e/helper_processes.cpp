@@ -1,6 +1,8 @@
 // Helpers the groups start as processes of their own.
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "groups.h"
 #include "velumbra_desk.h"
@@ -17,6 +19,43 @@ int HelperWindow(const char* className) {
     while (IsWindow(window) && GetMessageA(&message, nullptr, 0, 0) > 0) {
         if (message.message == WM_CLOSE) break;
         DispatchMessageA(&message);
+    }
+    return 0;
+}
+
+namespace {
+
+LRESULT CALLBACK WideProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+// A window of a class named in Unicode (its UTF-8 in hexadecimal, as the
+// harness's own command line is read in the ANSI code page), captioned
+// "Wide window", in front.
+int HelperWideWindow(const char* hexName) {
+    std::string utf8;
+    for (std::size_t i = 0; hexName[i] != '\0' && hexName[i + 1] != '\0'; i += 2) {
+        const char pair[3] = {hexName[i], hexName[i + 1], '\0'};
+        utf8 += static_cast<char>(std::strtoul(pair, nullptr, 16));
+    }
+    wchar_t name[256] = L"";
+    MultiByteToWideChar(CP_UTF8, 0, utf8.c_str(), -1, name, 256);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = WideProc;
+    windowClass.hInstance = GetModuleHandleA(nullptr);
+    windowClass.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    windowClass.lpszClassName = name;
+    RegisterClassW(&windowClass);
+    HWND window =
+        CreateWindowExW(WS_EX_TRANSPARENT, name, L"Wide window", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                        300, 200, 400, 300, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    SetForegroundWindow(window);
+    MSG message;
+    while (IsWindow(window) && GetMessageW(&message, nullptr, 0, 0) > 0) {
+        if (message.message == WM_CLOSE) break;
+        DispatchMessageW(&message);
     }
     return 0;
 }

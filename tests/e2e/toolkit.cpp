@@ -23,14 +23,19 @@ Program::~Program() {
     if (info_.hThread != nullptr) CloseHandle(info_.hThread);
 }
 
+// The command line in Unicode, from UTF-8, as a user's shell hands it over.
 bool Program::Start(const std::string& exe, const std::string& arguments, DWORD flags) {
     std::string commandLine = "\"" + exe + "\"";
     if (!arguments.empty()) commandLine += " " + arguments;
-    STARTUPINFOA startup{};
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
-    std::vector<char> writable(commandLine.begin(), commandLine.end());
-    writable.push_back('\0');
-    return CreateProcessA(exe.c_str(), writable.data(), nullptr, nullptr, FALSE, flags, nullptr,
+    std::vector<wchar_t> writable(commandLine.size() + 1);
+    writable.resize(MultiByteToWideChar(CP_UTF8, 0, commandLine.c_str(), -1, writable.data(),
+                                        static_cast<int>(writable.size())));
+    std::vector<wchar_t> path(exe.size() + 1);
+    MultiByteToWideChar(CP_UTF8, 0, exe.c_str(), -1, path.data(), static_cast<int>(path.size()));
+    return !writable.empty() &&
+           CreateProcessW(path.data(), writable.data(), nullptr, nullptr, FALSE, flags, nullptr,
                           nullptr, &startup, &info_) != 0;
 }
 

@@ -21,8 +21,8 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    // exe: path; arguments: the text after the program's path; flags: the
-    // creation flags (CREATE_NEW_CONSOLE, for instance).
+    // exe: path; arguments: the text after the program's path, in UTF-8;
+    // flags: the creation flags (CREATE_NEW_CONSOLE, for instance).
     bool Start(const std::string& exe, const std::string& arguments, DWORD flags = 0);
     bool Running() const;
     // True when it ended within the limit; exitCode then holds its status.

@@ -405,12 +405,14 @@ bool FakePlatform::WindowExists(WindowHandle window) {
     return peerStillThere;
 }
 
-bool FakePlatform::SendCommand(WindowHandle window, Text line, unsigned timeoutMs, long& answer) {
+bool FakePlatform::SendCommand(WindowHandle window, Text line, unsigned long tag,
+                               unsigned timeoutMs, long& answer) {
     const std::string text(line.data, line.size);
-    Record("SendCommand(" + Hex(window) + "," + text + "," + std::to_string(timeoutMs) + ")");
+    Record("SendCommand(" + Hex(window) + "," + text + "," + std::to_string(timeoutMs) +
+           (tag == kAsciiCommandTag ? "" : ",Unicode") + ")");
     if (commandPeer != nullptr) {
         SentData sent;
-        sent.tag = kCommandTag;
+        sent.tag = tag;
         sent.bytes = text.c_str();
         sent.size = text.size() + 1;
         answer = commandPeer->OnCommand(sent);
@@ -452,6 +454,21 @@ bool FakePlatform::IsKeyDown(unsigned virtualKey) {
 int FakePlatform::RunMessageLoop() {
     Record("RunMessageLoop");
     return messageLoopStatus;
+}
+
+bool FakePlatform::Same(Text a, Text b) {
+    if (a.size != b.size) return false;
+    auto fold = [](const char* text, std::size_t i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 'a' && c <= 'z') return c - 'a' + 'A';
+        // UTF-8 of U+00E0 to U+00FE (but U+00F7): the second byte, 32 lower.
+        const bool latin = i > 0 && static_cast<unsigned char>(text[i - 1]) == 0xC3;
+        if (latin && c >= 0xA0 && c <= 0xBE && c != 0xB7) return c - 0x20;
+        return static_cast<int>(c);
+    };
+    for (std::size_t i = 0; i < a.size; ++i)
+        if (fold(a.data, i) != fold(b.data, i)) return false;
+    return true;
 }
 
 }  // namespace velumbra

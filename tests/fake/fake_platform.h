@@ -149,6 +149,9 @@ public:
     ScreenArea PrimaryScreen() override;
     ScreenArea VirtualScreen() override;
     int Monitors(ScreenArea* areas, int most) override;
+    // A to Z, and for the plumbing's sake the Latin-1 letters of UTF-8 (as
+    // "ê" and "Ê"), letter case aside.
+    bool Same(Text a, Text b) override;
 
     // ProgramRun
     const char* CommandLine() override;
@@ -160,7 +163,8 @@ public:
     void CloseLock(KernelHandle lock) override;
     WindowHandle FindWindowOf(const char* className, const char* caption) override;
     bool SendCloseRequest(WindowHandle window, unsigned timeoutMs) override;
-    bool SendCommand(WindowHandle window, Text line, unsigned timeoutMs, long& answer) override;
+    bool SendCommand(WindowHandle window, Text line, unsigned long tag, unsigned timeoutMs,
+                     long& answer) override;
     bool WindowExists(WindowHandle window) override;
     void ShowBox(const char* text, const char* title, BoxIcon icon) override;
     bool RegisterHotKey(WindowHandle window, unsigned id, unsigned modifiers,

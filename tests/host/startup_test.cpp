@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -100,17 +102,16 @@ TEST_F(StartupTest, DoesNothingForTwoCommandsOrAStopWord) {
 // a box shows each line whole.
 TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
     const std::string help = kHelpText;
-    for (const char* item : {"\nvelumbra - ",
-                             "\n/r - ",
-                             "\n/rs or /rh - ",
+    for (const char* item : {"\n/r, /rs or /rh - ",
                              "\n/close - ",
+                             "\n/set SWITCHES - ",
+                             "/default",
+                             "\n/pause, /resume, /toggle - ",
                              "\n/terminals - ",
                              "\n/class=A,B - ",
                              "\n/exclude=A,B - ",
                              "\n/keep=A,B - ",
-                             "\n/monitor=console - ",
-                             "/monitor=all ",
-                             "/monitor=others ",
+                             "\n/monitor=console, all, others or primary - ",
                              "\n/opacity=N - ",
                              "\n/fade=IN,OUT - ",
                              "\n/hotkey=KEYS - ",
@@ -118,10 +119,10 @@ TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
                              "\n/tray - ",
                              "\n/private - ",
                              "\n/color=BBGGRR - ",
-                             "\n/set - ",
-                             "/default",
-                             "\n/pause, /resume and /toggle - ",
-                             "\n/? - "}) {
+                             "\n=off ",
+                             "=none",
+                             "\nKEYS: ",
+                             "\n/? or /help - "}) {
         SCOPED_TRACE(item);
         EXPECT_NE(help.find(item), std::string::npos);
     }
@@ -137,7 +138,9 @@ TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
         if (end == std::string::npos) break;
     }
     EXPECT_EQ(help.rfind(std::string("Velumbra ") + VELUMBRA_VERSION_TEXT + " ", 0), 0u);
-    EXPECT_NE(help.find("With none running, /r, /rs and /rh start it."), std::string::npos);
+    EXPECT_NE(help.find("with none running, start it."), std::string::npos);
+    // Short enough that its box fits a screen 768 pixels high at 150 %.
+    EXPECT_LE(std::count(help.begin(), help.end(), '\n'), 30);
 }
 
 // The program shows the help from its packed form: it reads back whole.
