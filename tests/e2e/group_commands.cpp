@@ -80,6 +80,31 @@ int GroupCommands(const GroupArguments&) {
                 Format("status %lu, alpha %d, box \"%s\"", refused, LayeredAlpha(window),
                        box.c_str()));
 
+            // Two commands on one line: refused whole, nothing done.
+            const DWORD twoCommands = LaterStart("/close /set /opacity=50", &box);
+            ShownBehind(desk, velumbra);
+            report.Check(
+                "\"/close /set /opacity=50\": status 3, one command at a time, nothing done",
+                twoCommands == 3 && box.find("one command at a time") != std::string::npos &&
+                    velumbra.program.Running() && LayeredAlpha(window) == 153,
+                Format("status %lu, alpha %d, box \"%s\"", twoCommands, LayeredAlpha(window),
+                       box.c_str()));
+
+            // A start while it runs, with a mistyped switch: its box says so,
+            // and how to change the running one; the running one as it was.
+            const DWORD mistyped = LaterStart("/opacty=60", &box);
+            ShownBehind(desk, velumbra);
+            report.Check(
+                "a start with \"/opacty=60\" while it runs: a box says nothing was used, and "
+                "/set",
+                mistyped == 0 && box.find("runs already") != std::string::npos &&
+                    box.find("velumbra /set") != std::string::npos && LayeredAlpha(window) == 153,
+                Format("status %lu, box \"%s\"", mistyped, box.c_str()));
+            box.clear();
+            const DWORD plain = LaterStart("/opacity=60", &box);
+            report.Check("...and a start with a good line while it runs ends silently",
+                         plain == 0 && box.empty(), Format("status %lu", plain));
+
             // Seen on the screen: the dark blue it was painted becomes black.
             set = CommandWatched(velumbra, "/set /default");
             COLORREF seen = CLR_INVALID;

@@ -167,6 +167,21 @@ int GroupTray(const GroupArguments&) {
         velumbra.Close();
     }
     {
+        // Switched off while it runs: the icon goes, and it runs on.
+        const std::vector<HWND> before = Icons();
+        Velumbra velumbra;
+        if (StartedOrReported(report, velumbra, "/tray") && Loaded(velumbra)) {
+            const bool shown = WaitFor([&] { return NewIcon(before) != nullptr; }, 3000);
+            const DWORD off = LaterStart("/set /tray=off");
+            report.Check("\"/set /tray=off\": status 0, the icon gone, Velumbra running on",
+                         shown && off == 0 &&
+                             WaitFor([&] { return NewIcon(before) == nullptr; }, 2000) &&
+                             velumbra.program.Running() && TracksCorrectly(desk, velumbra),
+                         Format("status %lu", off));
+        }
+        velumbra.Close();
+    }
+    {
         // Closed by "/rs": no icon left behind.
         const std::vector<HWND> before = Icons();
         Velumbra velumbra;
