@@ -23,6 +23,7 @@ bool Backdrop::Load(const Settings& settings) {
     ApplyPrivacy();
     if (settings_.tray) tray_.Show(paused_);
     ListenToShell();
+    ListenAsNeeded();
     os_.window.RequestTracking();
     return true;
 }
@@ -37,12 +38,21 @@ void Backdrop::OnTimer(WindowTimerId timer) {
             break;
         case WindowTimerId::KeyRelease: pauseKey_.LookForRelease(); break;
         case WindowTimerId::PinKeyRelease: pinKey_.LookForRelease(); break;
+        case WindowTimerId::FollowFrame:
+            if (FrameEnds(frames_))
+                FollowChanges();
+            else
+                frameTimer_.Reset();
+            break;
     }
 }
 
 // The pins end with it.
 void Backdrop::OnClose() {
     fade_.Stop();
+    frameTimer_.Reset();
+    if (windowEvents_) os_.window.ListenToWindowEvents(false);
+    windowEvents_ = eventsAsked_ = false;
     pauseKey_.Release();
     pinKey_.Release();
     tray_.Remove();

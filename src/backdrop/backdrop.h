@@ -12,6 +12,7 @@
 #include "platform/class_name.h"
 #include "platform/platform.h"
 #include "rules/cover.h"
+#include "rules/follow_by_events.h"
 #include "rules/options.h"
 #include "rules/pins.h"
 
@@ -45,6 +46,11 @@ public:
     void OnHotKey(unsigned id) override;
     void OnShellNotification(MessageParam code, WindowHandle about) override;
     void OnMouseMove() override;
+    // A pinned window, or the one it lies behind where it covers by its
+    // monitor, moved or changed: followed at once, a burst of them at most
+    // once a frame; a pinned window that goes is no longer pinned
+    // (window_events.cpp).
+    void OnWindowChanged(WindowHandle window, bool goes) override;
     // Hidden by the next pass.
     void OnActivated() override;
     // Put back among the ordinary windows by the next pass.
@@ -114,6 +120,11 @@ private:
     // A look at each pinned window: refitted where one moved, was
     // minimised, came back or closed.
     void FollowPins();
+    // The system's events about windows, listened to where a window is to be
+    // followed (a pin, a mode by monitor) and the system raises them; then
+    // a tick reads no pinned window (window_events.cpp).
+    void ListenAsNeeded();
+    void FollowChanges();
     // "/class=*": behind another window that counts, in z-order only.
     void MoveBehind(WindowHandle window);
     // "/monitor=console" and "others": refitted where the window it lies
@@ -151,6 +162,15 @@ private:
     bool paused_ = false;  // hidden by the pause key until it is pressed again
     GuardedKey pauseKey_;
     bool pauseKeyTaken_ = false;
+
+    // Following windows by the system's events: listened to, and the frames
+    // of a burst.
+    bool systemKnown_ = false;  // whether the system raises them, once read
+    bool systemRaisesEvents_ = false;
+    bool eventsAsked_ = false;   // asked to listen: a system without them is asked once
+    bool windowEvents_ = false;  // listening
+    FollowFrames frames_;
+    Owner<WindowTimer> frameTimer_;
 
     // The pinned windows, and their key.
     Pins pins_;

@@ -72,6 +72,7 @@ unsigned Backdrop::ApplySettings(const Settings& next) {
     }
     ApplyPrivacy();
     follower_.DisplayChanged();
+    ListenAsNeeded();
     PlaceAgain();
     return 0;
 }

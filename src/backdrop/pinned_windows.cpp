@@ -51,6 +51,8 @@ void Backdrop::FollowPins() {
     int count = 0;
     LookAtPins(os_.windows, pins_, areas, count);
     if (!SameAreas(areas, count, shape_.holes, shape_.holeCount)) FitLit(shape_, areas, count);
+    // One that closed is followed no more.
+    ListenAsNeeded();
 }
 
 // Nothing is pinned that is no window: none, the desktop, the backdrop.
@@ -58,6 +60,7 @@ void Backdrop::TogglePinOfWindowInFront() {
     const WindowHandle front = os_.windows.Foreground();
     if (front == kNoWindow || front == self_ || os_.windows.IsDesktop(front)) return;
     TogglePin(pins_, front);
+    ListenAsNeeded();
     if (Shown()) FitWithPins(shape_);
 }
 

@@ -45,7 +45,7 @@ void Backdrop::TrackForeground() {
     // the mode covers by monitor the look at where the window is.
     if (followsEveryWindow && visible && foreground == behind_ && !minimised) {
         if (followsMonitor) FollowToMonitorOf(foreground);
-        FollowPins();
+        if (!windowEvents_) FollowPins();
         return;
     }
     const WindowToFollow found = FindWindowToFollow(os_.windows, self_, settings_, foreground,
@@ -56,7 +56,7 @@ void Backdrop::TrackForeground() {
             if (stray) PutBackAmongOrdinaryWindows(visible ? wasBehind : kNoWindow);
             if (visible && followsMonitor && found.verdict == WindowVerdict::Counts)
                 FollowToMonitorOf(found.window);
-            if (visible) FollowPins();
+            if (visible && !windowEvents_) FollowPins();
             return;
         case PassAction::Hide:
             // Made the active window itself, it goes at once.

@@ -74,6 +74,13 @@ public:
     // what comes after the close request is passed over.
     virtual bool ListenToShell(ShellRegistration registration) = 0;
 
+    // Listens to the system's events about other windows (SetWinEventHook,
+    // looked up now, out of context), raising OnWindowChanged for each of a
+    // top-level window's moves and resizes, minimising and restoring,
+    // showing, hiding and destruction; or no longer. False, with nothing
+    // listened to, where the function is missing.
+    virtual bool ListenToWindowEvents(bool listen) = 0;
+
     // The icon in the notification area, in the record the shell knows,
     // with the program's icon and that tip; its events are raised until it
     // is removed. False where the shell took none (SHELL32 looked up at run

@@ -12,6 +12,7 @@ enum class WindowTimerId : unsigned {
     FadeStep = 2,       // a fade's next step, while one runs
     KeyRelease = 3,     // the look for the pause key's release, while it is held
     PinKeyRelease = 4,  // ...and the pin key's
+    FollowFrame = 5,    // a frame of following a window that moves, while events come
 };
 
 constexpr unsigned kTickIntervalMs = 1000;

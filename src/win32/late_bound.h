@@ -24,8 +24,9 @@ BOOL WINAPI RegisterShellHook(HWND window, DWORD how);
 // The libraries, and ROW(Id, library, its name there, its declaration): a
 // new function is one row. From Windows 2000 on: SetLayeredWindowAttributes,
 // RegisterShellHookWindow (before it the ordinal); NT 4.0 and 98:
-// GetShellWindow; 98 and 2000: GetAncestor, EnumDisplayMonitors; Vista:
-// DwmGetWindowAttribute, QueryFullProcessImageNameA (before it the
+// GetShellWindow; 98 and 2000: GetAncestor, EnumDisplayMonitors,
+// SetWinEventHook and UnhookWinEvent; Vista:
+// DwmGetWindowAttribute, QueryFullProcessImageNameW (before it the
 // process-status library's GetModuleFileNameExW); 7: SetWindowDisplayAffinity.
 // The Unicode functions of Windows NT, which Windows 95 and 98 have only
 // as stubs, are asked for only where the system is an NT one.
@@ -47,7 +48,9 @@ enum class LateLibrary : unsigned char { User32, Shell32, Dwmapi, Kernel32, Psap
     ROW(GetCommandLineW, Kernel32, "GetCommandLineW", GetCommandLineW)                          \
     ROW(GetClassNameW, User32, "GetClassNameW", GetClassNameW)                                  \
     ROW(MessageBoxW, User32, "MessageBoxW", MessageBoxW)                                        \
-    ROW(CharUpperBuffW, User32, "CharUpperBuffW", CharUpperBuffW)
+    ROW(CharUpperBuffW, User32, "CharUpperBuffW", CharUpperBuffW)                               \
+    ROW(SetWinEventHook, User32, "SetWinEventHook", SetWinEventHook)                            \
+    ROW(UnhookWinEvent, User32, "UnhookWinEvent", UnhookWinEvent)
 
 enum class LateFunction : unsigned char {
 #define VELUMBRA_LATE_ID(id, library, name, declared) id,

@@ -44,6 +44,21 @@ UINT_PTR TimerIdOf(WindowTimerId timer) { return static_cast<UINT_PTR>(timer); }
 // procedure of the program's.
 constexpr const char kMenuOwnerClass[] = "STATIC";
 
+// The window whose events the hooks raise: an event out of context carries
+// none of the program's own, and the program has one backdrop.
+Win32OwnWindow* windowEventsFor = nullptr;
+
+// The events about a window: moves and resizes (a drag's start and end, and
+// every place on the way), minimising and restoring, destruction, showing
+// and hiding. Each range a hook of its own, so that no other event of the
+// system comes.
+constexpr struct {
+    DWORD first, last;
+} kWindowEvents[] = {{EVENT_SYSTEM_MOVESIZESTART, EVENT_SYSTEM_MOVESIZEEND},
+                     {EVENT_SYSTEM_MINIMIZESTART, EVENT_SYSTEM_MINIMIZEEND},
+                     {EVENT_OBJECT_DESTROY, EVENT_OBJECT_HIDE},
+                     {EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_LOCATIONCHANGE}};
+
 }  // namespace
 
 Win32OwnWindow::Win32OwnWindow(HINSTANCE instance, LateBound& late)
@@ -234,6 +249,32 @@ bool Win32OwnWindow::ListenToShell(ShellRegistration registration) {
     return true;
 }
 
+// Out of context, so that no code is loaded into other programs; the
+// program's own windows are left out.
+bool Win32OwnWindow::ListenToWindowEvents(bool listen) {
+    for (auto& hook : windowEvents_) hook.Reset();
+    windowEventsFor = nullptr;
+    const auto setHook = listen ? late_.Get<LateFunction::SetWinEventHook>() : nullptr;
+    if (setHook == nullptr) return false;
+    static_assert(sizeof kWindowEvents / sizeof kWindowEvents[0] == kWindowEventRanges, "ranges");
+    windowEventsFor = this;
+    for (int i = 0; i < kWindowEventRanges; ++i) {
+        windowEvents_[i] = Owner<WinEventHook>(
+            setHook(kWindowEvents[i].first, kWindowEvents[i].last, nullptr, &WindowEvent, 0, 0,
+                    WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS),
+            WinEventHook{&late_});
+        if (!windowEvents_[i].Holds()) return false;
+    }
+    return true;
+}
+
+// Only a top-level window's own events (not its caret's, nor a child's).
+void CALLBACK Win32OwnWindow::WindowEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object,
+                                          LONG child, DWORD, DWORD) {
+    if (object != OBJID_WINDOW || child != CHILDID_SELF || windowEventsFor == nullptr) return;
+    windowEventsFor->events_->OnWindowChanged(FromHwnd(window), event == EVENT_OBJECT_DESTROY);
+}
+
 bool Win32OwnWindow::NotifyTray(DWORD action, UINT fields, const char* tip) {
     const auto notify = late_.Get<LateFunction::ShellNotifyIcon>();
     if (notify == nullptr) return false;
@@ -383,6 +424,7 @@ LRESULT Win32OwnWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARA
         case WM_DESTROY:
             tick_.Reset();
             noTimerCallbacks_.Reset();
+            ListenToWindowEvents(false);
             menuOwner_.Reset();
             window_.Release();
             PostQuitMessage(kExitOk);

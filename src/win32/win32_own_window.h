@@ -38,6 +38,7 @@ public:
     void StartTimer(WindowTimerId timer, unsigned intervalMs) override;
     void StopTimer(WindowTimerId timer) override;
     bool ListenToShell(ShellRegistration registration) override;
+    bool ListenToWindowEvents(bool listen) override;
     bool ShowTrayIcon(TrayRecord record, const char* tip) override;
     void SetTrayTip(const char* tip) override;
     void RemoveTrayIcon() override;
@@ -53,6 +54,17 @@ private:
     // those of its boxes and menus: a timer message that carries an address
     // is made nothing.
     static LRESULT CALLBACK NoTimerCallbacks(int code, WPARAM removed, LPARAM message);
+    // An event about another window, raised where it is a top-level one's.
+    static void CALLBACK WindowEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object,
+                                     LONG child, DWORD thread, DWORD time);
+    struct WinEventHook {
+        using Handle = HWINEVENTHOOK;
+        static constexpr Handle kNone = nullptr;
+        LateBound* late = nullptr;
+        void Free(HWINEVENTHOOK hook) const {
+            if (auto unhook = late->Get<LateFunction::UnhookWinEvent>()) unhook(hook);
+        }
+    };
     LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     // The icon's record, as its record says, for an add, a change or the
     // removal.
@@ -82,6 +94,9 @@ private:
     HWND menuBefore_ = nullptr;  // the window in front when the menu opened
     Owner<WindowTimer> tick_;
     OwnedHook noTimerCallbacks_;
+    // The events about other windows, while listened to: each range's hook.
+    static constexpr int kWindowEventRanges = 4;
+    Owner<WinEventHook> windowEvents_[kWindowEventRanges];
 };
 
 }  // namespace velumbra

@@ -221,8 +221,18 @@ int GroupMonitors(const GroupArguments&) {
                 WaitCovers(velumbra.backdrop, row.forSecond, row.shaped, &seen, 2000);
             report.Check(Format("%s, a display change: fitted again at once", row.mode),
                          followed && refitted, seen);
-            SetWindowPos(onPrimary.hwnd(), nullptr, 300, 200, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            // Dragged back, as Windows says of every move: followed at once,
+            // well within a tick.
+            RECT place{};
+            GetWindowRect(onPrimary.hwnd(), &place);
+            MoveAndTell(onPrimary.hwnd(), 300, 200, place.right - place.left,
+                        place.bottom - place.top);
+            const bool atOnce =
+                WaitCovers(velumbra.backdrop, row.forPrimary, row.shaped, &seen, 700);
+            report.Check(Format("%s, console dragged back to the primary monitor: %s", row.mode,
+                                EqualRect(&row.forPrimary, &row.forSecond) ? "left where it is"
+                                                                           : "follows it at once"),
+                         followed && atOnce, seen);
         }
         if (row.shaped) {
             // One window carries the caption, and "/rs" closes it.

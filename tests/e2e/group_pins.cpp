@@ -11,6 +11,10 @@ namespace {
 
 void PressThePinKey() { PressChord({VK_CONTROL, VK_MENU, 'P'}); }
 
+// Followed at once: well within a tick, which follows no pinned window
+// where events come.
+constexpr DWORD kEventLimit = 700;
+
 // The console in front, the backdrop shown directly behind it.
 bool ShownDirectlyBehind(Desk& desk, Velumbra& velumbra) {
     return ShownBehindConsole(desk, velumbra, [&] {
@@ -59,10 +63,10 @@ int GroupPins(const GroupArguments&) {
             const bool pinned = PinKeyOn(desk.other);
             const bool shown = ShownDirectlyBehind(desk, velumbra);
             std::string seen, probe;
-            report.Check("a pinned window, behind the backdrop, is cut out of it where it is",
-                         pinned && shown &&
+            const bool cut = pinned && shown &&
                              WaitLit(velumbra.backdrop, inside.x, inside.y, true, &seen) &&
-                             WaitLit(velumbra.backdrop, kProbeX, kProbeY, false, &probe),
+                             WaitLit(velumbra.backdrop, kProbeX, kProbeY, false, &probe);
+            report.Check("a pinned window, behind the backdrop, is cut out of it where it is", cut,
                          seen + "; " + probe);
             RECT place{};
             GetWindowRect(desk.other.hwnd(), &place);
@@ -75,16 +79,36 @@ int GroupPins(const GroupArguments&) {
                                 behindConsole ? "directly behind" : "NOT directly behind",
                                 Describe(place).c_str()));
 
-            // Moved while the backdrop shows: the lit place follows.
-            SetWindowPos(desk.other.hwnd(), nullptr, 100, 560, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            // Moved, resized, minimised and restored while the backdrop
+            // shows: the lit place follows at once, by the window's events
+            // (a tick, a second apart, reads no pinned window then).
+            HWND pinnedWindow = desk.other.hwnd();
+            MoveAndTell(pinnedWindow, 100, 560, 250, 180);
             std::string moved, left;
-            report.Check("moved: lit where it is now, the old place covered again",
-                         WaitLit(velumbra.backdrop, 150, 620, true, &moved, 3 * kTick) &&
-                             WaitLit(velumbra.backdrop, inside.x, inside.y, false, &left),
-                         moved + "; " + left);
-            SetWindowPos(desk.other.hwnd(), nullptr, 700, 500, 0, 0,
-                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            report.Check(
+                "moved: lit where it is now at once, the old place covered again",
+                WaitLit(velumbra.backdrop, 150, 620, true, &moved, kEventLimit) &&
+                    WaitLit(velumbra.backdrop, inside.x, inside.y, false, &left, kEventLimit),
+                moved + "; " + left);
+            MoveAndTell(pinnedWindow, 100, 560, 500, 180);
+            std::string resized;
+            report.Check("resized: lit as large as it is now, at once",
+                         WaitLit(velumbra.backdrop, 550, 620, true, &resized, kEventLimit),
+                         resized);
+            ShowWindow(pinnedWindow, SW_MINIMIZE);
+            TellEvent(EVENT_SYSTEM_MINIMIZESTART, pinnedWindow);
+            std::string minimised;
+            report.Check("minimised: no longer lit, at once",
+                         WaitLit(velumbra.backdrop, 150, 620, false, &minimised, kEventLimit),
+                         minimised);
+            ShowWindow(pinnedWindow, SW_SHOWNOACTIVATE);
+            TellEvent(EVENT_SYSTEM_MINIMIZEEND, pinnedWindow);
+            std::string restored;
+            report.Check("restored: lit again, at once",
+                         WaitLit(velumbra.backdrop, 150, 620, true, &restored, kEventLimit),
+                         restored);
+            MoveAndTell(pinnedWindow, 700, 500, 250, 180);
+            ShownDirectlyBehind(desk, velumbra);
 
             // The key on it again: unpinned.
             const bool unpinned = PinKeyOn(desk.other);
@@ -101,12 +125,36 @@ int GroupPins(const GroupArguments&) {
             ShownDirectlyBehind(desk, velumbra);
             std::string lit, after;
             const bool wasLit = pinnedSoon && WaitLit(velumbra.backdrop, 520, 640, true, &lit);
+            TellEvent(EVENT_OBJECT_DESTROY, soon.hwnd());
             DestroyWindow(soon.hwnd());
-            report.Check("a pinned window that closes: its place covered again",
-                         wasLit && WaitLit(velumbra.backdrop, 520, 640, false, &after, 3 * kTick),
+            const bool gone =
+                wasLit && WaitLit(velumbra.backdrop, 520, 640, false, &after, kEventLimit);
+            report.Check("a pinned window that closes: its place covered again, at once", gone,
                          lit + "; " + after);
         }
         velumbra.Close();
+    }
+    {
+        // A system that raises no events about windows (NT 4.0): the tick
+        // follows the pinned window as it moves.
+        SetWindowsVersion("nt40");
+        Velumbra velumbra;
+        if (StartedOrReported(report, velumbra, "/pin=ctrl+alt+p /color=ff") && Loaded(velumbra)) {
+            const bool pinned = PinKeyOn(desk.other);
+            const bool shown = ShownDirectlyBehind(desk, velumbra);
+            SetWindowPos(desk.other.hwnd(), nullptr, 100, 560, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            std::string moved;
+            report.Check(
+                "without events about windows: moved, lit where it is now by a tick",
+                pinned && shown && WaitLit(velumbra.backdrop, 150, 620, true, &moved, 3 * kTick),
+                moved);
+            SetWindowPos(desk.other.hwnd(), nullptr, 700, 500, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            PinKeyOn(desk.other);
+        }
+        velumbra.Close();
+        SetWindowsVersion(nullptr);
     }
     {
         // Without the switch the key pins nothing.

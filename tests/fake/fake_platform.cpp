@@ -98,6 +98,12 @@ void FakePlatform::DeliverTaskbarCreated() {
     events->OnTaskbarCreated();
 }
 
+void FakePlatform::DeliverWindowChanged(WindowHandle window, bool goes) {
+    if (!windowEvents) return;
+    Record("WindowChanged(" + Hex(window) + (goes ? ",goes" : "") + ")");
+    events->OnWindowChanged(window, goes);
+}
+
 void FakePlatform::DeliverClose() {
     if (events == nullptr) return;
     Record("Close");
@@ -182,6 +188,12 @@ bool FakePlatform::KeepOutOfCaptures(bool keep) {
 void FakePlatform::RequestTracking() { Record("RequestTracking"); }
 
 void FakePlatform::RequestClose() { Record("RequestClose"); }
+
+bool FakePlatform::ListenToWindowEvents(bool listen) {
+    Record(std::string("ListenToWindowEvents(") + (listen ? "on" : "off") + ")");
+    windowEvents = listen && windowEventsFound;
+    return windowEvents;
+}
 
 bool FakePlatform::ShowTrayIcon(TrayRecord record, const char* tip) {
     Record(std::string("ShowTrayIcon(") + (record == TrayRecord::First ? "first" : "2000") + "," +

@@ -80,9 +80,11 @@ public:
     std::vector<std::string> calls;
     std::vector<std::int32_t> colours;
     BackdropEvents* events = nullptr;
-    bool listening = false;   // the window listens to the shell
-    bool trayShown = false;   // the icon is in the notification area
-    bool menuClosed = false;  // the program closed the icon's menu
+    bool listening = false;         // the window listens to the shell
+    bool windowEventsFound = true;  // the system has SetWinEventHook
+    bool windowEvents = false;      // the window listens to events about other windows
+    bool trayShown = false;         // the icon is in the notification area
+    bool menuClosed = false;        // the program closed the icon's menu
     std::string trayTip;
     std::map<unsigned, unsigned> keysHeld;  // the keys the program holds, by id: the virtual key
 
@@ -95,6 +97,8 @@ public:
     // shell, which a close request ends before it is raised.
     void DeliverShellNotification(MessageParam code, WindowHandle about);
     void DeliverMouseMove();
+    // An event about another window: only while the window listens to them.
+    void DeliverWindowChanged(WindowHandle window, bool goes = false);
     void DeliverClose();
     // A later start's command, as the protocol carries the line; the answer.
     long DeliverCommand(const std::string& line);
@@ -125,6 +129,7 @@ public:
     void StartTimer(WindowTimerId timer, unsigned intervalMs) override;
     void StopTimer(WindowTimerId timer) override;
     bool ListenToShell(ShellRegistration registration) override;
+    bool ListenToWindowEvents(bool listen) override;
     bool ShowTrayIcon(TrayRecord record, const char* tip) override;
     void SetTrayTip(const char* tip) override;
     void RemoveTrayIcon() override;

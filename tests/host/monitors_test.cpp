@@ -136,6 +136,38 @@ TEST_F(MonitorsTest, ByMonitorItFollowsTheConsoleToAnotherMonitor) {
     }
 }
 
+// The console dragged to another monitor says so by its events: the
+// backdrop follows it there at once, with no pass; another window's move
+// reads nothing; the default mode listens to none.
+TEST_F(MonitorsTest, ByMonitorTheConsoleDraggedTakesItAlongAtOnce) {
+    const struct {
+        const char* line;
+        const char* onSecond;
+    } rows[] = {{"/monitor=console", "Fit(1024,0,800,600)"},
+                {"/monitor=others", "Fit(0,0,1824,768; 0,0,1024,768)"},
+                {"/monitor=console /keep=Notepad", "Fit(1024,0,800,600)"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        os.backdropVisible = false;
+        os.windowAreas[kConsole] = kOnPrimary;
+        os.foreground = kConsole;
+        Load(row.line);
+        loaded->TrackForeground();
+        ASSERT_TRUE(os.backdropVisible && os.windowEvents);
+        os.calls.clear();
+        os.DeliverWindowChanged(Window(0x77));
+        EXPECT_TRUE(os.calls == std::vector<std::string>{"WindowChanged(0x77)"});
+        os.windowAreas[kConsole] = kOnSecond;
+        os.calls.clear();
+        os.DeliverWindowChanged(kConsole);
+        EXPECT_EQ(os.CallsStartingWith({"Fit", "Foreground"}),
+                  std::vector<std::string>{row.onSecond});
+        loaded->OnTimer(WindowTimerId::FollowFrame);
+    }
+    LoadKeepingCalls("");
+    EXPECT_EQ(os.CountOf("ListenToWindowEvents"), 0u);
+}
+
 TEST_F(MonitorsTest, OtherModesNeverPlaceAShownBackdropAgain) {
     for (const char* line : {"", "/monitor=all", "/monitor=other"}) {
         SCOPED_TRACE(line);

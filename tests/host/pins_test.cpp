@@ -129,9 +129,11 @@ TEST_F(PinsTest, APinnedWindowIsLitInEveryMode) {
     }
 }
 
-// A look at each pinned window every pass: a fit only where one moved, was
+// Where the system raises no events about windows (Windows 95, NT 4.0), a
+// look at each pinned window every pass: a fit only where one moved, was
 // minimised or came back; one that closed drops out for good.
-TEST_F(PinsTest, TheLitPlaceFollowsEachPinnedWindow) {
+TEST_F(PinsTest, TheLitPlaceFollowsEachPinnedWindowOnEveryPassWithoutEvents) {
+    os.windowEventsFound = false;
     Load("/pin=ctrl+alt+p");
     PinKeyOn(kOther);
     PinKeyOn(kPlayer);
@@ -173,6 +175,94 @@ TEST_F(PinsTest, TheLitPlaceFollowsEachPinnedWindow) {
         row.change(os);
         EXPECT_EQ(PassFits(), row.fits);
     }
+}
+
+// Where the system raises events about windows: the lit place follows each
+// pinned window the moment one says it moved, was minimised, came back or
+// closed, and a pass reads no pinned window.
+TEST_F(PinsTest, TheLitPlaceFollowsEachPinnedWindowByItsEvents) {
+    Load("/pin=ctrl+alt+p");
+    PinKeyOn(kOther);
+    PinKeyOn(kPlayer);
+    EXPECT_TRUE(os.windowEvents);
+    EXPECT_EQ(ConsoleShows(),
+              std::vector<std::string>{"Fit(0,0,1024,768 - 600,200,300,200 - 50,500,200,150)"});
+    os.calls.clear();
+    loaded->TrackForeground();
+    EXPECT_EQ(os.calls, (std::vector<std::string>{"Foreground", "IsMinimised(0x20)", "IsVisible"}));
+    struct Row {
+        const char* what;
+        void (*change)(FakePlatform&);
+        WindowHandle about;
+        std::vector<std::string> fits;
+    };
+    const Row rows[] = {
+        {"another window moved: nothing read", [](FakePlatform&) {}, Window(0x77), {}},
+        {"one moved",
+         [](FakePlatform& desk) {
+             desk.windowAreas[kOther] = ScreenArea{610, 220, 300, 200};
+         },
+         kOther,
+         {"Fit(0,0,1024,768 - 610,220,300,200 - 50,500,200,150)"}},
+        {"one minimised",
+         [](FakePlatform& desk) { desk.iconic[kOther] = true; },
+         kOther,
+         {"Fit(0,0,1024,768 - 50,500,200,150)"}},
+        {"it came back",
+         [](FakePlatform& desk) { desk.iconic[kOther] = false; },
+         kOther,
+         {"Fit(0,0,1024,768 - 610,220,300,200 - 50,500,200,150)"}},
+        {"one closed",
+         [](FakePlatform& desk) { desk.windowAreas.erase(kPlayer); },
+         kPlayer,
+         {"Fit(0,0,1024,768 - 610,220,300,200)"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        row.change(os);
+        os.calls.clear();
+        os.DeliverWindowChanged(row.about);
+        EXPECT_EQ(os.CallsStartingWith({"Fit"}), row.fits);
+        EXPECT_EQ(os.CountOf("LookAt"), row.fits.empty() ? 0u : 2u);
+        // The frame ends with no other event: the frames stop.
+        loaded->OnTimer(WindowTimerId::FollowFrame);
+    }
+    // One that goes, said while it is not yet gone: no longer pinned, at once.
+    os.windowAreas[kPlayer] = ScreenArea{50, 500, 200, 150};
+    PinKeyOn(kPlayer);
+    os.calls.clear();
+    os.DeliverWindowChanged(kPlayer, true);
+    EXPECT_EQ(os.CallsStartingWith({"Fit"}),
+              std::vector<std::string>{"Fit(0,0,1024,768 - 610,220,300,200)"});
+    loaded->OnTimer(WindowTimerId::FollowFrame);
+    // Unpinned, the last of them: no longer listened to.
+    os.calls.clear();
+    PinKeyOn(kOther);
+    EXPECT_FALSE(os.windowEvents);
+}
+
+// A drag: many events within a frame are followed at once for the first,
+// then once at the frame's end, and the frames stop after a quiet one.
+TEST_F(PinsTest, ADragIsFollowedAtMostOnceAFrame) {
+    Load("/pin=ctrl+alt+p");
+    PinKeyOn(kOther);
+    ConsoleShows();
+    os.calls.clear();
+    for (int step = 1; step <= 5; ++step) {
+        os.windowAreas[kOther] = ScreenArea{600 + step, 200, 300, 200};
+        os.DeliverWindowChanged(kOther);
+    }
+    EXPECT_EQ(
+        os.CallsStartingWith({"Fit", "StartTimer(5", "StopTimer(5"}),
+        (std::vector<std::string>{"Fit(0,0,1024,768 - 601,200,300,200)", "StartTimer(5,16)"}));
+    os.calls.clear();
+    loaded->OnTimer(WindowTimerId::FollowFrame);
+    EXPECT_EQ(os.CallsStartingWith({"Fit", "StopTimer(5"}),
+              std::vector<std::string>{"Fit(0,0,1024,768 - 605,200,300,200)"});
+    os.calls.clear();
+    loaded->OnTimer(WindowTimerId::FollowFrame);
+    EXPECT_EQ(os.CallsStartingWith({"Fit", "StopTimer(5"}),
+              std::vector<std::string>{"StopTimer(5)"});
 }
 
 // Pinned while the backdrop is up (a window that leaves it as it is in
