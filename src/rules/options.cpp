@@ -145,34 +145,30 @@ bool NoteGiven(SwitchReading& reading, std::size_t at, Text value) {
 }
 
 // "/r", "/rs" and "/rh", anywhere on the line, as a start before any other
-// looks for them: in every word but "/resume", inside longer words too.
+// looks for them: in every word but "/resume", inside longer words too. A
+// word that is one of them whole is no longer one.
 void ReadCloses(Text arguments, Options& options) {
     const SwitchId closes[] = {SwitchId::Remove, SwitchId::RemoveSilent, SwitchId::RemoveHidden};
-    for (const SwitchId id : closes) {
-        SwitchReading& reading = options.readings[static_cast<std::size_t>(id)];
-        const Text name = SwitchName(id);
-        bool whole = false;
-        Text word;
-        std::size_t at = 0;
-        for (std::size_t position = 0; NextWord(arguments, position, word, at);) {
-            word = Unquoted(word);
-            if (Is(word, kResume)) continue;
-            const std::size_t found = FindIgnoringCase(word, name);
+    bool whole = false;
+    Text word;
+    std::size_t at = 0;
+    for (std::size_t position = 0; NextWord(arguments, position, word, at);) {
+        word = Unquoted(word);
+        if (Is(word, kResume)) continue;
+        for (const SwitchId id : closes) {
+            const std::size_t found = FindIgnoringCase(word, SwitchName(id));
             if (found == kNotFound) continue;
-            // "/rs" and "/rh" hold "/r": each is a whole word of its own.
-            const bool wholeWord =
-                word.size == name.size || (id == SwitchId::Remove && word.size == name.size + 1 &&
-                                           (Is(From(word, 2), "s") || Is(From(word, 2), "h")));
-            whole = whole || wholeWord;
-            if (!reading.given) {
-                reading.given = true;
-                reading.at = at + found;
-                reading.written = word;
-                TakeCommand(id, options.command);
-            }
+            whole = whole || EqualsIgnoringCase(word, SwitchName(id));
+            SwitchReading& reading = options.readings[static_cast<std::size_t>(id)];
+            if (reading.given) continue;
+            reading.given = true;
+            reading.at = at + found;
+            reading.written = word;
+            TakeCommand(id, options.command);
         }
-        reading.insideWord = reading.given && !whole;
     }
+    SwitchReading& remove = options.readings[static_cast<std::size_t>(SwitchId::Remove)];
+    remove.insideWord = remove.given && !whole;
 }
 
 // "/color=", anywhere on the line; its value runs to the end of it.

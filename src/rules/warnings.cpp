@@ -19,9 +19,8 @@ constexpr const char kCommandHeading[] =
 constexpr const char kRunningHeading[] =
     "Velumbra runs already, and nothing of this line was used:\n";
 constexpr const char kRunningEnd[] = "\n\nTo change it while it runs: velumbra /set SWITCHES.";
-// What every close holds, and the word that holds it and closes nothing.
+// What every close holds.
 constexpr const char kClose[] = "/r";
-constexpr const char kResume[] = "/resume";
 constexpr const char kMore[] = "\n...and more.";
 
 enum class ProblemKind : unsigned char {
@@ -224,6 +223,8 @@ void FindSwitchProblems(Found& found, const Options& options, const BackdropProb
         if (reading.twice) found.Add(reading.againAt, ProblemKind::GivenTwice, id);
         if (reading.sameKeyAs != SwitchId::Count) found.Add(reading.at, ProblemKind::SameKey, id);
         if (CommandOf(id) == SwitchId::Stop) found.Add(reading.at, ProblemKind::StopWord, id);
+        if (reading.insideWord)
+            found.Add(reading.at, ProblemKind::HoldsClose, SwitchId::Count, reading.written);
     }
     const struct {
         bool problem;
@@ -261,22 +262,15 @@ void FindSecondCommand(Found& found, const Options& options) {
     found.Add(options.Reading(second).at, ProblemKind::SecondCommand, second, Text{}, first);
 }
 
-// The words of the line: each that is no switch, and each that holds "/r"
-// and is no close of its own.
+// The words of the line that are no switch: neither one of those found as
+// words, nor holding one of those found anywhere.
 void FindWords(Found& found, Text arguments) {
     Text word, value;
     std::size_t at = 0;
     SwitchId id = SwitchId::Count;
     for (std::size_t position = 0; NextWord(arguments, position, word, at);) {
-        const Text bare = Unquoted(word);
-        const bool close = EqualsIgnoringCase(bare, SwitchName(SwitchId::Remove)) ||
-                           EqualsIgnoringCase(bare, SwitchName(SwitchId::RemoveSilent)) ||
-                           EqualsIgnoringCase(bare, SwitchName(SwitchId::RemoveHidden));
-        if (close || EqualsIgnoringCase(bare, MakeText(kResume))) continue;
-        if (ContainsIgnoringCase(bare, MakeText(kClose)))
-            found.Add(at, ProblemKind::HoldsClose, SwitchId::Count, word);
-        else if (!ReadSwitchWord(word, id, value) &&
-                 !ContainsIgnoringCase(word, SwitchName(SwitchId::Colour)))
+        if (!ReadSwitchWord(word, id, value) && !ContainsIgnoringCase(word, MakeText(kClose)) &&
+            !ContainsIgnoringCase(word, SwitchName(SwitchId::Colour)))
             found.Add(at, ProblemKind::NotASwitch, SwitchId::Count, word);
     }
 }
