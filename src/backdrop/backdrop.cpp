@@ -8,8 +8,11 @@ namespace velumbra {
 Backdrop::Backdrop(Platform os)
     : os_(os),
       follower_(os.windows),
-      pauseKey_(os.window, os.run, kPauseKeyId, WindowTimerId::KeyRelease),
-      pinKey_(os.window, os.run, kPinKeyId, WindowTimerId::PinKeyRelease),
+      keys_{{os.window, os.run, KeyUse::Pause},
+            {os.window, os.run, KeyUse::Pin},
+            {os.window, os.run, KeyUse::Darker},
+            {os.window, os.run, KeyUse::Lighter},
+            {os.window, os.run, KeyUse::Peek}},
       fade_(os.window, os.run),
       tray_(os.window, os.run) {}
 
@@ -21,7 +24,7 @@ bool Backdrop::Load(const Settings& settings) {
     ApplyLayering();
     RegisterKeys();
     ApplyPrivacy();
-    if (settings_.tray) tray_.Show(paused_);
+    if (settings_.tray) tray_.Show(TipFacts());
     ListenToShell();
     ListenAsNeeded();
     os_.window.RequestTracking();
@@ -36,8 +39,15 @@ void Backdrop::OnTimer(WindowTimerId timer) {
         case WindowTimerId::FadeStep:
             if (fade_.Step()) FadedOut();
             break;
-        case WindowTimerId::KeyRelease: pauseKey_.LookForRelease(); break;
-        case WindowTimerId::PinKeyRelease: pinKey_.LookForRelease(); break;
+        case WindowTimerId::KeyRelease:
+        case WindowTimerId::PinKeyRelease:
+        case WindowTimerId::DarkerKeyRelease:
+        case WindowTimerId::LighterKeyRelease:
+        case WindowTimerId::PeekKeyRelease: {
+            const KeyUse use = KeyOfReleaseTimer(timer);
+            if (keys_[static_cast<std::size_t>(use)].LookForRelease()) OnKeyLetGo(use);
+            break;
+        }
         case WindowTimerId::FollowFrame:
             if (FrameEnds(frames_))
                 FollowChanges();
@@ -53,20 +63,14 @@ void Backdrop::OnClose() {
     frameTimer_.Reset();
     if (windowEvents_) os_.window.ListenToWindowEvents(false);
     windowEvents_ = eventsAsked_ = false;
-    pauseKey_.Release();
-    pinKey_.Release();
+    for (GuardedKey& key : keys_) key.Release();
     tray_.Remove();
-}
-
-void Backdrop::OnHotKey(unsigned id) {
-    if (id == pauseKey_.Id() && pauseKey_.Pressed()) SetPaused(!paused_);
-    if (id == pinKey_.Id() && pinKey_.Pressed()) TogglePinOfWindowInFront();
 }
 
 void Backdrop::SetPaused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    tray_.Paused(paused_);
+    tray_.Tell(TipFacts());
     if (paused_)
         Hide(true);
     else
@@ -88,7 +92,7 @@ void Backdrop::OnTrayMenu() {
     if (!tray_.Shown() || menuOpen_) return;
     char pauseItem[48];
     TextWriter text(pauseItem, sizeof pauseItem);
-    WritePauseItem(text, paused_, settings_.pauseKey);
+    WritePauseItem(text, paused_, settings_.Key(KeyUse::Pause));
     menuOpen_ = true;
     menuLeft_ = false;
     const TrayCommand chosen = os_.window.ShowTrayMenu(pauseItem);
@@ -102,7 +106,7 @@ void Backdrop::OnTrayMenu() {
     os_.window.RequestTracking();
 }
 
-void Backdrop::OnTaskbarCreated() { tray_.ShowAgain(paused_); }
+void Backdrop::OnTaskbarCreated() { tray_.ShowAgain(TipFacts()); }
 
 void Backdrop::GiveActivationBack() {
     if (lastBehind_ != kNoWindow) os_.window.GiveActivationTo(lastBehind_);
@@ -114,8 +118,8 @@ void Backdrop::OnDisplayChange() { FitToDisplay(); }
 void Backdrop::FitToDisplay() {
     follower_.DisplayChanged();
     if (!os_.window.IsVisible()) return;
-    FitWithPins(follower_.ShapeFor(settings_.monitor,
-                                   behind_ != kNoWindow ? behind_ : os_.windows.Foreground()));
+    FitAroundLit(follower_.ShapeFor(settings_.monitor,
+                                    behind_ != kNoWindow ? behind_ : os_.windows.Foreground()));
 }
 
 // Active, the backdrop is a window in front that does not count: a pass,
@@ -126,11 +130,6 @@ void Backdrop::OnActivated() { os_.window.RequestTracking(); }
 void Backdrop::OnPlacedTopmost() {
     strayTopmost_ = true;
     os_.window.RequestTracking();
-}
-
-void Backdrop::RegisterKeys() {
-    if (settings_.pauseKey.Named()) pauseKeyTaken_ = !pauseKey_.Register(self_, settings_.pauseKey);
-    if (settings_.pinKey.Named()) pinKeyTaken_ = !pinKey_.Register(self_, settings_.pinKey);
 }
 
 // Where it cannot, it shows in them, and the warning says so; never the

@@ -1,6 +1,6 @@
 // The backdrop: the program's one window, the tracking pass that shows,
 // places and hides it, and what it makes of the shell's notifications; with
-// what it covers, its fade in and its pause key, each a part of its own.
+// what it covers, its fades and its keys, each a part of its own.
 #pragma once
 
 #include "backdrop/fade.h"
@@ -41,8 +41,10 @@ public:
     // Ends a fade and gives the pause key back.
     void OnClose() override;
     void OnDisplayChange() override;
-    // The pause key: pauses, or resumes with a pass at once. The pin key:
-    // pins the window in front lit, or unpins it.
+    // A key of the backdrop pressed (keys.cpp): the pause key pauses, or
+    // resumes with a pass at once; the pin key pins the window in front lit,
+    // or unpins it; the darker and lighter keys step the opacity; the peek
+    // key hides it until it is let go.
     void OnHotKey(unsigned id) override;
     void OnShellNotification(MessageParam code, WindowHandle about) override;
     void OnMouseMove() override;
@@ -64,9 +66,8 @@ public:
     void OnTrayMenu() override;
     void OnTaskbarCreated() override;
 
-    // The pause key named could not be had: another program holds it.
-    bool PauseKeyTaken() const { return pauseKeyTaken_; }
-    bool PinKeyTaken() const { return pinKeyTaken_; }
+    // A key named that could not be had: another program holds it.
+    bool KeyTaken(KeyUse use) const { return keyTaken_[static_cast<std::size_t>(use)]; }
     // "/private" asked for, and the system cannot keep it out of captures.
     bool ShowsInCaptures() const { return showsInCaptures_; }
 
@@ -75,6 +76,14 @@ public:
 private:
     // Paused: hidden, whatever comes to the front, until resumed with a pass.
     void SetPaused(bool paused);
+    // Hidden whatever comes to the front: paused, or the peek key held.
+    bool HeldHidden() const { return paused_ || peeking_; }
+    // The press of a key (keys.cpp), and the release the peek ends with.
+    void OnKey(KeyUse use);
+    void OnKeyLetGo(KeyUse use);
+    // "/darker=" and "/lighter=": the opacity a step further, as "/set
+    // /opacity=" sets it.
+    void StepOpacity(bool darker);
     // The console it lay behind last, given the activation back after a
     // click on the icon or its menu.
     void GiveActivationBack();
@@ -112,17 +121,22 @@ private:
     void FadedOut();
     // Shown and not fading out.
     bool Shown();
-    // Fitted to the shape (whose holes are passed over) with the pinned
-    // windows cut out where they are: looked at now, or where they were
-    // just seen lit.
-    void FitWithPins(const CoverShape& shape);
+    // Fitted to the shape (whose holes are passed over) with the lit windows
+    // cut out where they are (lit_windows.cpp): the pinned ones, and with
+    // "/group" the other shown windows of the program of the one it lies
+    // behind; looked at now, or where they were just seen.
+    void FitAroundLit(const CoverShape& shape);
     void FitLit(const CoverShape& shape, const ScreenArea* areas, int count);
-    // A look at each pinned window: refitted where one moved, was
-    // minimised, came back or closed.
-    void FollowPins();
+    void LookAtLitWindows(ScreenArea* areas, int& count);
+    // A look at each lit window: refitted where one moved, was minimised,
+    // came back, opened or closed.
+    void FollowLit();
+    // "/group": the window is one of the program's, lit or to be looked at.
+    bool InGroup(WindowHandle window);
     // The system's events about windows, listened to where a window is to be
-    // followed (a pin, a mode by monitor) and the system raises them; then
-    // a tick reads no pinned window (window_events.cpp).
+    // followed (a pin, a mode by monitor, "/group", the window in front with
+    // "/fullscreen=hide") and the system raises them; then a tick reads no
+    // lit window (window_events.cpp).
     void ListenAsNeeded();
     void FollowChanges();
     // "/class=*": behind another window that counts, in z-order only.
@@ -134,12 +148,20 @@ private:
     // "/opacity=" and "/fade=": translucent, or fading in, where the system
     // can; opaque otherwise, and not layered where neither is asked.
     void ApplyLayering();
-    // "/hotkey=" and "/pin=": registered, or why not kept for the warning.
+    // The key switches: registered, or why not kept for the warning.
     void RegisterKeys();
+    // The icon's tip: whether it is paused, and with a key that steps the
+    // opacity, the opacity.
+    TrayTipFacts TipFacts() const;
     // "/private": kept out of screen captures where the system can.
     void ApplyPrivacy();
     // The pin key pressed on the window in front.
     void TogglePinOfWindowInFront();
+    // "/fullscreen=hide" (full_screen_front.cpp): the window in front is full
+    // screen, by its place or as the shell says; and by its place alone, as
+    // a look at one of its moves reads it.
+    bool FullScreenInFront(WindowHandle front);
+    bool FillsItsMonitor(WindowHandle front);
 
     Platform os_;
     Settings settings_;
@@ -158,10 +180,11 @@ private:
     ClassNameReader frontClass_;
     WindowReaders readers_;
 
-    // The pause, and its key.
-    bool paused_ = false;  // hidden by the pause key until it is pressed again
-    GuardedKey pauseKey_;
-    bool pauseKeyTaken_ = false;
+    // The keys, in the order of KeyUse; the pause, and the peek.
+    GuardedKey keys_[kKeyUses];
+    bool keyTaken_[kKeyUses] = {};
+    bool paused_ = false;   // hidden by the pause key until it is pressed again
+    bool peeking_ = false;  // hidden while the peek key is held
 
     // Following windows by the system's events: listened to, and the frames
     // of a burst.
@@ -172,10 +195,12 @@ private:
     FollowFrames frames_;
     Owner<WindowTimer> frameTimer_;
 
-    // The pinned windows, and their key.
+    // The pinned windows, and those lit with the program's at the last look.
     Pins pins_;
-    GuardedKey pinKey_;
-    bool pinKeyTaken_ = false;
+    Pins group_;
+    // "/fullscreen=hide": the window in front filled its monitor at the last
+    // pass.
+    bool frontFillsMonitor_ = false;
 
     // Translucency and the fades.
     bool layered_ = false;  // translucent or fading: layered

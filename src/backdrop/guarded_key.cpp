@@ -10,8 +10,8 @@ constexpr unsigned kReleaseCheckMs = 30;
 
 }  // namespace
 
-GuardedKey::GuardedKey(OwnWindow& window, ProgramRun& run, unsigned id, WindowTimerId releaseTimer)
-    : window_(window), run_(run), id_(id), releaseTimerId_(releaseTimer) {}
+GuardedKey::GuardedKey(OwnWindow& window, ProgramRun& run, KeyUse use)
+    : window_(window), run_(run), id_(KeyIdOf(use)), releaseTimerId_(ReleaseTimerOf(use)) {}
 
 bool GuardedKey::Register(WindowHandle window, const KeyChord& key) {
     Release();
@@ -37,8 +37,10 @@ bool GuardedKey::Pressed() {
     return true;
 }
 
-void GuardedKey::LookForRelease() {
-    if (releaseTimer_.Holds() && LetGo(guard_, run_.IsKeyDown(virtualKey_))) releaseTimer_.Reset();
+bool GuardedKey::LookForRelease() {
+    if (!releaseTimer_.Holds() || !LetGo(guard_, run_.IsKeyDown(virtualKey_))) return false;
+    releaseTimer_.Reset();
+    return true;
 }
 
 void GuardedKey::Release() {

@@ -1,7 +1,7 @@
 // A key registered for the backdrop's window and given back when it closes:
-// the pause key ("/hotkey=") and the pin key ("/pin="). One press is one
-// action: after a press, a short timer of its own looks for the key's
-// release while it is held (rules/key_guard.h).
+// one for each use (the pause key "/hotkey=", the pin key "/pin=", ...). One
+// press is one action: after a press, a short timer of its own looks for the
+// key's release while it is held (rules/key_guard.h).
 #pragma once
 
 #include "base/owner.h"
@@ -12,13 +12,24 @@
 
 namespace velumbra {
 
-// The ids their WM_HOTKEY carries.
-constexpr unsigned kPauseKeyId = 1;
-constexpr unsigned kPinKeyId = 2;
+// The id each one's WM_HOTKEY carries, and the timer that looks for its
+// release, in the order of KeyUse.
+constexpr unsigned KeyIdOf(KeyUse use) { return static_cast<unsigned>(use) + 1; }
+constexpr unsigned kPauseKeyId = KeyIdOf(KeyUse::Pause);
+constexpr unsigned kPinKeyId = KeyIdOf(KeyUse::Pin);
+constexpr WindowTimerId ReleaseTimerOf(KeyUse use) {
+    return static_cast<WindowTimerId>(static_cast<unsigned>(WindowTimerId::KeyRelease) +
+                                      static_cast<unsigned>(use));
+}
+static_assert(ReleaseTimerOf(KeyUse::Peek) == WindowTimerId::PeekKeyRelease, "release timers");
+constexpr KeyUse KeyOfReleaseTimer(WindowTimerId timer) {
+    return static_cast<KeyUse>(static_cast<unsigned>(timer) -
+                               static_cast<unsigned>(WindowTimerId::KeyRelease));
+}
 
 class GuardedKey {
 public:
-    GuardedKey(OwnWindow& window, ProgramRun& run, unsigned id, WindowTimerId releaseTimer);
+    GuardedKey(OwnWindow& window, ProgramRun& run, KeyUse use);
 
     unsigned Id() const { return id_; }
     // With MOD_NOREPEAT where the system takes that flag, else without it;
@@ -31,8 +42,9 @@ public:
     // A WM_HOTKEY of the key: true when it acts, false for a repeat of a
     // press whose key is still down.
     bool Pressed();
-    // On the release timer: once the key is up, the next press acts.
-    void LookForRelease();
+    // On the release timer: once the key is up, the next press acts; true
+    // when it was let go now.
+    bool LookForRelease();
     void Release();
 
 private:

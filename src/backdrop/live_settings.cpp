@@ -18,10 +18,6 @@ bool HasProblems(Text line, const Options& options) {
     return WriteWarning(nowhere, line, options, BackdropProblems{}, WarningFor::Command);
 }
 
-bool SameKey(const KeyChord& a, const KeyChord& b) {
-    return a.modifiers == b.modifiers && a.virtualKey == b.virtualKey;
-}
-
 }  // namespace
 
 // Never trusted: a line that is not the protocol's, one that names no
@@ -47,29 +43,34 @@ long Backdrop::OnCommand(const SentData& sent) {
 unsigned Backdrop::ApplySettings(const Settings& next) {
     if (next.keepOutOfCaptures && !keptOutOfCaptures_ && !CanKeepOutOfCaptures(os_.run.Version()))
         return kShowsInCaptures;
-    const bool pauseKey = !SameKey(next.pauseKey, settings_.pauseKey);
-    if (pauseKey && !pauseKey_.Change(self_, settings_.pauseKey, next.pauseKey))
-        return kPauseKeyTaken;
-    if (!SameKey(next.pinKey, settings_.pinKey) &&
-        !pinKey_.Change(self_, settings_.pinKey, next.pinKey)) {
-        if (pauseKey) pauseKey_.Change(self_, next.pauseKey, settings_.pauseKey);
-        return kPinKeyTaken;
+    // A key that cannot be had undoes the keys changed before it.
+    for (std::size_t use = 0; use < kKeyUses; ++use) {
+        if (SameKey(next.keys[use], settings_.keys[use]) ||
+            keys_[use].Change(self_, settings_.keys[use], next.keys[use]))
+            continue;
+        for (std::size_t changed = 0; changed < use; ++changed)
+            if (!SameKey(next.keys[changed], settings_.keys[changed]))
+                keys_[changed].Change(self_, next.keys[changed], settings_.keys[changed]);
+        return KeyTakenProblem(static_cast<KeyUse>(use));
     }
     const bool colour = next.hasColour != settings_.hasColour || next.colour != settings_.colour;
     const bool layering = next.opacityPercent != settings_.opacityPercent ||
                           next.fadeInMs != settings_.fadeInMs ||
                           next.fadeOutMs != settings_.fadeOutMs;
     const bool tray = next.tray != settings_.tray;
+    // A peek key given back (or another in its place) ends its peek.
+    if (!SameKey(next.Key(KeyUse::Peek), settings_.Key(KeyUse::Peek))) peeking_ = false;
     settings_ = next;
     // Black where no colour is asked for any more.
     if (colour) os_.window.SetColour(settings_.hasColour ? settings_.colour : 0);
     if (layering) ApplyLayering();
-    if (tray) {
-        if (settings_.tray)
-            tray_.Show(paused_);
-        else
-            tray_.Remove();
-    }
+    // The tip anew, as it may say the opacity.
+    if (!tray)
+        tray_.Tell(TipFacts());
+    else if (settings_.tray)
+        tray_.Show(TipFacts());
+    else
+        tray_.Remove();
     ApplyPrivacy();
     follower_.DisplayChanged();
     ListenAsNeeded();
@@ -78,7 +79,7 @@ unsigned Backdrop::ApplySettings(const Settings& next) {
 }
 
 void Backdrop::PlaceAgain() {
-    if (paused_) return;
+    if (HeldHidden()) return;
     if (!Shown()) {
         TrackForeground();
         return;
@@ -90,7 +91,7 @@ void Backdrop::PlaceAgain() {
     switch (found.verdict) {
         case WindowVerdict::Counts: PlaceAndFitBehind(found.window); return;
         case WindowVerdict::LeavesBackdropAsItIs:
-            FitWithPins(follower_.ShapeFor(settings_.monitor, behind_));
+            FitAroundLit(follower_.ShapeFor(settings_.monitor, behind_));
             return;
         case WindowVerdict::HidesBackdrop:
         case WindowVerdict::DoesNotCount: Hide(); return;

@@ -28,9 +28,10 @@ public:
     // The display changed: the monitors are read again at the next need, and
     // the window is looked at anew.
     void DisplayChanged();
+    // The monitors, as kept since the last display change.
+    const MonitorList& Monitors();
 
 private:
-    const MonitorList& Monitors();
     CoverShape ShapeByMonitor(MonitorMode mode, int holding);
     CoverShape WithPrimaryWhereNeeded(MonitorMode mode, CoverReading& reading);
 

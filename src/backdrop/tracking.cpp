@@ -25,14 +25,20 @@ void Backdrop::TrackForeground() {
         strayTopmost_ = false;
         behind_ = kNoWindow;
     }
-    // Paused: hidden, whatever comes to the front.
-    if (paused_) {
+    // Paused, or the peek key held: hidden, whatever comes to the front.
+    if (HeldHidden()) {
         if (stray) os_.window.PlaceAtTopOfOrdinaryWindows();
         return;
     }
     // The one foreground handle serves the whole pass, even if the
     // foreground changes meanwhile.
     const WindowHandle foreground = os_.windows.Foreground();
+    // "/fullscreen=hide": hidden on every monitor while it is full screen.
+    if (settings_.fullScreenHides && FullScreenInFront(foreground)) {
+        Hide();
+        if (stray) os_.window.PlaceAtTopOfOrdinaryWindows();
+        return;
+    }
     const Text className = frontClass_.Read(os_.windows, foreground);
     const bool minimised = os_.windows.IsMinimised(foreground);
     // Fading out, it is hidden as far as the pass goes: a window that counts
@@ -45,7 +51,7 @@ void Backdrop::TrackForeground() {
     // the mode covers by monitor the look at where the window is.
     if (followsEveryWindow && visible && foreground == behind_ && !minimised) {
         if (followsMonitor) FollowToMonitorOf(foreground);
-        if (!windowEvents_) FollowPins();
+        if (!windowEvents_) FollowLit();
         return;
     }
     const WindowToFollow found = FindWindowToFollow(os_.windows, self_, settings_, foreground,
@@ -56,7 +62,7 @@ void Backdrop::TrackForeground() {
             if (stray) PutBackAmongOrdinaryWindows(visible ? wasBehind : kNoWindow);
             if (visible && followsMonitor && found.verdict == WindowVerdict::Counts)
                 FollowToMonitorOf(found.window);
-            if (visible && !windowEvents_) FollowPins();
+            if (visible && !windowEvents_) FollowLit();
             return;
         case PassAction::Hide:
             // Made the active window itself, it goes at once.
@@ -83,11 +89,12 @@ void Backdrop::ShowBehind(WindowHandle window) {
     if (fade_.FadesIn()) fade_.In();
 }
 
+// From now the window it lies behind, whose program "/group" lights.
 void Backdrop::PlaceAndFitBehind(WindowHandle window) {
     PlaceBehind(window);
-    FitWithPins(follower_.ShapeFor(settings_.monitor, window));
     behind_ = window;
     lastBehind_ = window;
+    FitAroundLit(follower_.ShapeFor(settings_.monitor, window));
 }
 
 bool Backdrop::Shown() { return os_.window.IsVisible() && !fade_.FadingOut(); }
@@ -136,17 +143,19 @@ void Backdrop::FadedOut() {
 }
 
 // In z-order only, without activation; refitted only where the mode covers
-// by the monitor of the window in front.
+// by the monitor of the window in front, or "/group" lights another
+// program's windows now.
 void Backdrop::MoveBehind(WindowHandle window) {
     PlaceBehind(window);
     behind_ = window;
     lastBehind_ = window;
     if (CoversByMonitor(settings_.monitor)) FollowToMonitorOf(window);
+    if (settings_.group) FollowLit();
 }
 
 void Backdrop::FollowToMonitorOf(WindowHandle window) {
     CoverShape shape;
-    if (follower_.MovedToAnotherMonitor(settings_.monitor, window, shape)) FitWithPins(shape);
+    if (follower_.MovedToAnotherMonitor(settings_.monitor, window, shape)) FitAroundLit(shape);
 }
 
 }  // namespace velumbra

@@ -1,13 +1,15 @@
-// Following windows as they move, by the system's events about them: a
-// pinned window's lit place, and the monitor the backdrop covers by, the
-// moment the window moves, is minimised, restored or closed.
+// Following windows as they move, by the system's events about them: a lit
+// window's place, the monitor the backdrop covers by, and whether the
+// window in front is full screen, the moment a window moves, is minimised,
+// restored, opened or closed.
 #include "backdrop/backdrop.h"
 
 namespace velumbra {
 
 // The system's version is read once, where it is first needed.
 void Backdrop::ListenAsNeeded() {
-    if (pins_.count == 0 && !CoversByMonitor(settings_.monitor)) {
+    if (pins_.count == 0 && !CoversByMonitor(settings_.monitor) && !settings_.group &&
+        !settings_.fullScreenHides) {
         if (eventsAsked_) os_.window.ListenToWindowEvents(false);
         windowEvents_ = eventsAsked_ = false;
         return;
@@ -23,7 +25,12 @@ void Backdrop::ListenAsNeeded() {
 }
 
 void Backdrop::OnWindowChanged(WindowHandle window, bool goes) {
-    if (!IsFollowed(window, pins_, behind_, CoversByMonitor(settings_.monitor))) return;
+    // The window in front filling its monitor, or no longer: a pass now.
+    if (settings_.fullScreenHides && !goes && window == os_.windows.Foreground() &&
+        FillsItsMonitor(window) != frontFillsMonitor_)
+        os_.window.RequestTracking();
+    if (!IsFollowed(window, pins_, behind_, CoversByMonitor(settings_.monitor)) && !InGroup(window))
+        return;
     if (goes) {
         for (int i = 0; i < pins_.count; ++i)
             if (pins_.windows[i] == window) DropPin(pins_, i);
@@ -40,7 +47,7 @@ void Backdrop::OnWindowChanged(WindowHandle window, bool goes) {
 void Backdrop::FollowChanges() {
     if (!Shown()) return;
     if (CoversByMonitor(settings_.monitor)) FollowToMonitorOf(behind_);
-    FollowPins();
+    FollowLit();
 }
 
 }  // namespace velumbra

@@ -44,6 +44,16 @@ public:
     enum class PathWay { ImageName, Modules };
     virtual int ProgramPath(WindowHandle window, PathWay way, char* buffer, int bufferSize) = 0;
     static constexpr int kNoSuchCall = -1;
+    // "/group": the other top-level windows of the process that owns window
+    // that are visible and not minimised, from the top of the z-order, up
+    // to most of them; the count. And whether two windows are of one
+    // process (false where either is gone).
+    virtual int OtherWindowsOfProgram(WindowHandle window, WindowHandle* found, int most) = 0;
+    virtual bool SameProgram(WindowHandle a, WindowHandle b) = 0;
+    // What the shell says the user is doing (SHQueryUserNotificationState,
+    // Vista and later, looked up when first called): its QUNS_ value; 0
+    // where the function is missing or fails.
+    virtual int UserNotificationState() = 0;
     // Where the window is on the screen; false where it cannot be read.
     virtual bool WindowArea(WindowHandle window, ScreenArea& area) = 0;
     // One look at a pinned window: gone, minimised, or shown, and then where.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "base/text.h"
+#include "rules/hot_key.h"
 
 namespace velumbra {
 
@@ -27,11 +28,17 @@ bool ReadSentLine(const SentData& sent, Text& line);
 // What the running one could not have of what a command asked, told back to
 // the start that sent it.
 enum CommandProblem : unsigned {
-    kLineRefused = 1,      // not a line of the protocol, or one with a problem
-    kPauseKeyTaken = 2,    // another program holds the "/hotkey=" key
-    kPinKeyTaken = 4,      // ...or the "/pin=" key
-    kShowsInCaptures = 8,  // "/private": the system cannot keep it out of them
+    kLineRefused = 1,       // not a line of the protocol, or one with a problem
+    kPauseKeyTaken = 2,     // another program holds the "/hotkey=" key
+    kPinKeyTaken = 4,       // ...or the "/pin=" key
+    kShowsInCaptures = 8,   // "/private": the system cannot keep it out of them
+    kDarkerKeyTaken = 16,   // ...the "/darker=" key
+    kLighterKeyTaken = 32,  // ...the "/lighter=" key
+    kPeekKeyTaken = 64,     // ...the "/peek=" key
 };
+
+// The problem of a key another program holds, by its use.
+unsigned KeyTakenProblem(KeyUse use);
 
 // The answer: an exit status, and the problems where there are any.
 long CommandAnswer(int status, unsigned problems);

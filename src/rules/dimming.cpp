@@ -1,10 +1,28 @@
 #include "rules/dimming.h"
 
+#include "rules/switches.h"
+
 namespace velumbra {
+
+namespace {
+
+constexpr unsigned kOneStepLighterThanOpaque = 90;
+
+}  // namespace
 
 std::uint8_t AlphaForOpacity(unsigned percent) {
     if (percent == 0 || percent >= 100) return kOpaque;
     return static_cast<std::uint8_t>((percent * 255 + 50) / 100);
+}
+
+unsigned SteppedOpacity(unsigned percent, bool darker) {
+    if (darker) {
+        if (percent == 0 || percent >= kMostOpacityPercent) return 0;
+        return percent + kOpacityStep < kMostOpacityPercent ? percent + kOpacityStep
+                                                            : kMostOpacityPercent;
+    }
+    if (percent == 0) return kOneStepLighterThanOpaque;
+    return percent > kOpacityStep ? percent - kOpacityStep : 1;
 }
 
 std::uint8_t FadeAlpha(std::uint8_t from, std::uint8_t to, std::uint8_t full, unsigned elapsedMs,

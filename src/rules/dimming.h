@@ -1,5 +1,5 @@
-// A translucent backdrop ("/opacity="), its fades in and out ("/fade="),
-// and the lit places of pinned windows ("/pin=").
+// A translucent backdrop ("/opacity="), the steps of its keys ("/darker=",
+// "/lighter="), and its fades in and out ("/fade=").
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,12 @@ constexpr std::uint8_t kOpaque = 255;
 // The alpha of a backdrop that covers percent of what lies under it:
 // percent x 255 / 100, rounded half up; opaque for 0.
 std::uint8_t AlphaForOpacity(unsigned percent);
+
+// A press of the darker or lighter key: the opacity (0 for opaque) 10 points
+// further, from 1 to 99 %; one step darker than 99 % is opaque, and one
+// lighter than opaque is 90 %.
+constexpr unsigned kOpacityStep = 10;
+unsigned SteppedOpacity(unsigned percent, bool darker);
 
 // The alpha a fade has reached after elapsedMs: from from toward to, at the
 // pace that goes from 0 to full in durationMs, never past to. A fade in

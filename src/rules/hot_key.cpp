@@ -8,24 +8,38 @@ constexpr char kJoin = '+';
 constexpr unsigned kVirtualKeyF1 = 0x70;
 constexpr unsigned kFunctionKeys = 12;
 
-struct Modifier {
-    const char* name;  // as written: any letter case
-    const char* shown;
-    unsigned flag;
-};
-constexpr Modifier kModifiers[] = {{"ctrl", "Ctrl+", kModControl},
-                                   {"alt", "Alt+", kModAlt},
-                                   {"shift", "Shift+", kModShift},
-                                   {"win", "Win+", kModWin}};
+// The keys named by a word, as shown (and read in any letter case), one
+// after another, and their virtual keys in the same order: VK_UP and the
+// rest, plus and minus the keypad's (VK_ADD, VK_SUBTRACT).
+constexpr char kKeyNames[] =
+    "Up\0Down\0Left\0Right\0Space\0PageUp\0PageDown\0Home\0End\0Insert\0Delete\0Plus\0Minus\0";
+constexpr unsigned char kNamedKeys[] = {0x26, 0x28, 0x25, 0x27, 0x20, 0x21, 0x22,
+                                        0x24, 0x23, 0x2D, 0x2E, 0x6B, 0x6D};
+// The modifiers, as shown, each joined to what follows by "+".
+constexpr char kModifierNames[] = "Ctrl\0Alt\0Shift\0Win\0";
+constexpr unsigned char kModifierFlags[] = {kModControl, kModAlt, kModShift, kModWin};
 
-unsigned ModifierNamed(Text name) {
-    for (const Modifier& modifier : kModifiers)
-        if (EqualsIgnoringCase(name, MakeText(modifier.name))) return modifier.flag;
-    return 0;
+// Where the word is in a list, letter case aside; the list's count where it
+// is none of them.
+std::size_t IndexIn(const char* list, Text word) {
+    std::size_t index = 0;
+    for (Text name = MakeText(list); name.size != 0; name = MakeText(name.data + name.size + 1)) {
+        if (EqualsIgnoringCase(word, name)) return index;
+        ++index;
+    }
+    return index;
 }
 
-// The virtual key of a letter, a digit or F1 to F12; 0 for anything else.
+unsigned ModifierNamed(Text name) {
+    const std::size_t index = IndexIn(kModifierNames, name);
+    return index < sizeof kModifierFlags ? kModifierFlags[index] : 0;
+}
+
+// The virtual key of a letter, a digit, F1 to F12 or a named key; 0 for
+// anything else.
 unsigned KeyNamed(Text name) {
+    const std::size_t named = IndexIn(kKeyNames, name);
+    if (named < sizeof kNamedKeys) return kNamedKeys[named];
     if (name.size == 1) {
         const char c = name.data[0];
         if (c >= 'a' && c <= 'z') return static_cast<unsigned>(c - 'a' + 'A');
@@ -66,8 +80,14 @@ bool ReadKeyChord(Text value, KeyChord& chord) {
 }
 
 void WriteKeyName(TextWriter& text, const KeyChord& chord) {
-    for (const Modifier& modifier : kModifiers)
-        if ((chord.modifiers & modifier.flag) != 0) text.Add(modifier.shown);
+    for (std::size_t i = 0; i < sizeof kModifierFlags; ++i)
+        if ((chord.modifiers & kModifierFlags[i]) != 0)
+            text.Add(TextAt(kModifierNames, i)).Add("+");
+    for (std::size_t i = 0; i < sizeof kNamedKeys; ++i)
+        if (chord.virtualKey == kNamedKeys[i]) {
+            text.Add(TextAt(kKeyNames, i));
+            return;
+        }
     char key[4] = {};
     if (chord.virtualKey >= kVirtualKeyF1 && chord.virtualKey < kVirtualKeyF1 + kFunctionKeys) {
         const unsigned number = chord.virtualKey - kVirtualKeyF1 + 1;

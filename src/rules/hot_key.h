@@ -1,6 +1,8 @@
-// "/hotkey=": the key that pauses and resumes the backdrop, and what a box
-// says when it cannot be had.
+// The keys of the program's key switches, "/hotkey=" that pauses and
+// resumes the backdrop among them, and how each is written and named.
 #pragma once
+
+#include <cstddef>
 
 #include "base/text.h"
 
@@ -21,9 +23,21 @@ struct KeyChord {
     bool Named() const { return virtualKey != 0; }
 };
 
+inline bool SameKey(const KeyChord& a, const KeyChord& b) {
+    return a.modifiers == b.modifiers && a.virtualKey == b.virtualKey;
+}
+
+// What each key is for: "/hotkey=" pauses and resumes, "/pin=" pins the
+// window in front, "/darker=" and "/lighter=" step the opacity, "/peek="
+// shows every window while held.
+enum class KeyUse : unsigned char { Pause, Pin, Darker, Lighter, Peek, Count };
+constexpr std::size_t kKeyUses = static_cast<std::size_t>(KeyUse::Count);
+
 // One or more of ctrl, alt, shift and win, each once, in any order and
-// letter case, joined by "+", then "+" and one key: a letter, a digit, or
-// F1 to F12. False, and chord untouched, for anything else.
+// letter case, joined by "+", then "+" and one key: a letter, a digit, F1
+// to F12, or up, down, left, right, space, pageup, pagedown, home, end,
+// insert, delete, plus or minus (the keypad's). False, and chord untouched,
+// for anything else.
 bool ReadKeyChord(Text value, KeyChord& chord);
 
 // The chord as Windows names shortcuts: "Ctrl+Alt+B", "Win+Shift+F9".

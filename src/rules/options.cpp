@@ -16,6 +16,7 @@ constexpr const char kMonitorPrimary[] = "primary";
 // What turns a setting off, and a key switch's key.
 constexpr const char kOff[] = "off";
 constexpr const char kNone[] = "none";
+constexpr const char kHide[] = "hide";
 // The one word that holds "/r" and closes nothing.
 constexpr const char kResume[] = "/resume";
 
@@ -43,11 +44,7 @@ NameList* ListOf(SwitchId id, Settings& settings) {
 }
 
 KeyChord* KeyOf(SwitchId id, Settings& settings) {
-    switch (id) {
-        case SwitchId::HotKey: return &settings.pauseKey;
-        case SwitchId::Pin: return &settings.pinKey;
-        default: return nullptr;
-    }
+    return &settings.keys[static_cast<std::size_t>(KeyOfSwitch(id))];
 }
 
 bool* FlagOf(SwitchId id, Settings& settings) {
@@ -55,7 +52,7 @@ bool* FlagOf(SwitchId id, Settings& settings) {
         case SwitchId::Terminals: return &settings.terminals;
         case SwitchId::Tray: return &settings.tray;
         case SwitchId::Private: return &settings.keepOutOfCaptures;
-        default: return nullptr;
+        default: return &settings.group;
     }
 }
 
@@ -120,6 +117,9 @@ bool TakeValue(SwitchId id, Text value, Settings& settings) {
             list.Clear();
             return !list.Add(value).emptyName;
         }
+        case SwitchValue::FullScreen:
+            settings.fullScreenHides = Is(value, kHide);
+            return settings.fullScreenHides || Is(value, kOff);
         case SwitchValue::None:
             // Given alone, or "=off".
             *FlagOf(id, settings) = value.size == 0;
@@ -185,17 +185,16 @@ void ReadColour(Text arguments, Options& options) {
 // The key switches: a key another one names is none. Of two on the line the
 // later one gives way, and one on the line to a kept one.
 void DropSameKeys(Options& options) {
-    const SwitchId keys[] = {SwitchId::HotKey, SwitchId::Pin};
-    for (const SwitchId id : keys) {
+    for (std::size_t use = 0; use < kKeyUses; ++use) {
+        const SwitchId id = SwitchOfKey(static_cast<KeyUse>(use));
         SwitchReading& reading = options.readings[static_cast<std::size_t>(id)];
-        KeyChord& key = *KeyOf(id, options.settings);
+        KeyChord& key = options.settings.keys[use];
         if (!key.Named()) continue;
-        for (const SwitchId other : keys) {
+        for (std::size_t otherUse = 0; otherUse < kKeyUses; ++otherUse) {
+            const SwitchId other = SwitchOfKey(static_cast<KeyUse>(otherUse));
             const SwitchReading& theirs = options.Reading(other);
-            const KeyChord& otherKey = *KeyOf(other, options.settings);
-            if (other == id || !otherKey.Named() || otherKey.modifiers != key.modifiers ||
-                otherKey.virtualKey != key.virtualKey)
-                continue;
+            const KeyChord& otherKey = options.settings.keys[otherUse];
+            if (other == id || !otherKey.Named() || !SameKey(otherKey, key)) continue;
             const bool givesWay = reading.given && (!theirs.given || theirs.at < reading.at);
             if (!givesWay) continue;
             reading.sameKeyAs = other;
@@ -206,6 +205,22 @@ void DropSameKeys(Options& options) {
 }
 
 }  // namespace
+
+// The key switches stand in the list in the order of KeyUse.
+SwitchId SwitchOfKey(KeyUse use) {
+    return static_cast<SwitchId>(static_cast<std::size_t>(SwitchId::HotKey) +
+                                 static_cast<std::size_t>(use));
+}
+
+KeyUse KeyOfSwitch(SwitchId keySwitch) {
+    return static_cast<KeyUse>(static_cast<std::size_t>(keySwitch) -
+                               static_cast<std::size_t>(SwitchId::HotKey));
+}
+
+static_assert(static_cast<std::size_t>(SwitchId::Peek) -
+                      static_cast<std::size_t>(SwitchId::HotKey) ==
+                  kKeyUses - 1,
+              "the key switches, in the order of KeyUse");
 
 Text OptionValue(Text rest, bool toEndOfLine) {
     std::size_t from = 0;

@@ -41,11 +41,15 @@ struct Settings {
     unsigned fadeOutMs = 0;
     // "/private": kept out of screen captures, where Windows can.
     bool keepOutOfCaptures = false;
-    // Its keys and its icon.
-    // "/hotkey=": the key that pauses and resumes it; none where invalid.
-    KeyChord pauseKey;
-    // "/pin=": the key that pins the window in front lit, and unpins it.
-    KeyChord pinKey;
+    // "/group": the other windows of the program of the window it lies
+    // behind stay lit with it.
+    bool group = false;
+    // "/fullscreen=hide": hidden while the window in front is full screen.
+    bool fullScreenHides = false;
+    // Its keys ("/hotkey=", "/pin=", "/darker=", "/lighter=", "/peek="; none
+    // where invalid) and its icon.
+    KeyChord keys[kKeyUses];
+    const KeyChord& Key(KeyUse use) const { return keys[static_cast<std::size_t>(use)]; }
     bool tray = false;  // "/tray": an icon in the notification area
 };
 
@@ -120,6 +124,10 @@ Options ReadOptions(Text arguments, const Settings* kept = nullptr);
 // something on); false for a word that is none of the switches found as
 // words.
 bool ReadSwitchWord(Text word, SwitchId& id, Text& value);
+
+// The key switch of each use, and the use of a key switch.
+SwitchId SwitchOfKey(KeyUse use);
+KeyUse KeyOfSwitch(SwitchId keySwitch);
 
 // An option's value, from rest just after its "=", as ReadOptions takes it.
 Text OptionValue(Text rest, bool toEndOfLine);

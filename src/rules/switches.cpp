@@ -80,7 +80,10 @@ Text SwitchName(SwitchId id) {
                 static_cast<std::size_t>(kNameStarts.at[i + 1] - kNameStarts.at[i] - 1)};
 }
 
-Text WrongValueText(SwitchId id) { return TextAt(kProblems, 2 * IndexOf(id)); }
+Text WrongValueText(SwitchId id) {
+    if (ValueOf(id) == SwitchValue::Key) id = SwitchId::HotKey;
+    return TextAt(kProblems, 2 * IndexOf(id));
+}
 
 Text InsteadText(SwitchId id) { return TextAt(kProblems, 2 * IndexOf(id) + 1); }
 

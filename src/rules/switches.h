@@ -21,47 +21,51 @@ constexpr unsigned kLongestFadeMs = 2000;
 // start does instead). The parts: Remove, the closes of a running instance
 // (found anywhere); Command, what a start does instead of starting (one on
 // a line); Default, with "/set"; Setting.
-#define VELUMBRA_SWITCHES(ROW)                                                                  \
-    ROW(Remove, "/r", None, Remove, "", "") /* also inside "/rs", "/rh" and "/remove" */        \
-    ROW(RemoveSilent, "/rs", None, Remove, "", "")                                              \
-    ROW(RemoveHidden, "/rh", None, Remove, "", "")                                              \
-    ROW(Close, "/close", None, Command, "", "")                                                 \
-    ROW(Help, "/?", None, Command, "", "")                                                      \
-    ROW(HelpWord, "/help", None, Command, "", "")                                               \
-    ROW(HelpDash, "-?", None, Command, "", "")                                                  \
-    ROW(HelpLetter, "-h", None, Command, "", "")                                                \
-    ROW(HelpLong, "--help", None, Command, "", "")                                              \
-    /* Words for closing that are not its switch: they start nothing. */                        \
-    ROW(Stop, "/stop", None, Command, "", "")                                                   \
-    ROW(Quit, "/quit", None, Command, "", "")                                                   \
-    ROW(Exit, "/exit", None, Command, "", "")                                                   \
-    /* Commands to the running instance. */                                                     \
-    ROW(Set, "/set", None, Command, "", "")                                                     \
-    ROW(Pause, "/pause", None, Command, "", "")                                                 \
-    ROW(Resume, "/resume", None, Command, "", "")                                               \
-    ROW(Toggle, "/toggle", None, Command, "", "")                                               \
-    /* With "/set": every setting first back to how a plain start has it. */                    \
-    ROW(Default, "/default", None, Default, "", "")                                             \
-    /* The settings; each that turns something on takes "=off", each key "=none". */            \
-    ROW(Terminals, "/terminals", None, Setting, "", "")                                         \
-    ROW(Colour, "/color=", Colour, Setting, " is no colour (BBGGRR in hexadecimal)",            \
-        ": the backdrop is black.")                                                             \
-    ROW(Class, "/class=", Names, Setting, "", "")                                               \
-    ROW(Exclude, "/exclude=", Names, Setting, "", "")                                           \
-    ROW(Keep, "/keep=", Names, Setting, "", "")                                                 \
-    ROW(Monitor, "/monitor=", Monitor, Setting, " is not console, all or others",               \
-        ": it covers the primary screen.")                                                      \
-    ROW(Opacity, "/opacity=", Number, Setting, " is not 1 to 99", ": the backdrop is opaque.")  \
-    ROW(Fade, "/fade=", Fade, Setting, " is not 1 to 2000, or two joined by a comma",           \
-        ": it shows and hides at once.")                                                        \
-    ROW(HotKey, "/hotkey=", Key, Setting,                                                       \
-        " is no key (one or more of ctrl, alt, shift and win, then a letter, a digit or F1 to " \
-        "F12, joined by +)",                                                                    \
-        ": it runs on without a pause key.")                                                    \
-    ROW(Pin, "/pin=", Key, Setting, " is no key (as for /hotkey=)",                             \
-        ": it runs on without a pin key.")                                                      \
-    ROW(Tray, "/tray", None, Setting, "", "")                                                   \
-    ROW(Private, "/private", None, Setting, "", ": it shows in them.")
+#define VELUMBRA_SWITCHES(ROW)                                                                 \
+    ROW(Remove, "/r", None, Remove, "", "") /* also inside "/rs", "/rh" and "/remove" */       \
+    ROW(RemoveSilent, "/rs", None, Remove, "", "")                                             \
+    ROW(RemoveHidden, "/rh", None, Remove, "", "")                                             \
+    ROW(Close, "/close", None, Command, "", "")                                                \
+    ROW(Help, "/?", None, Command, "", "")                                                     \
+    ROW(HelpWord, "/help", None, Command, "", "")                                              \
+    ROW(HelpDash, "-?", None, Command, "", "")                                                 \
+    ROW(HelpLetter, "-h", None, Command, "", "")                                               \
+    ROW(HelpLong, "--help", None, Command, "", "")                                             \
+    /* Words for closing that are not its switch: they start nothing. */                       \
+    ROW(Stop, "/stop", None, Command, "", "")                                                  \
+    ROW(Quit, "/quit", None, Command, "", "")                                                  \
+    ROW(Exit, "/exit", None, Command, "", "")                                                  \
+    /* Commands to the running instance. */                                                    \
+    ROW(Set, "/set", None, Command, "", "")                                                    \
+    ROW(Pause, "/pause", None, Command, "", "")                                                \
+    ROW(Resume, "/resume", None, Command, "", "")                                              \
+    ROW(Toggle, "/toggle", None, Command, "", "")                                              \
+    /* With "/set": every setting first back to how a plain start has it. */                   \
+    ROW(Default, "/default", None, Default, "", "")                                            \
+    /* The settings; each that turns something on takes "=off", each key "=none". */           \
+    ROW(Terminals, "/terminals", None, Setting, "", "")                                        \
+    ROW(Colour, "/color=", Colour, Setting, " is no colour (BBGGRR in hexadecimal)",           \
+        ": the backdrop is black.")                                                            \
+    ROW(Class, "/class=", Names, Setting, "", "")                                              \
+    ROW(Exclude, "/exclude=", Names, Setting, "", "")                                          \
+    ROW(Keep, "/keep=", Names, Setting, "", "")                                                \
+    ROW(Monitor, "/monitor=", Monitor, Setting, " is not console, all or others",              \
+        ": it covers the primary screen.")                                                     \
+    ROW(Opacity, "/opacity=", Number, Setting, " is not 1 to 99", ": the backdrop is opaque.") \
+    ROW(Fade, "/fade=", Fade, Setting, " is not 1 to 2000, or two joined by a comma",          \
+        ": it shows and hides at once.")                                                       \
+    /* The key switches, in the order of KeyUse: a wrong key is told as for the first. */      \
+    ROW(HotKey, "/hotkey=", Key, Setting, " is no key (see KEYS in velumbra /?)",              \
+        ": it runs on without a pause key.")                                                   \
+    ROW(Pin, "/pin=", Key, Setting, "", ": it runs on without a pin key.")                     \
+    ROW(Darker, "/darker=", Key, Setting, "", ": it runs on without a darker key.")            \
+    ROW(Lighter, "/lighter=", Key, Setting, "", ": it runs on without a lighter key.")         \
+    ROW(Peek, "/peek=", Key, Setting, "", ": it runs on without a peek key.")                  \
+    ROW(Tray, "/tray", None, Setting, "", "")                                                  \
+    ROW(Private, "/private", None, Setting, "", ": it shows in them.")                         \
+    ROW(Group, "/group", None, Setting, "", "")                                                \
+    ROW(FullScreen, "/fullscreen=", FullScreen, Setting, " is not hide or off",                \
+        ": a window full screen is treated as any other.")
 
 enum class SwitchId : unsigned char {
 #define VELUMBRA_SWITCH_ID(id, name, kind, part, wrong, instead) id,
@@ -72,13 +76,14 @@ enum class SwitchId : unsigned char {
 constexpr std::size_t kSwitchCount = static_cast<std::size_t>(SwitchId::Count);
 
 enum class SwitchValue : unsigned char {
-    None,     // a switch alone
-    Colour,   // hexadecimal, to the end of the line
-    Names,    // names separated by commas
-    Monitor,  // console, all or others
-    Number,   // a whole number from 1 to kMostOpacityPercent, or off
-    Fade,     // one from 1 to kLongestFadeMs, or two joined by a comma, or off
-    Key,      // modifiers and a key, joined by "+", or none
+    None,        // a switch alone
+    Colour,      // hexadecimal, to the end of the line
+    Names,       // names separated by commas
+    Monitor,     // console, all or others
+    Number,      // a whole number from 1 to kMostOpacityPercent, or off
+    Fade,        // one from 1 to kLongestFadeMs, or two joined by a comma, or off
+    Key,         // modifiers and a key, joined by "+", or none
+    FullScreen,  // hide, or off
 };
 
 // A switch's part on the line.
@@ -97,8 +102,9 @@ bool TakesOff(SwitchId id);
 SwitchId CommandOf(SwitchId id);
 // Its name, as the line writes it; terminated, so also a C string.
 Text SwitchName(SwitchId id);
-// What the warning says of a value the switch does not take, and what a
-// start does instead; empty where there is none to tell.
+// What the warning says of a value the switch does not take (of every key
+// switch, as of "/hotkey="), and what a start does instead; empty where
+// there is none to tell.
 Text WrongValueText(SwitchId id);
 Text InsteadText(SwitchId id);
 

@@ -2,6 +2,7 @@
 // say, and which of the shell's icon records a system knows.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "base/text.h"
@@ -14,8 +15,15 @@ namespace velumbra {
 enum class TrayRecord { First, Windows2000 };
 TrayRecord TrayRecordFor(std::int32_t majorVersion);
 
-// The tip: "Velumbra", and while it is paused, so.
-const char* TrayTip(bool paused);
+// The tip: "Velumbra", and while it is paused, so; where a key steps the
+// opacity, the opacity too ("Velumbra - 70 %", an opaque one 100 %).
+struct TrayTipFacts {
+    bool paused = false;
+    bool saysOpacity = false;
+    unsigned opacityPercent = 0;  // 0: opaque
+};
+constexpr std::size_t kTrayTipSize = 40;
+void WriteTrayTip(TextWriter& text, const TrayTipFacts& facts);
 
 // The menu: pause or resume, naming the pause key where one is set, and
 // close.

@@ -123,7 +123,10 @@ Text WrittenAs(const Options& options, SwitchId id) {
 }
 
 // What a key switch's key is, as a box names it.
-const char* KeyCalled(SwitchId id) { return id == SwitchId::Pin ? "pin key" : "pause key"; }
+Text KeyCalled(SwitchId id) {
+    return TextAt("pause key\0pin key\0darker key\0lighter key\0peek key\0",
+                  static_cast<std::size_t>(KeyOfSwitch(id)));
+}
 
 // "/color=": what follows the value's first word is part of it.
 bool RunsOn(Text colour) {
@@ -133,81 +136,59 @@ bool RunsOn(Text colour) {
     return at < colour.size;
 }
 
-// One problem as the box says it. A start is told what it does instead; a
-// command refused whole did nothing instead.
+// What the box says of each kind of problem, in the order of ProblemKind:
+// each a template, where %N is the word that is no switch, %M the switch
+// nearest to it, %S the switch as written, %V its value, %A its value
+// given again, %W what a wrong value is not, %I what a start does instead
+// (a command refused whole did nothing instead: "."), %K the key it names
+// already, %F the command given first; [...] is told to a start alone.
+constexpr char kTemplates[] =
+    "%N is not a switch; did you mean %M?\0"
+    "%N holds /r, which closes a running Velumbra; it is no switch of its own.\0"
+    "%S%V%W%I\0"
+    "%S is given twice[: %V is used, %A is not].\0"
+    "%S%V holds an empty name[, which is passed over].\0"
+    "%S%V is Velumbra's own %K already%I\0"
+    "%S is no switch: velumbra /close closes it.\0"
+    "%S follows %F: one command at a time.\0"
+    "%S%V is held by another program already%I\0"
+    "%S: this system cannot keep the backdrop out of screen captures%I\0"
+    "%N is not a switch; velumbra /? lists them.\0";
+constexpr std::size_t kNoNearSwitch = static_cast<std::size_t>(ProblemKind::ShowsInCaptures) + 1;
+
+// One problem as the box says it.
 void Describe(Line& line, const Problem& problem, const Options& options, bool forStart) {
-    if (problem.kind == ProblemKind::HoldsClose) {
-        line.Quote(problem.word);
-        line.Add(" holds /r, which closes a running Velumbra; it is no switch of its own.");
-        return;
-    }
-    if (problem.kind == ProblemKind::NotASwitch) {
-        line.Quote(problem.word);
-        line.Add(" is not a switch; ");
-        SwitchId nearest = SwitchId::Count;
-        if (NearestSwitch(problem.word, nearest)) {
-            line.Add("did you mean ");
-            line.Add(SwitchName(nearest));
-            line.Put('?');
-        } else {
-            line.Add("velumbra /? lists them.");
-        }
-        return;
-    }
     const SwitchId id = problem.id;
-    const SwitchReading& reading = options.Reading(id);
-    const Text instead = forStart ? InsteadText(id) : MakeText(".");
-    line.Quote(WrittenAs(options, id));
-    switch (problem.kind) {
-        case ProblemKind::NotTaken:
-            line.Quote(reading.written);
-            line.Add(WrongValueText(id));
-            line.Add(instead);
-            if (id == SwitchId::Colour && RunsOn(reading.written))
-                line.Add(" Its value runs to the end of the line: put /color= last, or quote it.");
-            return;
-        case ProblemKind::GivenTwice:
-            line.Add(" is given twice");
-            if (forStart) {
-                line.Add(": ");
-                line.Quote(reading.written);
-                line.Add(" is used, ");
-                line.Quote(reading.again);
-                line.Add(" is not");
-            }
-            line.Put('.');
-            return;
-        case ProblemKind::EmptyName:
-            line.Quote(reading.written);
-            line.Add(" holds an empty name");
-            if (forStart) line.Add(", which is passed over");
-            line.Put('.');
-            return;
-        case ProblemKind::SameKey:
-            line.Quote(reading.written);
-            line.Add(" is Velumbra's own ");
-            line.Add(KeyCalled(reading.sameKeyAs));
-            line.Add(" already");
-            line.Add(instead);
-            return;
-        case ProblemKind::StopWord: line.Add(" is no switch: velumbra /close closes it."); return;
-        case ProblemKind::SecondCommand:
-            line.Add(" follows ");
-            line.Quote(WrittenAs(options, problem.first));
-            line.Add(": one command at a time.");
-            return;
-        case ProblemKind::KeyTaken:
-            line.Quote(reading.written);
-            line.Add(" is held by another program already");
-            line.Add(instead);
-            return;
-        case ProblemKind::ShowsInCaptures:
-            line.Add(": this system cannot keep the backdrop out of screen captures");
-            line.Add(instead);
-            return;
-        case ProblemKind::NotASwitch:
-        case ProblemKind::HoldsClose: return;
+    // The words that are no switch have no reading.
+    const SwitchReading& reading = options.Reading(id == SwitchId::Count ? SwitchId::Remove : id);
+    SwitchId nearest = SwitchId::Count;
+    std::size_t kind = static_cast<std::size_t>(problem.kind);
+    if (problem.kind == ProblemKind::NotASwitch && !NearestSwitch(problem.word, nearest))
+        kind = kNoNearSwitch;
+    for (const char* at = TextAt(kTemplates, kind).data; *at != '\0'; ++at) {
+        if (*at == '[' || *at == ']') {
+            if (*at == '[' && !forStart)
+                while (at[1] != ']') ++at;
+            continue;
+        }
+        if (*at != '%') {
+            line.Put(*at);
+            continue;
+        }
+        switch (*++at) {
+            case 'N': line.Quote(problem.word); break;
+            case 'M': line.Add(SwitchName(nearest)); break;
+            case 'S': line.Quote(WrittenAs(options, id)); break;
+            case 'V': line.Quote(reading.written); break;
+            case 'A': line.Quote(reading.again); break;
+            case 'W': line.Add(WrongValueText(id)); break;
+            case 'I': line.Add(forStart ? InsteadText(id) : MakeText(".")); break;
+            case 'K': line.Add(KeyCalled(reading.sameKeyAs)); break;
+            case 'F': line.Quote(WrittenAs(options, problem.first)); break;
+        }
     }
+    if (problem.kind == ProblemKind::NotTaken && id == SwitchId::Colour && RunsOn(reading.written))
+        line.Add(" Its value runs to the end of the line: put /color= last, or quote it.");
 }
 
 // What the reading and the backdrop found wrong with each switch.
@@ -226,15 +207,13 @@ void FindSwitchProblems(Found& found, const Options& options, const BackdropProb
         if (reading.insideWord)
             found.Add(reading.at, ProblemKind::HoldsClose, SwitchId::Count, reading.written);
     }
-    const struct {
-        bool problem;
-        SwitchId id;
-        ProblemKind kind;
-    } told[] = {{backdrop.pauseKeyTaken, SwitchId::HotKey, ProblemKind::KeyTaken},
-                {backdrop.pinKeyTaken, SwitchId::Pin, ProblemKind::KeyTaken},
-                {backdrop.showsInCaptures, SwitchId::Private, ProblemKind::ShowsInCaptures}};
-    for (const auto& one : told)
-        if (one.problem) found.Add(options.Reading(one.id).at, one.kind, one.id);
+    for (std::size_t use = 0; use < kKeyUses; ++use) {
+        const SwitchId id = SwitchOfKey(static_cast<KeyUse>(use));
+        if (backdrop.keyTaken[use]) found.Add(options.Reading(id).at, ProblemKind::KeyTaken, id);
+    }
+    if (backdrop.showsInCaptures)
+        found.Add(options.Reading(SwitchId::Private).at, ProblemKind::ShowsInCaptures,
+                  SwitchId::Private);
 }
 
 bool IsCommand(SwitchId id) {

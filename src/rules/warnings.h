@@ -11,8 +11,7 @@ namespace velumbra {
 
 // What the backdrop could not do of what the line asked.
 struct BackdropProblems {
-    bool pauseKeyTaken = false;    // another program holds the "/hotkey=" key
-    bool pinKeyTaken = false;      // ...or the "/pin=" key
+    bool keyTaken[kKeyUses] = {};  // another program holds that key
     bool showsInCaptures = false;  // "/private": the system cannot keep it out of them
 };
 

@@ -4,6 +4,8 @@
 // by a second: no table of pointers to keep.
 #pragma once
 
+#include "base/text.h"
+
 namespace velumbra {
 
 // The console window, and the DOS box of the version-4 systems.
@@ -50,5 +52,12 @@ inline constexpr char kShellClasses[] =
     "SysShadow\0"
     "tooltips_class32\0"
     "#32768\0";  // menus
+
+// Exactly one of a list's names, letter case included.
+inline bool IsOneOf(Text className, const char* names) {
+    for (Text name = MakeText(names); name.size != 0; name = MakeText(name.data + name.size + 1))
+        if (Equals(className, name)) return true;
+    return false;
+}
 
 }  // namespace velumbra

@@ -7,13 +7,6 @@ namespace velumbra {
 
 namespace {
 
-// Exactly one of a list's names (window_classes.h), letter case included.
-bool IsOneOf(Text className, const char* names) {
-    for (Text name = MakeText(names); name.size != 0; name = MakeText(name.data + name.size + 1))
-        if (Equals(className, name)) return true;
-    return false;
-}
-
 bool SameName(const WindowFacts& facts, Text a, Text b) {
     return facts.nameCase != nullptr ? facts.nameCase->Same(a, b) : EqualsIgnoringCase(a, b);
 }

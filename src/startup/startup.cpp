@@ -28,8 +28,8 @@ StartupAnswer RunOnWithWarning(Text arguments, const Options& options, const Bac
     answer.run = true;
     TextWriter text(answer.text, StartupAnswer::kTextSize);
     BackdropProblems problems;
-    problems.pauseKeyTaken = backdrop.PauseKeyTaken();
-    problems.pinKeyTaken = backdrop.PinKeyTaken();
+    for (std::size_t use = 0; use < kKeyUses; ++use)
+        problems.keyTaken[use] = backdrop.KeyTaken(static_cast<KeyUse>(use));
     problems.showsInCaptures = backdrop.ShowsInCaptures();
     answer.hasText = WriteWarning(text, arguments, options, problems);
     answer.reportIcon = BoxIcon::Warning;
@@ -71,8 +71,8 @@ StartupAnswer SendCommand(ProgramRun& run, WindowHandle instance, Text arguments
         return End(kExitOlderPeer, kOlderPeerText, BoxIcon::Warning);
     if (status != kExitLineRefused) return End(status);
     BackdropProblems found;
-    found.pauseKeyTaken = (problems & kPauseKeyTaken) != 0;
-    found.pinKeyTaken = (problems & kPinKeyTaken) != 0;
+    for (std::size_t use = 0; use < kKeyUses; ++use)
+        found.keyTaken[use] = (problems & KeyTakenProblem(static_cast<KeyUse>(use))) != 0;
     found.showsInCaptures = (problems & kShowsInCaptures) != 0;
     StartupAnswer answer = RefusedLine(arguments, options, found);
     if (!answer.hasText) answer.report = kRefusedText;

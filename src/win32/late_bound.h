@@ -27,7 +27,8 @@ BOOL WINAPI RegisterShellHook(HWND window, DWORD how);
 // GetShellWindow; 98 and 2000: GetAncestor, EnumDisplayMonitors,
 // SetWinEventHook and UnhookWinEvent; Vista:
 // DwmGetWindowAttribute, QueryFullProcessImageNameW (before it the
-// process-status library's GetModuleFileNameExW); 7: SetWindowDisplayAffinity.
+// process-status library's GetModuleFileNameExW),
+// SHQueryUserNotificationState; 7: SetWindowDisplayAffinity.
 // The Unicode functions of Windows NT, which Windows 95 and 98 have only
 // as stubs, are asked for only where the system is an NT one.
 enum class LateLibrary : unsigned char { User32, Shell32, Dwmapi, Kernel32, Psapi, Count };
@@ -50,7 +51,9 @@ enum class LateLibrary : unsigned char { User32, Shell32, Dwmapi, Kernel32, Psap
     ROW(MessageBoxW, User32, "MessageBoxW", MessageBoxW)                                        \
     ROW(CharUpperBuffW, User32, "CharUpperBuffW", CharUpperBuffW)                               \
     ROW(SetWinEventHook, User32, "SetWinEventHook", SetWinEventHook)                            \
-    ROW(UnhookWinEvent, User32, "UnhookWinEvent", UnhookWinEvent)
+    ROW(UnhookWinEvent, User32, "UnhookWinEvent", UnhookWinEvent)                               \
+    ROW(SHQueryUserNotificationState, Shell32, "SHQueryUserNotificationState",                  \
+        SHQueryUserNotificationState)
 
 enum class LateFunction : unsigned char {
 #define VELUMBRA_LATE_ID(id, library, name, declared) id,

@@ -31,12 +31,38 @@ BOOL CALLBACK AddMonitor(HMONITOR, HDC, LPRECT area, LPARAM found) {
     return TRUE;
 }
 
+// The id of the process that made the window; 0 where it is gone.
+DWORD ProcessIdOf(WindowHandle window) {
+    DWORD id = 0;
+    GetWindowThreadProcessId(ToHwnd(window), &id);
+    return id;
+}
+
 // The process that made the window, opened for access; none where it
 // cannot be.
 HANDLE ProcessOf(WindowHandle window, DWORD access) {
-    DWORD id = 0;
-    GetWindowThreadProcessId(ToHwnd(window), &id);
+    const DWORD id = ProcessIdOf(window);
     return id == 0 ? nullptr : OpenProcess(access, FALSE, id);
+}
+
+// "/group": a process's shown windows, as EnumWindows names them from the
+// top of the z-order, but one.
+struct ProgramWindows {
+    DWORD process;
+    HWND passedOver;
+    WindowHandle* found;
+    int most;
+    int count;
+};
+
+BOOL CALLBACK AddProgramWindow(HWND window, LPARAM found) {
+    auto* windows = reinterpret_cast<ProgramWindows*>(found);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == windows->process && window != windows->passedOver && IsWindowVisible(window) &&
+        !IsIconic(window))
+        windows->found[windows->count++] = FromHwnd(window);
+    return windows->count < windows->most;
 }
 
 }  // namespace
@@ -126,6 +152,24 @@ bool Win32OtherWindows::WindowArea(WindowHandle window, ScreenArea& area) {
 
 // Two reads: a window that is gone has no place, so asking whether it is
 // still a window first would cost a third.
+int Win32OtherWindows::OtherWindowsOfProgram(WindowHandle window, WindowHandle* found, int most) {
+    ProgramWindows windows{ProcessIdOf(window), ToHwnd(window), found, most, 0};
+    if (windows.process == 0 || most <= 0) return 0;
+    EnumWindows(&AddProgramWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows.count;
+}
+
+bool Win32OtherWindows::SameProgram(WindowHandle a, WindowHandle b) {
+    const DWORD process = ProcessIdOf(a);
+    return process != 0 && process == ProcessIdOf(b);
+}
+
+int Win32OtherWindows::UserNotificationState() {
+    const auto query = late_.Get<LateFunction::SHQueryUserNotificationState>();
+    QUERY_USER_NOTIFICATION_STATE state = QUNS_ACCEPTS_NOTIFICATIONS;
+    return query != nullptr && query(&state) == S_OK ? static_cast<int>(state) : 0;
+}
+
 WindowLook Win32OtherWindows::LookAt(WindowHandle window, ScreenArea& area) {
     if (!WindowArea(window, area)) return WindowLook::Gone;
     return IsIconic(ToHwnd(window)) ? WindowLook::Minimised : WindowLook::Shown;

@@ -25,6 +25,9 @@ public:
     bool RootOwner(WindowHandle window, WindowHandle& root) override;
     WindowHandle Owner(WindowHandle window) override;
     int ProgramPath(WindowHandle window, PathWay way, char* buffer, int bufferSize) override;
+    int OtherWindowsOfProgram(WindowHandle window, WindowHandle* found, int most) override;
+    bool SameProgram(WindowHandle a, WindowHandle b) override;
+    int UserNotificationState() override;
     bool WindowArea(WindowHandle window, ScreenArea& area) override;
     WindowLook LookAt(WindowHandle window, ScreenArea& area) override;
     ScreenArea PrimaryScreen() override;

@@ -329,6 +329,28 @@ int FakePlatform::ProgramPath(WindowHandle window, PathWay way, char* buffer, in
     return CopyOut(found->second, buffer, bufferSize);
 }
 
+int FakePlatform::OtherWindowsOfProgram(WindowHandle window, WindowHandle* found, int most) {
+    Record("OtherWindowsOfProgram(" + Hex(window) + ")");
+    const unsigned process = processes[window];
+    int count = 0;
+    for (WindowHandle other : zOrder)
+        if (process != 0 && other != window && processes[other] == process && !hidden[other] &&
+            !iconic[other] && windowAreas.count(other) != 0 && count < most)
+            found[count++] = other;
+    return count;
+}
+
+bool FakePlatform::SameProgram(WindowHandle a, WindowHandle b) {
+    Record("SameProgram(" + Hex(a) + "," + Hex(b) + ")");
+    const unsigned process = processes[a];
+    return process != 0 && process == processes[b];
+}
+
+int FakePlatform::UserNotificationState() {
+    Record("UserNotificationState");
+    return userNotificationState;
+}
+
 bool FakePlatform::WindowArea(WindowHandle window, ScreenArea& area) {
     Record("WindowArea(" + Hex(window) + ")");
     auto found = windowAreas.find(window);

@@ -61,6 +61,12 @@ public:
     bool getAncestorFound = true;
     bool dwmapiFound = true;
     std::map<WindowHandle, bool> cloaked;
+    // "/group": each window's process (none: 0, which no other shares), and
+    // the windows from the top of the z-order, each hidden or not.
+    std::map<WindowHandle, unsigned> processes;
+    std::vector<WindowHandle> zOrder;
+    std::map<WindowHandle, bool> hidden;
+    int userNotificationState = 0;       // SHQueryUserNotificationState's answer; 0: missing
     bool hotKeyTaken = false;            // another program holds every key
     bool noRepeatRefused = false;        // a system before Windows 7
     std::map<unsigned, bool> keysTaken;  // another program holds this virtual key
@@ -149,6 +155,9 @@ public:
     bool RootOwner(WindowHandle window, WindowHandle& root) override;
     WindowHandle Owner(WindowHandle window) override;
     int ProgramPath(WindowHandle window, PathWay way, char* buffer, int bufferSize) override;
+    int OtherWindowsOfProgram(WindowHandle window, WindowHandle* found, int most) override;
+    bool SameProgram(WindowHandle a, WindowHandle b) override;
+    int UserNotificationState() override;
     bool WindowArea(WindowHandle window, ScreenArea& area) override;
     WindowLook LookAt(WindowHandle window, ScreenArea& area) override;
     ScreenArea PrimaryScreen() override;

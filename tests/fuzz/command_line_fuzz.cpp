@@ -2,7 +2,7 @@
 // with it: the argument text, the start-up decision against a running
 // instance, the help, the stop words and one command at a time, the colour
 // option, "/terminals", the "/class=", "/exclude=" and "/keep=" names,
-// "/monitor=", "/opacity=", "/fade=", "/hotkey=" and "/pin=". Each result is
+// "/monitor=", "/opacity=", "/fade=" and the key switches. Each result is
 // checked against the rules restated plainly here, not merely for crashes:
 // "/r", "/rs", "/rh" and "/color=" are found anywhere, every other switch
 // only as a whole word.
@@ -228,6 +228,18 @@ bool ExpectedHotKey(const std::string& value, unsigned& modifiers, unsigned& key
         modifiers |= flag;
     }
     const std::string& last = parts.back();
+    const struct {
+        const char* name;
+        unsigned key;
+    } named[] = {{"up", 0x26},    {"down", 0x28},   {"left", 0x25},     {"right", 0x27},
+                 {"space", 0x20}, {"pageup", 0x21}, {"pagedown", 0x22}, {"home", 0x24},
+                 {"end", 0x23},   {"insert", 0x2D}, {"delete", 0x2E},   {"plus", 0x6B},
+                 {"minus", 0x6D}};
+    for (const auto& one : named)
+        if (last == one.name) {
+            key = one.key;
+            return true;
+        }
     if (last.size() == 1 &&
         ((last[0] >= 'a' && last[0] <= 'z') || (last[0] >= '0' && last[0] <= '9'))) {
         key = static_cast<unsigned char>(last[0] >= 'a' ? last[0] - 'a' + 'A' : last[0]);
@@ -374,17 +386,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(settings.opacityPercent == ExpectedNumber(arguments, "/opacity=", 99));
         Require(settings.fadeInMs == ExpectedFade(arguments).first &&
                 settings.fadeOutMs == ExpectedFade(arguments).second);
-        // "/hotkey=" and "/pin=": each as the first one's value says,
-        // registered where it names a key (the fake gives every key) that
-        // the other, earlier on the line, does not name.
+        // The key switches: each as the first one's value says, registered
+        // where it names a key (the fake gives every key) that none of the
+        // others, earlier on the line, names.
         struct Key {
             velumbra::SwitchId id;
-            const velumbra::KeyChord* read;
+            velumbra::KeyUse use;
             bool given = false, valid = false;
             std::size_t at = 0;
             unsigned modifiers = 0, virtualKey = 0;
-        } keys[] = {{velumbra::SwitchId::HotKey, &settings.pauseKey},
-                    {velumbra::SwitchId::Pin, &settings.pinKey}};
+        } keys[] = {{velumbra::SwitchId::HotKey, velumbra::KeyUse::Pause},
+                    {velumbra::SwitchId::Pin, velumbra::KeyUse::Pin},
+                    {velumbra::SwitchId::Darker, velumbra::KeyUse::Darker},
+                    {velumbra::SwitchId::Lighter, velumbra::KeyUse::Lighter},
+                    {velumbra::SwitchId::Peek, velumbra::KeyUse::Peek}};
         for (Key& key : keys) {
             const velumbra::SwitchReading& reading = options.Reading(key.id);
             std::string written;
@@ -397,19 +412,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         unsigned registered = 0;
         for (const Key& key : keys) {
-            const Key& other = &key == &keys[0] ? keys[1] : keys[0];
-            const bool givesWay = key.valid && other.valid && other.at < key.at &&
-                                  other.modifiers == key.modifiers &&
-                                  other.virtualKey == key.virtualKey;
+            bool givesWay = false;
+            for (const Key& other : keys)
+                givesWay = givesWay ||
+                           (key.valid && other.valid && other.at < key.at &&
+                            other.modifiers == key.modifiers && other.virtualKey == key.virtualKey);
             const bool named = key.valid && !givesWay;
-            Require(key.read->Named() == named);
+            const velumbra::KeyChord& read = settings.Key(key.use);
+            Require(read.Named() == named);
             if (named)
-                Require(key.read->modifiers == key.modifiers &&
-                        key.read->virtualKey == key.virtualKey);
+                Require(read.modifiers == key.modifiers && read.virtualKey == key.virtualKey);
             if (named) ++registered;
+            Require(!backdrop.KeyTaken(key.use));
         }
         Require(os.CountOf("RegisterHotKey") == registered);
-        Require(!backdrop.PauseKeyTaken() && !backdrop.PinKeyTaken());
         // Layered only where one of them is given.
         Require(os.CountOf("MakeLayered") ==
                 (settings.opacityPercent != 0 || settings.fadeInMs != 0 ? 1u : 0u));

@@ -1,4 +1,5 @@
-// A translucent backdrop's alpha, and the alpha its fade in has reached.
+// A translucent backdrop's alpha, its keys' steps, and the alpha its fade
+// in has reached.
 #include "rules/dimming.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,32 @@ TEST(AlphaForOpacity, IsThePercentageOf255RoundedHalfUp) {
     for (const Row& row : rows) {
         SCOPED_TRACE(std::to_string(row.percent) + " %");
         EXPECT_EQ(AlphaForOpacity(row.percent), row.alpha);
+    }
+}
+
+// The darker and lighter keys: every step from opaque (0) down to 1 % and
+// back up, and the edges.
+TEST(SteppedOpacity, StepsTenPointsFromOpaqueToOnePercentAndBack) {
+    const unsigned lighter[] = {0, 90, 80, 70, 60, 50, 40, 30, 20, 10, 1, 1};
+    for (std::size_t i = 0; i + 1 < sizeof lighter / sizeof lighter[0]; ++i) {
+        SCOPED_TRACE(std::to_string(lighter[i]) + " % one step lighter");
+        EXPECT_EQ(SteppedOpacity(lighter[i], false), lighter[i + 1]);
+    }
+    const unsigned darker[] = {1, 11, 21, 31, 41, 51, 61, 71, 81, 91, 99, 0, 0};
+    for (std::size_t i = 0; i + 1 < sizeof darker / sizeof darker[0]; ++i) {
+        SCOPED_TRACE(std::to_string(darker[i]) + " % one step darker");
+        EXPECT_EQ(SteppedOpacity(darker[i], true), darker[i + 1]);
+    }
+    struct Row {
+        unsigned percent;
+        bool darker;
+        unsigned stepped;
+    };
+    const Row edges[] = {{89, true, 99}, {95, true, 99}, {99, false, 89},
+                         {11, false, 1}, {5, false, 1},  {70, true, 80}};
+    for (const Row& row : edges) {
+        SCOPED_TRACE(std::to_string(row.percent) + (row.darker ? " % darker" : " % lighter"));
+        EXPECT_EQ(SteppedOpacity(row.percent, row.darker), row.stepped);
     }
 }
 

@@ -60,6 +60,27 @@ TEST(ReadKeyChord, TakesModifiersThenOneKey) {
         {"ctrl+f", "2/46"},
         {"ctrl+#", "none"},
         {"ctrl+ab", "none"},
+        // The keys named by a word, in any letter case; plus and minus the
+        // keypad's.
+        {"ctrl+alt+up", "3/26"},
+        {"ctrl+alt+Down", "3/28"},
+        {"ctrl+LEFT", "2/25"},
+        {"ctrl+right", "2/27"},
+        {"ctrl+alt+space", "3/20"},
+        {"win+pageup", "8/21"},
+        {"win+PageDown", "8/22"},
+        {"alt+home", "1/24"},
+        {"alt+end", "1/23"},
+        {"shift+insert", "4/2d"},
+        {"shift+delete", "4/2e"},
+        {"ctrl+plus", "2/6b"},
+        {"ctrl+minus", "2/6d"},
+        {"up", "none"},
+        {"ctrl+up+down", "none"},
+        {"ctrl+pgup", "none"},
+        {"ctrl+arrow", "none"},
+        {"ctrl+spacebar", "none"},
+        {"ctrl+del", "none"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(std::string("\"") + row.value + "\"");
@@ -92,7 +113,7 @@ TEST(ReadOptions, TakesTheFirstHotKeyUpToABlank) {
         EXPECT_EQ(reading.given, row.given);
         EXPECT_EQ(reading.refused, row.given && std::string(row.key) == "none");
         EXPECT_EQ(std::string(reading.written.data, reading.written.size), row.written);
-        EXPECT_EQ(Describe(options.settings.pauseKey), row.key);
+        EXPECT_EQ(Describe(options.settings.Key(KeyUse::Pause)), row.key);
     }
 }
 

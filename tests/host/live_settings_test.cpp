@@ -185,15 +185,27 @@ TEST_F(LiveSettingsTest, AListSetLiveReplacesTheOldOne) {
 }
 
 // A key another program holds refuses the whole line: the old pause key
-// still pauses, and the new one was given back for another program.
-TEST_F(LiveSettingsTest, KeepsTheOldPauseKeyWhereTheLinesPinKeyIsTaken) {
-    ShownBehindTheConsole("/hotkey=ctrl+alt+b");
-    os.keysTaken['T'] = true;
-    EXPECT_EQ(Send("/set /hotkey=ctrl+alt+n /pin=ctrl+alt+t"), kExitLineRefused);
-    EXPECT_EQ(problems, kPinKeyTaken);
-    EXPECT_EQ(os.keysHeld, (std::map<unsigned, unsigned>{{1, 'B'}}));
-    loaded->OnHotKey(1);
-    EXPECT_TRUE(loaded->Paused());
+// still pauses, and the keys changed before it were given back for other
+// programs, whichever key switch it is.
+TEST_F(LiveSettingsTest, KeepsTheOldPauseKeyWhereAnotherOfTheLinesKeysIsTaken) {
+    const struct {
+        const char* line;
+        unsigned problem;
+    } rows[] = {{"/set /hotkey=ctrl+alt+n /pin=ctrl+alt+t", kPinKeyTaken},
+                {"/set /hotkey=ctrl+alt+n /pin=ctrl+alt+p /darker=ctrl+alt+t", kDarkerKeyTaken},
+                {"/set /hotkey=ctrl+alt+n /lighter=ctrl+alt+t", kLighterKeyTaken},
+                {"/set /peek=ctrl+alt+t /hotkey=ctrl+alt+n /darker=ctrl+alt+d", kPeekKeyTaken}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.line);
+        os.keysHeld.clear();
+        ShownBehindTheConsole("/hotkey=ctrl+alt+b");
+        os.keysTaken['T'] = true;
+        EXPECT_EQ(Send(row.line), kExitLineRefused);
+        EXPECT_EQ(problems, row.problem);
+        EXPECT_EQ(os.keysHeld, (std::map<unsigned, unsigned>{{1, 'B'}}));
+        loaded->OnHotKey(1);
+        EXPECT_TRUE(loaded->Paused());
+    }
 }
 
 // "/set /tray" while paused: the icon's tip says so from the first.

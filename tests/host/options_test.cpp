@@ -274,7 +274,7 @@ TEST(ReadOptions, ReadsQuotedValues) {
     }
     const Options key = ReadOptions(MakeText("/hotkey=\"ctrl+alt+b\" \"/rs\""));
     const SwitchReading& written = key.Reading(SwitchId::HotKey);
-    EXPECT_TRUE(key.settings.pauseKey.Named());
+    EXPECT_TRUE(key.settings.Key(KeyUse::Pause).Named());
     EXPECT_EQ(std::string(written.written.data, written.written.size), "ctrl+alt+b");
     EXPECT_TRUE(key.command.close && key.command.silent);
 }
@@ -285,46 +285,61 @@ TEST(ReadOptions, ReadsQuotedValues) {
 TEST(ReadOptions, SwitchesOneThingOffWithOffOrNone) {
     const Settings kept = ReadOptions(MakeText("/tray /private /terminals /hotkey=ctrl+alt+b "
                                                "/pin=ctrl+alt+p /opacity=60 /fade=100,200 "
-                                               "/monitor=all"))
+                                               "/monitor=all /group /fullscreen=HIDE "
+                                               "/darker=ctrl+down /lighter=ctrl+up /peek=alt+home"))
                               .settings;
+    ASSERT_TRUE(kept.group && kept.fullScreenHides);
+    for (const KeyChord& key : kept.keys) ASSERT_TRUE(key.Named());
     const Options off = ReadOptions(MakeText("/set /TRAY=off /private=OFF /terminals=off "
                                              "/hotkey=none /pin=NONE /opacity=off /fade=off "
-                                             "/monitor=primary"),
+                                             "/monitor=primary /group=off /fullscreen=off "
+                                             "/darker=none /lighter=none /peek=none"),
                                     &kept);
-    EXPECT_FALSE(off.settings.tray || off.settings.keepOutOfCaptures || off.settings.terminals);
-    EXPECT_FALSE(off.settings.pauseKey.Named() || off.settings.pinKey.Named());
+    EXPECT_FALSE(off.settings.tray || off.settings.keepOutOfCaptures || off.settings.terminals ||
+                 off.settings.group || off.settings.fullScreenHides);
+    for (const KeyChord& key : off.settings.keys) EXPECT_FALSE(key.Named());
     EXPECT_EQ(off.settings.opacityPercent + off.settings.fadeInMs + off.settings.fadeOutMs, 0u);
     EXPECT_STREQ(Name(off.settings.monitor), "primary");
     for (std::size_t i = 0; i < kSwitchCount; ++i) EXPECT_FALSE(off.readings[i].refused) << i;
     // Only the one named: the rest kept.
     const Options one = ReadOptions(MakeText("/set /tray=off"), &kept);
     EXPECT_FALSE(one.settings.tray);
-    EXPECT_TRUE(one.settings.keepOutOfCaptures && one.settings.pauseKey.Named());
+    EXPECT_TRUE(one.settings.keepOutOfCaptures && one.settings.Key(KeyUse::Pause).Named());
     // A switch alone takes no other value; a key switch no "off".
-    for (const char* line : {"/tray=on", "/tray=", "/trays", "/hotkey=off", "/terminals=none"}) {
+    for (const char* line :
+         {"/tray=on", "/tray=", "/trays", "/hotkey=off", "/terminals=none", "/group=none"}) {
         SCOPED_TRACE(line);
         const Options read = ReadOptions(MakeText(line));
         EXPECT_FALSE(read.settings.tray || read.settings.terminals);
         EXPECT_FALSE(read.Reading(SwitchId::Tray).given || read.Reading(SwitchId::Terminals).given);
     }
     EXPECT_TRUE(ReadOptions(MakeText("/hotkey=off")).Reading(SwitchId::HotKey).refused);
+    // "/fullscreen=" takes hide or off alone.
+    for (const char* line :
+         {"/fullscreen=", "/fullscreen=on", "/fullscreen=hidden", "/fullscreen"}) {
+        SCOPED_TRACE(line);
+        const Options read = ReadOptions(MakeText(line));
+        EXPECT_FALSE(read.settings.fullScreenHides);
+        EXPECT_EQ(read.Reading(SwitchId::FullScreen).refused,
+                  read.Reading(SwitchId::FullScreen).given);
+    }
 }
 
 // Two key switches that name one key: the first on the line keeps it, and
 // one on the line gives way to one kept.
 TEST(ReadOptions, GivesAKeyToTheFirstSwitchThatNamesIt) {
     const Options two = ReadOptions(MakeText("/pin=ctrl+alt+b /hotkey=CTRL+ALT+B"));
-    EXPECT_TRUE(two.settings.pinKey.Named());
-    EXPECT_FALSE(two.settings.pauseKey.Named());
+    EXPECT_TRUE(two.settings.Key(KeyUse::Pin).Named());
+    EXPECT_FALSE(two.settings.Key(KeyUse::Pause).Named());
     EXPECT_EQ(two.Reading(SwitchId::HotKey).sameKeyAs, SwitchId::Pin);
     EXPECT_EQ(two.Reading(SwitchId::Pin).sameKeyAs, SwitchId::Count);
     const Settings kept = ReadOptions(MakeText("/hotkey=ctrl+alt+b")).settings;
     const Options live = ReadOptions(MakeText("/set /pin=ctrl+alt+b"), &kept);
-    EXPECT_TRUE(live.settings.pauseKey.Named());
-    EXPECT_FALSE(live.settings.pinKey.Named());
+    EXPECT_TRUE(live.settings.Key(KeyUse::Pause).Named());
+    EXPECT_FALSE(live.settings.Key(KeyUse::Pin).Named());
     EXPECT_EQ(live.Reading(SwitchId::Pin).sameKeyAs, SwitchId::HotKey);
     const Options moved = ReadOptions(MakeText("/set /hotkey=none /pin=ctrl+alt+b"), &kept);
-    EXPECT_TRUE(moved.settings.pinKey.Named());
+    EXPECT_TRUE(moved.settings.Key(KeyUse::Pin).Named());
 }
 
 }  // namespace

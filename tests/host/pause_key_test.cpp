@@ -46,7 +46,7 @@ TEST_F(PauseKeyTest, RegistersTheKeyWithNoRepeatWhereTheSystemTakesIt) {
         EXPECT_EQ(os.CallsStartingWith({"RegisterHotKey"}), row.calls);
         // A key that cannot be had is the backdrop's to tell; one that is
         // no key, the reading's.
-        EXPECT_FALSE(backdrop.PauseKeyTaken());
+        EXPECT_FALSE(backdrop.KeyTaken(KeyUse::Pause));
         EXPECT_EQ(ReadOptions(MakeText(row.line)).Reading(SwitchId::HotKey).refused,
                   std::string(row.line) == "/hotkey=ctrl+ctrl+b");
     }

@@ -253,16 +253,16 @@ TEST_F(PinsTest, ADragIsFollowedAtMostOnceAFrame) {
         os.DeliverWindowChanged(kOther);
     }
     EXPECT_EQ(
-        os.CallsStartingWith({"Fit", "StartTimer(5", "StopTimer(5"}),
-        (std::vector<std::string>{"Fit(0,0,1024,768 - 601,200,300,200)", "StartTimer(5,16)"}));
+        os.CallsStartingWith({"Fit", "StartTimer(8", "StopTimer(8"}),
+        (std::vector<std::string>{"Fit(0,0,1024,768 - 601,200,300,200)", "StartTimer(8,16)"}));
     os.calls.clear();
     loaded->OnTimer(WindowTimerId::FollowFrame);
-    EXPECT_EQ(os.CallsStartingWith({"Fit", "StopTimer(5"}),
+    EXPECT_EQ(os.CallsStartingWith({"Fit", "StopTimer(8"}),
               std::vector<std::string>{"Fit(0,0,1024,768 - 605,200,300,200)"});
     os.calls.clear();
     loaded->OnTimer(WindowTimerId::FollowFrame);
-    EXPECT_EQ(os.CallsStartingWith({"Fit", "StopTimer(5"}),
-              std::vector<std::string>{"StopTimer(5)"});
+    EXPECT_EQ(os.CallsStartingWith({"Fit", "StopTimer(8"}),
+              std::vector<std::string>{"StopTimer(8)"});
 }
 
 // Pinned while the backdrop is up (a window that leaves it as it is in

@@ -116,12 +116,17 @@ TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
                              "\n/fade=IN,OUT - ",
                              "\n/hotkey=KEYS - ",
                              "\n/pin=KEYS - ",
+                             "\n/darker=KEYS, /lighter=KEYS - ",
+                             "\n/peek=KEYS - ",
+                             "\n/group - ",
+                             "\n/fullscreen=hide - ",
                              "\n/tray - ",
                              "\n/private - ",
                              "\n/color=BBGGRR - ",
                              "\n=off ",
                              "=none",
                              "\nKEYS: ",
+                             "pageup",
                              "\n/? or /help - "}) {
         SCOPED_TRACE(item);
         EXPECT_NE(help.find(item), std::string::npos);
@@ -139,8 +144,9 @@ TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
     }
     EXPECT_EQ(help.rfind(std::string("Velumbra ") + VELUMBRA_VERSION_TEXT + " ", 0), 0u);
     EXPECT_NE(help.find("with none running, start it."), std::string::npos);
-    // Short enough that its box fits a screen 768 pixels high at 150 %.
-    EXPECT_LE(std::count(help.begin(), help.end(), '\n'), 30);
+    // Short enough that its box fits a screen 768 pixels high at 150 %
+    // (the help group measures it under Wine).
+    EXPECT_LE(std::count(help.begin(), help.end(), '\n'), 31);
 }
 
 // The program shows the help from its packed form: it reads back whole.

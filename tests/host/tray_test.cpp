@@ -35,7 +35,9 @@ TEST(WritePauseItem, NamesThePauseKeyWhereOneIsSet) {
                         {false, "ctrl+alt+b", "Pause\tCtrl+Alt+B"},
                         {true, "win+shift+f9", "Resume\tShift+Win+F9"},
                         {false, "ctrl+f12", "Pause\tCtrl+F12"},
-                        {false, "alt+0", "Pause\tAlt+0"}};
+                        {false, "alt+0", "Pause\tAlt+0"},
+                        {false, "ctrl+alt+pageup", "Pause\tCtrl+Alt+PageUp"},
+                        {false, "shift+MINUS", "Pause\tShift+Minus"}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.item);
         KeyChord key;

@@ -22,7 +22,7 @@ std::string WarningFor(const std::string& line, bool pauseKeyTaken = false) {
     TextWriter text(buffer, sizeof buffer);
     const Text arguments = MakeText(line.c_str());
     BackdropProblems backdrop;
-    backdrop.pauseKeyTaken = pauseKeyTaken;
+    backdrop.keyTaken[static_cast<std::size_t>(KeyUse::Pause)] = pauseKeyTaken;
     const bool wrong = WriteWarning(text, arguments, ReadOptions(arguments), backdrop);
     EXPECT_EQ(wrong, buffer[0] != '\0');
     return buffer;
@@ -80,8 +80,19 @@ TEST(WriteWarning, NamesEachProblemAndWhatWasDoneInstead) {
          {"/color=402010 /terminals is no colour",
           "Its value runs to the end of the line: put /color= last, or quote it."}},
         {"/hotkey=ctrl+q+x",
-         {"/hotkey=ctrl+q+x is no key (one or more of ctrl, alt, shift and win, then a "
-          "letter, a digit or F1 to F12, joined by +): it runs on without a pause key."}},
+         {"/hotkey=ctrl+q+x is no key (see KEYS in velumbra /?): it runs on without a pause "
+          "key."}},
+        // Every key switch is told as "/hotkey=" is, with what it runs on without.
+        {"/darker=ctrl+up+x /lighter=alt /peek=space",
+         {"/darker=ctrl+up+x is no key (see KEYS in velumbra /?): it runs on without a darker "
+          "key.",
+          "/lighter=alt is no key (see KEYS in velumbra /?): it runs on without a lighter key.",
+          "/peek=space is no key (see KEYS in velumbra /?): it runs on without a peek key."}},
+        {"/fullscreen=yes",
+         {"/fullscreen=yes is not hide or off: a window full screen is treated as any other."}},
+        {"/peek=ctrl+alt+up /darker=Ctrl+Alt+Up",
+         {"/darker=Ctrl+Alt+Up is Velumbra's own peek key already: it runs on without a darker "
+          "key."}},
         // A word that holds "/r" is no switch, but closes a running one.
         {"/remove",
          {"/remove holds /r, which closes a running Velumbra; it is no switch of its own."}},

@@ -1,0 +1,108 @@
+// "/peek=": while the key is held the backdrop is gone, and at its release
+// it is back at once where it belongs. Not a pause.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "backdrop/guarded_key.h"
+#include "backdrop_fixture.h"
+
+namespace velumbra {
+namespace {
+
+class PeekTest : public DeskTest {
+protected:
+    static constexpr unsigned kSpace = 0x20;
+    void ShownBehindTheConsole(const char* line) {
+        Load(line);
+        os.foreground = kConsole;
+        loaded->TrackForeground();
+        ASSERT_TRUE(os.backdropVisible);
+        os.calls.clear();
+    }
+    void PressAndHold() {
+        os.keysDown[kSpace] = true;
+        loaded->OnHotKey(KeyIdOf(KeyUse::Peek));
+    }
+    // The release timer's looks: the key counts as let go at the second.
+    void LookForRelease() { loaded->OnTimer(ReleaseTimerOf(KeyUse::Peek)); }
+};
+
+// Hidden at once at the press, even with a fade out; passes, ticks and
+// notifications while it is held leave it hidden; let go, one pass shows it
+// behind the window in front now.
+TEST_F(PeekTest, HiddenWhileHeldAndBackAtTheRelease) {
+    ShownBehindTheConsole("/peek=ctrl+alt+space /fade=100,300");
+    PressAndHold();
+    EXPECT_EQ(Changes(), std::vector<std::string>{"Hide"});
+    EXPECT_FALSE(os.backdropVisible);
+
+    os.calls.clear();
+    loaded->OnTimer(WindowTimerId::Tick);
+    os.DeliverShellNotification(4, kConsole);
+    loaded->OnTrackingRequest();
+    LookForRelease();
+    LookForRelease();
+    EXPECT_TRUE(Changes().empty());
+    EXPECT_FALSE(os.backdropVisible);
+
+    os.calls.clear();
+    os.keysDown[kSpace] = false;
+    LookForRelease();
+    EXPECT_TRUE(Changes().empty());  // one look up: not let go yet
+    LookForRelease();
+    EXPECT_EQ(Changes(), ShowsBehind(kConsole, "0,0,1024,768"));
+    EXPECT_FALSE(loaded->Paused());
+}
+
+// Let go while another window is in front: it stays hidden, as that window
+// would have it.
+TEST_F(PeekTest, BackOnlyWhereTheWindowInFrontNowCounts) {
+    ShownBehindTheConsole("/peek=ctrl+alt+space");
+    PressAndHold();
+    os.foreground = kOther;
+    os.keysDown[kSpace] = false;
+    LookForRelease();
+    LookForRelease();
+    EXPECT_FALSE(os.backdropVisible);
+    os.foreground = kConsole;
+    loaded->TrackForeground();
+    EXPECT_TRUE(os.backdropVisible);
+}
+
+// A peek while paused does nothing, and its release shows nothing; the
+// pause key pressed during a peek keeps it paused after the release.
+TEST_F(PeekTest, DoesNothingWhilePausedAndLeavesAPauseAsItIs) {
+    ShownBehindTheConsole("/peek=ctrl+alt+space /hotkey=ctrl+alt+b");
+    loaded->OnHotKey(KeyIdOf(KeyUse::Pause));
+    os.calls.clear();
+    PressAndHold();
+    os.keysDown[kSpace] = false;
+    LookForRelease();
+    LookForRelease();
+    EXPECT_TRUE(Changes().empty());
+    EXPECT_TRUE(loaded->Paused());
+
+    ShownBehindTheConsole("/peek=ctrl+alt+space /hotkey=ctrl+alt+b");
+    PressAndHold();
+    os.keysDown['B'] = false;
+    loaded->OnHotKey(KeyIdOf(KeyUse::Pause));
+    os.keysDown[kSpace] = false;
+    LookForRelease();
+    LookForRelease();
+    EXPECT_TRUE(loaded->Paused());
+    EXPECT_FALSE(os.backdropVisible);
+}
+
+// "/set" that takes the peek key away while it is held ends the peek.
+TEST_F(PeekTest, APeekKeySetAwayEndsThePeek) {
+    ShownBehindTheConsole("/peek=ctrl+alt+space");
+    PressAndHold();
+    ASSERT_FALSE(os.backdropVisible);
+    os.DeliverCommand("/set /peek=none");
+    EXPECT_TRUE(os.backdropVisible);
+}
+
+}  // namespace
+}  // namespace velumbra
