@@ -30,25 +30,6 @@ bool PinKeyOn(StandIn& window) {
     return true;
 }
 
-// Lit at the point: cut out of the backdrop's window region there. Read
-// from the region, not the screen: Wine leaves a window it once raised
-// above a window shown later on the X screen, whatever their z-order.
-bool CutAt(HWND backdrop, int x, int y) {
-    RECT place{};
-    GetWindowRect(backdrop, &place);
-    HRGN region = CreateRectRgn(0, 0, 0, 0);
-    const bool cut = GetWindowRgn(backdrop, region) != ERROR &&
-                     !PtInRegion(region, x - place.left, y - place.top);
-    DeleteObject(region);
-    return cut;
-}
-
-bool WaitLit(HWND backdrop, int x, int y, bool lit, std::string* seen, DWORD limitMs = 2500) {
-    const bool ok = WaitFor([&] { return CutAt(backdrop, x, y) == lit; }, limitMs);
-    *seen = Format("%s at %d,%d", CutAt(backdrop, x, y) ? "cut out" : "covered", x, y);
-    return ok;
-}
-
 }  // namespace
 
 int GroupPins(const GroupArguments&) {
@@ -85,11 +66,11 @@ int GroupPins(const GroupArguments&) {
             HWND pinnedWindow = desk.other.hwnd();
             MoveAndTell(pinnedWindow, 100, 560, 250, 180);
             std::string moved, left;
-            report.Check(
-                "moved: lit where it is now at once, the old place covered again",
+            const bool followed =
                 WaitLit(velumbra.backdrop, 150, 620, true, &moved, kEventLimit) &&
-                    WaitLit(velumbra.backdrop, inside.x, inside.y, false, &left, kEventLimit),
-                moved + "; " + left);
+                WaitLit(velumbra.backdrop, inside.x, inside.y, false, &left, kEventLimit);
+            report.Check("moved: lit where it is now at once, the old place covered again",
+                         followed, moved + "; " + left);
             MoveAndTell(pinnedWindow, 100, 560, 500, 180);
             std::string resized;
             report.Check("resized: lit as large as it is now, at once",

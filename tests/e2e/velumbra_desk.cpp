@@ -119,6 +119,22 @@ void MoveAndTell(HWND window, int x, int y, int width, int height) {
     TellEvent(EVENT_OBJECT_LOCATIONCHANGE, window);
 }
 
+bool CutAt(HWND backdrop, int x, int y) {
+    RECT place{};
+    GetWindowRect(backdrop, &place);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const bool cut = GetWindowRgn(backdrop, region) != ERROR &&
+                     !PtInRegion(region, x - place.left, y - place.top);
+    DeleteObject(region);
+    return cut;
+}
+
+bool WaitLit(HWND backdrop, int x, int y, bool lit, std::string* seen, DWORD limitMs) {
+    const bool ok = WaitFor([&] { return CutAt(backdrop, x, y) == lit; }, limitMs);
+    *seen = Format("%s at %d,%d", CutAt(backdrop, x, y) ? "cut out" : "covered", x, y);
+    return ok;
+}
+
 void MoveMouse(int x, int y) {
     INPUT input{};
     input.type = INPUT_MOUSE;

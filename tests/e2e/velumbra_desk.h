@@ -94,6 +94,13 @@ void TellEvent(DWORD event, HWND window);
 // Moves and sizes a window of the harness's, and says so.
 void MoveAndTell(HWND window, int x, int y, int width, int height);
 
+// Lit at the point: cut out of the backdrop's window region there. Read
+// from the region, not the screen: Wine leaves a window it once raised
+// above a window shown later on the X screen, whatever their z-order.
+bool CutAt(HWND backdrop, int x, int y);
+// Waits until the point is lit or covered, as asked; seen says which it was.
+bool WaitLit(HWND backdrop, int x, int y, bool lit, std::string* seen, DWORD limitMs = 2500);
+
 void MoveMouse(int x, int y);
 bool MakeForeground(HWND window);
 
