@@ -7,14 +7,14 @@ namespace velumbra {
 
 Backdrop::Backdrop(Platform os)
     : os_(os),
-      follower_(os.windows),
+      fade_(os.window, os.run),
+      tray_(os.window, os.run),
       keys_{{os.window, os.run, KeyUse::Pause},
             {os.window, os.run, KeyUse::Pin},
             {os.window, os.run, KeyUse::Darker},
             {os.window, os.run, KeyUse::Lighter},
             {os.window, os.run, KeyUse::Peek}},
-      fade_(os.window, os.run),
-      tray_(os.window, os.run) {}
+      follower_(os.windows) {}
 
 bool Backdrop::Load(const Settings& settings) {
     settings_ = settings;

@@ -164,27 +164,17 @@ private:
     bool FillsItsMonitor(WindowHandle front);
 
     Platform os_;
-    Settings settings_;
 
-    // The backdrop's window, where it lies and what it covers.
+    // The backdrop's window and where it lies.
     WindowHandle self_ = kNoWindow;        // once made
     WindowHandle behind_ = kNoWindow;      // the window a shown backdrop lies behind
     WindowHandle lastBehind_ = kNoWindow;  // the window it lay behind last
     bool strayTopmost_ = false;            // made topmost since the last pass
-    MonitorFollower follower_;
-    // The shape it was fitted to, its holes where the pinned windows were
-    // lit at that fit.
-    CoverShape shape_;
 
-    // What a pass reads of the window in front, and of its root owner.
-    ClassNameReader frontClass_;
-    WindowReaders readers_;
-
-    // The keys, in the order of KeyUse; the pause, and the peek.
-    GuardedKey keys_[kKeyUses];
-    bool keyTaken_[kKeyUses] = {};
+    // The pause and the peek, and the keys another program holds.
     bool paused_ = false;   // hidden by the pause key until it is pressed again
     bool peeking_ = false;  // hidden while the peek key is held
+    bool keyTaken_[kKeyUses] = {};
 
     // Following windows by the system's events: listened to, and the frames
     // of a burst.
@@ -214,6 +204,19 @@ private:
     // Screen captures.
     bool keptOutOfCaptures_ = false;
     bool showsInCaptures_ = false;
+
+    // The large ones last: the small members above are reached with a
+    // one-byte offset (docs/building.md).
+    Settings settings_;
+    // The keys, in the order of KeyUse.
+    GuardedKey keys_[kKeyUses];
+    // What it covers, and the shape it was fitted to, its holes where the
+    // lit windows were at that fit.
+    MonitorFollower follower_;
+    CoverShape shape_;
+    // What a pass reads of the window in front, and of its root owner.
+    ClassNameReader frontClass_;
+    WindowReaders readers_;
 };
 
 }  // namespace velumbra

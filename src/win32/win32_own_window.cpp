@@ -147,10 +147,16 @@ HRGN RegionOf(const ScreenArea* areas, int count, const ScreenArea& origin) {
 // Where it covers parts alone, or pinned windows are cut out, a window
 // region of what it covers (in the window's own coordinates), which the
 // system owns once it is set.
+// A window already in its place is not placed again: following a pinned
+// window as it is dragged changes the region alone.
 void Win32OwnWindow::Fit(const CoverShape& shape) {
     const ScreenArea& area = shape.bounds;
-    SetWindowPos(window_.Get(), nullptr, area.left, area.top, area.width, area.height,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    RECT place{};
+    GetWindowRect(window_.Get(), &place);
+    if (place.left != area.left || place.top != area.top ||
+        place.right - place.left != area.width || place.bottom - place.top != area.height)
+        SetWindowPos(window_.Get(), nullptr, area.left, area.top, area.width, area.height,
+                     SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
     if (shape.whole && shape.holeCount == 0) {
         if (hasRegion_) SetWindowRgn(window_.Get(), nullptr, TRUE);
         hasRegion_ = false;
