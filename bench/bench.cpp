@@ -137,6 +137,8 @@ void Notifies(Target& target) {
 }
 
 constexpr int kCrowdedDesk = 1000;
+// Velumbra's tick, and the floor's.
+constexpr int kTickMs = 1000;
 
 // Start-up: from process creation to the backdrop shown behind the
 // console in front, and a second start that ends at once.
@@ -812,6 +814,167 @@ void Live(Bench& bench) {
     }
 }
 
+// The window's region is its whole place but that area, in screen
+// coordinates: a hole exactly where the window is.
+bool HoleAt(HWND window, const RECT& area) {
+    RECT place{};
+    GetWindowRect(window, &place);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    HRGN expected = CreateRectRgn(0, 0, place.right - place.left, place.bottom - place.top);
+    HRGN hole = CreateRectRgn(area.left - place.left, area.top - place.top, area.right - place.left,
+                              area.bottom - place.top);
+    CombineRgn(expected, expected, hole, RGN_DIFF);
+    const bool matches = GetWindowRgn(window, region) != ERROR && EqualRgn(region, expected) != 0;
+    DeleteObject(hole);
+    DeleteObject(expected);
+    DeleteObject(region);
+    return matches;
+}
+
+// Following by the system's events, each against the floor that follows
+// by event (bench_floor_events.exe), started beside it: a pinned window
+// moved, at random points of the tick, to its hole matched; a drag, 60
+// steps 16 ms apart, and the share of looks with the hole right; then the
+// idle cost with 1, 4 and 8 windows pinned. Wine raises no location event
+// for a SetWindowPos, so the harness raises it after each move, as Windows
+// does itself.
+void Events(Bench& bench) {
+    if (!Restart(bench, "/pin=ctrl+alt+p")) return;
+    std::vector<std::unique_ptr<StandIn>> pins;
+    auto pinOneMore = [&](int x, int y) {
+        pins.emplace_back(new StandIn(
+            "HarnessPinOne", Format("Pinned %u", unsigned(pins.size())).c_str(), x, y, 120, 90));
+        pins.back()->Activate();
+        PressChord({VK_CONTROL, VK_MENU, 'P'});
+        Pause(kKeyLetGoMs);
+    };
+    pinOneMore(760, 60);
+    HWND moved = pins.front()->hwnd();
+    Target events{"event floor", BesideHarness("bench_floor_events.exe"), "VelumbraFloorEvents"};
+    if (!events.Start("/pin=Pinned 0")) {
+        bench::Print({"the event floor did not start", "", "", "", "", "", "", "", "no"});
+        return;
+    }
+    ShowOnce(bench, bench.velumbra);
+    const int trials = std::min(50, bench.trials);
+    std::vector<double> velumbraMove, floorMove;
+    std::srand(1);
+    for (int i = 0; i < trials; ++i) {
+        Pause(static_cast<DWORD>(std::rand() % kTickMs));
+        const int x = 700 + (i % 2) * 60, y = 40 + (i % 3) * 30;
+        const int width = 120 + (i % 4) * 20;
+        MoveAndTell(moved, x, y, width, 90);
+        const RECT area{x, y, x + width, y + 90};
+        const double start = NowMs();
+        double velumbraAt = -1, floorAt = -1;
+        TimeUntil(
+            [&] {
+                if (velumbraAt < 0 && HoleAt(bench.velumbra.window, area))
+                    velumbraAt = NowMs() - start;
+                if (floorAt < 0 && HoleAt(events.window, area)) floorAt = NowMs() - start;
+                return velumbraAt >= 0 && floorAt >= 0;
+            },
+            3000, start);
+        velumbraMove.push_back(velumbraAt);
+        floorMove.push_back(floorAt);
+    }
+    const Stats v = Summarise(velumbraMove), f = Summarise(floorMove);
+    bench::RatioRow(Format("/pin=: a pinned window moved to its hole matched, median (%d moves at "
+                           "random points of the tick), against the event floor",
+                           trials),
+                    bench::Ms(v.median), bench::Ms(f.median), Figure{}, Figure{}, 1.5);
+    bench::RatioRow("/pin=: a pinned window moved to its hole matched, p99", bench::Ms(v.p99),
+                    bench::Ms(f.p99), Figure{}, Figure{}, 0);
+    // A drag: each step looked at once more just before the next.
+    int velumbraRight = 0, floorRight = 0;
+    constexpr int kSteps = 60;
+    for (int step = 0; step < kSteps; ++step) {
+        const int x = 600 + step * 3;
+        MoveAndTell(moved, x, 60, 120, 90);
+        Pause(15);
+        const RECT area{x, 60, x + 120, 150};
+        velumbraRight += HoleAt(bench.velumbra.window, area) ? 1 : 0;
+        floorRight += HoleAt(events.window, area) ? 1 : 0;
+    }
+    bench::RatioRow(
+        Format("/pin=: a drag of %d steps 16 ms apart, looks with the hole right (%%)", kSteps),
+        bench::Count(100.0 * velumbraRight / kSteps), bench::Count(100.0 * floorRight / kSteps),
+        Figure{}, Figure{}, 0);
+    events.Stop();
+    Idle(bench, "console in front, backdrop shown, /pin= with 1 window pinned",
+         AllAre(bench, true));
+    for (int more = 0; more < 3; ++more) pinOneMore(40 + more * 130, 560);
+    Idle(bench, "console in front, backdrop shown, /pin= with 4 windows pinned",
+         AllAre(bench, true));
+    for (int more = 0; more < 4; ++more) pinOneMore(40 + more * 130, 660);
+    Idle(bench, "console in front, backdrop shown, /pin= with 8 windows pinned",
+         AllAre(bench, true));
+    IdleWith(bench, "/group");
+}
+
+// The keys of the opacity and the peek, against the floor's key: a press
+// of the darker key to the new alpha, against a press of the floor's key
+// to hidden; the peek key's release to shown again, against a press of the
+// floor's key to shown.
+void Keys(Bench& bench) {
+    if (!Restart(bench, "/opacity=50 /darker=ctrl+alt+d /lighter=ctrl+alt+l /peek=ctrl+alt+k"))
+        return;
+    auto press = [](WORD key) { PressChord({VK_CONTROL, VK_MENU, key}); };
+    auto send = [](WORD key, bool down) {
+        INPUT input[3] = {};
+        const WORD keys[] = {VK_CONTROL, VK_MENU, key};
+        for (int i = 0; i < 3; ++i) {
+            input[i].type = INPUT_KEYBOARD;
+            input[i].ki.wVk = keys[down ? i : 2 - i];
+            input[i].ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+        }
+        SendInput(3, input, sizeof(INPUT));
+    };
+    const int alpha50 = (50 * 255 + 50) / 100, alpha60 = (60 * 255 + 50) / 100;
+    std::vector<double> darker, released, floorHide, floorShow;
+    for (int i = 0; i < bench.trials; ++i) {
+        ShowOnce(bench, bench.velumbra);
+        double start = NowMs();
+        press('D');
+        darker.push_back(
+            TimeUntil([&] { return LayeredAlpha(bench.velumbra.window) == alpha60; }, 2000, start));
+        Pause(kKeyLetGoMs);
+        press('L');
+        TimeUntil([&] { return LayeredAlpha(bench.velumbra.window) == alpha50; }, 2000);
+        Pause(kKeyLetGoMs);
+        send('K', true);
+        TimeUntil([&] { return !Shown(bench.velumbra.window); }, 2000);
+        start = NowMs();
+        send('K', false);
+        released.push_back(TimeUntil([&] { return Shown(bench.velumbra.window); }, 2000, start));
+        Pause(kKeyLetGoMs);
+        ShowOnce(bench, bench.floor);
+        start = NowMs();
+        press('F');
+        floorHide.push_back(TimeUntil([&] { return !Shown(bench.floor.window); }, 2000, start));
+        Pause(kKeyLetGoMs);
+        start = NowMs();
+        press('F');
+        floorShow.push_back(TimeUntil([&] { return Shown(bench.floor.window); }, 2000, start));
+        Pause(kKeyLetGoMs);
+    }
+    const Stats d = Summarise(darker), r = Summarise(released);
+    const Stats fh = Summarise(floorHide), fs = Summarise(floorShow);
+    bench::RatioRow(Format("/darker=: key press to the new alpha, median (%d trials), against the "
+                           "floor's key to hidden",
+                           bench.trials),
+                    bench::Ms(d.median), bench::Ms(fh.median), Figure{}, Figure{},
+                    bench::kMedianGoal);
+    bench::RatioRow("/darker=: key press to the new alpha, p99", bench::Ms(d.p99),
+                    bench::Ms(fh.p99), Figure{}, Figure{}, bench::kTailGoal);
+    bench::RatioRow(
+        "/peek=: the key let go to shown again, median, against the floor's key to "
+        "shown (two looks at the key, 30 ms apart, tell a release)",
+        bench::Ms(r.median), bench::Ms(fs.median), Figure{}, Figure{}, 0);
+    bench::RatioRow("/peek=: the key let go to shown again, p99", bench::Ms(r.p99),
+                    bench::Ms(fs.p99), Figure{}, Figure{}, 0);
+}
+
 void WriteSeries(std::FILE* file, const char* title, const Stats& stats) {
     std::fprintf(file, "# %s\n", title);
     const std::size_t n = stats.sorted.size();
@@ -849,16 +1012,17 @@ void MonitorMoves(Bench& bench) {
     const RECT primary{0, 0, 1024, 768}, second{1024, 0, 1824, 600};
     StandIn console("ConsoleWindowClass", "Console A", 300, 200, 400, 300);
     StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
-    Target floor{"floor", BesideHarness("bench_floor.exe"), "VelumbraFloor"};
-    if (!floor.Start()) {
-        bench::Print({"the floor did not start", "", "", "", "", "", "", "", "no"});
+    // The floor that follows the window in front to its monitor by event.
+    Target floor{"event floor", BesideHarness("bench_floor_events.exe"), "VelumbraFloorEvents"};
+    if (!floor.Start("/monitor")) {
+        bench::Print({"the event floor did not start", "", "", "", "", "", "", "", "no"});
         return;
     }
     Notifies(floor);
-    auto moveTo = [&](int x) {
-        SetWindowPos(console.hwnd(), nullptr, x, 200, 0, 0,
-                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    };
+    // As a drag ends: Windows says the window moved (Wine says nothing of
+    // a program's own move, so the harness says it), and no request is
+    // posted.
+    auto moveTo = [&](int x) { MoveAndTell(console.hwnd(), x, 200, 400, 300); };
     auto covering = [](HWND window, const RECT& expected) {
         RECT area{};
         GetWindowRect(window, &area);
@@ -883,34 +1047,39 @@ void MonitorMoves(Bench& bench) {
                 {Format("velumbra %s did not start", mode.mode), "", "", "", "", "", "", "", "no"});
             continue;
         }
-        std::vector<double> follow, floorShow;
+        std::vector<double> follow, floorFollow;
         for (int i = 0; i < trials; ++i) {
             for (const bool toSecond : {true, false}) {
                 console.Activate();
                 Notify(velumbra.window, 4, console.hwnd());
-                TimeUntil([&] { return Shown(velumbra.window); }, 2000);
-                moveTo(toSecond ? 1300 : 300);
+                Notify(floor.window, 4, console.hwnd());
+                TimeUntil([&] { return Shown(velumbra.window) && Shown(floor.window); }, 2000);
+                // At a random point of the tick.
+                Pause(static_cast<DWORD>(std::rand() % kTickMs));
                 const RECT& covered =
                     toSecond != mode.others ? second : primary;  // the mode's part
+                const RECT& floorCovers = toSecond ? second : primary;
                 const double start = NowMs();
-                PostMessageA(velumbra.window, WM_KEYDOWN, 0, 0);
-                follow.push_back(
-                    TimeUntil([&] { return covering(velumbra.window, covered); }, 2000, start));
-                other.Activate();
-                Notify(floor.window, 4, other.hwnd());
-                TimeUntil([&] { return !Shown(floor.window); }, 2000);
-                console.Activate();
-                const double floorStart = NowMs();
-                Notify(floor.window, 4, console.hwnd());
-                floorShow.push_back(
-                    TimeUntil([&] { return Shown(floor.window); }, 2000, floorStart));
+                moveTo(toSecond ? 1300 : 300);
+                double velumbraAt = -1, floorAt = -1;
+                TimeUntil(
+                    [&] {
+                        if (velumbraAt < 0 && covering(velumbra.window, covered))
+                            velumbraAt = NowMs() - start;
+                        if (floorAt < 0 && covering(floor.window, floorCovers))
+                            floorAt = NowMs() - start;
+                        return velumbraAt >= 0 && floorAt >= 0;
+                    },
+                    3000, start);
+                follow.push_back(velumbraAt);
+                floorFollow.push_back(floorAt);
             }
         }
-        const Stats v = Summarise(follow), f = Summarise(floorShow);
+        const Stats v = Summarise(follow), f = Summarise(floorFollow);
         bench::RatioRow(Format("%s: console moved to the other monitor to fitted there, median "
-                               "(%d trials), beside the floor's show",
+                               "(%d moves at random points of the tick), against the event floor",
                                mode.mode, 2 * trials),
-                        bench::Ms(v.median), bench::Ms(f.median), Figure{}, Figure{}, 0);
+                        bench::Ms(v.median), bench::Ms(f.median), Figure{}, Figure{}, 1.5);
         bench::RatioRow(
             Format("%s: console moved to the other monitor to fitted there, p99", mode.mode),
             bench::Ms(v.p99), bench::Ms(f.p99), Figure{}, Figure{}, 0);
@@ -963,6 +1132,8 @@ const Section kSections[] = {
     {"any-window", AnyWindow, true, false},
     {"pause-key", PauseKey, true, false},
     {"live", Live, true, false},
+    {"events", Events, true, false},
+    {"keys", Keys, true, false},
     {"monitors", MonitorMoves, false, true},
 };
 

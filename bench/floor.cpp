@@ -9,6 +9,13 @@
 //   bench_floor.exe         the floor
 //   bench_floor.exe /end    ends at once: the least a second start can do
 //
+// Built once more as the floor for following windows by event
+// (FLOOR_EVENTS), bench_floor_events.exe: besides the floor's job, with
+// "/pin=CAPTION" it cuts that window out of itself and, on each of the
+// system's EVENT_OBJECT_LOCATIONCHANGE for it (out of context, no timer),
+// cuts it out where it is now; with "/monitor" it covers the monitor of the
+// window in front, and moves there on that window's location change.
+//
 // Built twice more, to measure what Velumbra's own design adds to it, step
 // by step (FLOOR_STEPS):
 //   1  bench_floor_posted.exe      each notification posts a request that
@@ -25,9 +32,48 @@ namespace {
 #ifndef FLOOR_STEPS
 #define FLOOR_STEPS 0
 #endif
+#ifndef FLOOR_EVENTS
+#define FLOOR_EVENTS 0
+#endif
 constexpr bool kPostsRequest = FLOOR_STEPS >= 1;
 constexpr bool kPassesOn = FLOOR_STEPS >= 2;
-constexpr const char* kNames[] = {"VelumbraFloor", "VelumbraFloorPosted", "VelumbraFloorPassedOn"};
+constexpr const char* kNames[] = {"VelumbraFloor", "VelumbraFloorPosted", "VelumbraFloorPassedOn",
+                                  "VelumbraFloorEvents"};
+constexpr int kName = FLOOR_EVENTS ? 3 : FLOOR_STEPS;
+
+// The event floor's window, the window it cuts out, and whether it follows
+// the monitor of the window in front.
+HWND floorWindow;
+HWND pinned;
+bool followsMonitor;
+
+// Where the window is now, cut out of the whole window.
+void CutOutPinned() {
+    RECT place{}, own{};
+    GetWindowRect(pinned, &place);
+    GetWindowRect(floorWindow, &own);
+    HRGN region = CreateRectRgn(0, 0, own.right - own.left, own.bottom - own.top);
+    HRGN hole = CreateRectRgn(place.left - own.left, place.top - own.top, place.right - own.left,
+                              place.bottom - own.top);
+    CombineRgn(region, region, hole, RGN_DIFF);
+    DeleteObject(hole);
+    SetWindowRgn(floorWindow, region, TRUE);
+}
+
+void CoverMonitorOf(HWND window) {
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    if (!GetMonitorInfoA(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &info)) return;
+    const RECT& area = info.rcMonitor;
+    SetWindowPos(floorWindow, nullptr, area.left, area.top, area.right - area.left,
+                 area.bottom - area.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CALLBACK WindowMoved(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG, DWORD, DWORD) {
+    if (object != OBJID_WINDOW) return;
+    if (window == pinned && pinned != nullptr) CutOutPinned();
+    if (followsMonitor && window == GetForegroundWindow()) CoverMonitorOf(window);
+}
 
 UINT shellHookMessage;
 bool paused;
@@ -94,7 +140,7 @@ using RegisterShellHookWindowFunction = BOOL(WINAPI*)(HWND);
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
     if (std::strstr(commandLine, "/end") != nullptr) return 0;
-    const char* name = kNames[FLOOR_STEPS];
+    const char* name = kNames[kName];
     shellHookMessage = RegisterWindowMessageA("SHELLHOOK");
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = FloorProc;
@@ -114,6 +160,15 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
         RegisterShellHookWindowFunction registerWindow;
         std::memcpy(&registerWindow, &found, sizeof registerWindow);
         registerWindow(window);
+    }
+    if (FLOOR_EVENTS) {
+        floorWindow = window;
+        if (const char* caption = std::strstr(commandLine, "/pin="))
+            pinned = FindWindowA(nullptr, caption + 5);
+        followsMonitor = std::strstr(commandLine, "/monitor") != nullptr;
+        if (pinned != nullptr) CutOutPinned();
+        SetWinEventHook(EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_LOCATIONCHANGE, nullptr,
+                        &WindowMoved, 0, 0, WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS);
     }
     if (kPassesOn)
         previousProc = reinterpret_cast<WNDPROC>(

@@ -75,15 +75,18 @@ int GroupFullScreen(const GroupArguments&) {
         if (StartedOrReported(report, velumbra, "/class=* /monitor=all /color=ff",
                               "without the switch: velumbra starts") &&
             Loaded(velumbra)) {
-            // Tried again where Wine hands the activation elsewhere on the way.
+            // Shown, below it: not hidden for it. (Wine may lift the harness's
+            // other window between the two, as it restacks a program's own
+            // windows on an activation; the any-window group checks
+            // "directly".)
             const int attempts = Arrange([&] {
                 if (!film.Activate()) return false;
                 velumbra.Pass();
-                return velumbra.WaitVisible(true, 2000) &&
-                       GetWindow(film.hwnd(), GW_HWNDNEXT) == velumbra.backdrop;
+                return velumbra.WaitVisible(true, 2000) && Above(film.hwnd(), velumbra.backdrop);
             });
-            report.Check("without the switch: shown behind a full-screen window", attempts > 0,
-                         Format("%d attempts", attempts));
+            report.Check(
+                "without the switch: shown behind a full-screen window", attempts > 0,
+                Format("%d attempts; %s", attempts, velumbra.Visible() ? "shown" : "hidden"));
         }
         velumbra.Close();
     }

@@ -92,6 +92,13 @@ std::vector<MONITORINFO> Monitors();
 // or when its attributes hold more than an alpha (a colour key).
 int LayeredAlpha(HWND window);
 
+// Raises an event about a window of the harness's, as Windows raises it for
+// every window's moves, minimising and destruction; Wine raises none for a
+// program's own SetWindowPos, ShowWindow or DestroyWindow (docs/wine.md).
+void TellEvent(DWORD event, HWND window);
+// Moves and sizes a window of the harness's, and says so.
+void MoveAndTell(HWND window, int x, int y, int width, int height);
+
 // Presses the keys down in order, then lets them go in reverse, as the
 // keyboard sends a chord such as Ctrl+Alt+B.
 void PressChord(std::initializer_list<WORD> keys);

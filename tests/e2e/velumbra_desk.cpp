@@ -99,26 +99,6 @@ bool KeyFree(UINT letter) {
     return true;
 }
 
-namespace {
-
-void CALLBACK IgnoreEvent(HWINEVENTHOOK, DWORD, HWND, LONG, LONG, DWORD, DWORD) {}
-
-}  // namespace
-
-// A hook set and taken away first: Wine keeps a thread's mask of the events
-// hooked, which may be stale, and this makes it anew.
-void TellEvent(DWORD event, HWND window) {
-    if (HWINEVENTHOOK hook =
-            SetWinEventHook(event, event, nullptr, IgnoreEvent, 0, 0, WINEVENT_OUTOFCONTEXT))
-        UnhookWinEvent(hook);
-    NotifyWinEvent(event, window, OBJID_WINDOW, CHILDID_SELF);
-}
-
-void MoveAndTell(HWND window, int x, int y, int width, int height) {
-    SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
-    TellEvent(EVENT_OBJECT_LOCATIONCHANGE, window);
-}
-
 bool CutAt(HWND backdrop, int x, int y) {
     RECT place{};
     GetWindowRect(backdrop, &place);

@@ -87,13 +87,6 @@ bool ShownBehind(Desk& desk, Velumbra& velumbra);
 // Whether another program can have the key (Ctrl+Alt and the letter) now.
 bool KeyFree(UINT letter);
 
-// Raises an event about a window of the harness's, as Windows raises it for
-// every window's moves, minimising and destruction; Wine raises none for a
-// program's own SetWindowPos, ShowWindow or DestroyWindow (docs/wine.md).
-void TellEvent(DWORD event, HWND window);
-// Moves and sizes a window of the harness's, and says so.
-void MoveAndTell(HWND window, int x, int y, int width, int height);
-
 // Lit at the point: cut out of the backdrop's window region there. Read
 // from the region, not the screen: Wine leaves a window it once raised
 // above a window shown later on the X screen, whatever their z-order.
