@@ -969,7 +969,7 @@ void Keys(Bench& bench) {
                     bench::Ms(fh.p99), Figure{}, Figure{}, bench::kTailGoal);
     bench::RatioRow(
         "/peek=: the key let go to shown again, median, against the floor's key to "
-        "shown (two looks at the key, 30 ms apart, tell a release)",
+        "shown (two looks at the key, 10 ms apart, tell a release)",
         bench::Ms(r.median), bench::Ms(fs.median), Figure{}, Figure{}, 0);
     bench::RatioRow("/peek=: the key let go to shown again, p99", bench::Ms(r.p99),
                     bench::Ms(fs.p99), Figure{}, Figure{}, 0);

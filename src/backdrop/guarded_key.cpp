@@ -5,8 +5,11 @@ namespace velumbra {
 namespace {
 
 // Often enough that a second press right after a release counts, seldom
-// enough to cost nothing while the key is held.
+// enough to cost nothing while the key is held; the peek key's release
+// shows the backdrop again, and is looked for as often as a window's timer
+// runs (USER_TIMER_MINIMUM).
 constexpr unsigned kReleaseCheckMs = 30;
+constexpr unsigned kPeekReleaseCheckMs = 10;
 
 }  // namespace
 
@@ -32,7 +35,9 @@ bool GuardedKey::Change(WindowHandle window, const KeyChord& old, const KeyChord
 
 bool GuardedKey::Pressed() {
     if (!registration_.Holds() || !PressToggles(guard_)) return false;
-    window_.StartTimer(releaseTimerId_, kReleaseCheckMs);
+    window_.StartTimer(releaseTimerId_, releaseTimerId_ == ReleaseTimerOf(KeyUse::Peek)
+                                            ? kPeekReleaseCheckMs
+                                            : kReleaseCheckMs);
     releaseTimer_ = Owner<WindowTimer>(releaseTimerId_, WindowTimer{&window_});
     return true;
 }

@@ -37,6 +37,8 @@ TEST_F(PeekTest, HiddenWhileHeldAndBackAtTheRelease) {
     PressAndHold();
     EXPECT_EQ(Changes(), std::vector<std::string>{"Hide"});
     EXPECT_FALSE(os.backdropVisible);
+    // Its release is looked for as often as a timer runs: back soon after.
+    EXPECT_EQ(os.CountOf("StartTimer(7,10)"), 1u);
 
     os.calls.clear();
     loaded->OnTimer(WindowTimerId::Tick);
