@@ -5,11 +5,12 @@ namespace velumbra {
 namespace {
 
 // Often enough that a second press right after a release counts, seldom
-// enough to cost nothing while the key is held; the peek key's release
-// shows the backdrop again, and is looked for as often as a window's timer
-// runs (USER_TIMER_MINIMUM).
+// enough to cost nothing while the key is held. The peek key's release
+// shows the backdrop again: it is looked for as often as a window's timer
+// runs (USER_TIMER_MINIMUM), and let go after as long up as the others.
 constexpr unsigned kReleaseCheckMs = 30;
 constexpr unsigned kPeekReleaseCheckMs = 10;
+constexpr unsigned kPeekUpLooks = 4;
 
 }  // namespace
 
@@ -35,15 +36,15 @@ bool GuardedKey::Change(WindowHandle window, const KeyChord& old, const KeyChord
 
 bool GuardedKey::Pressed() {
     if (!registration_.Holds() || !PressToggles(guard_)) return false;
-    window_.StartTimer(releaseTimerId_, releaseTimerId_ == ReleaseTimerOf(KeyUse::Peek)
-                                            ? kPeekReleaseCheckMs
-                                            : kReleaseCheckMs);
+    window_.StartTimer(releaseTimerId_, Peeks() ? kPeekReleaseCheckMs : kReleaseCheckMs);
     releaseTimer_ = Owner<WindowTimer>(releaseTimerId_, WindowTimer{&window_});
     return true;
 }
 
 bool GuardedKey::LookForRelease() {
-    if (!releaseTimer_.Holds() || !LetGo(guard_, run_.IsKeyDown(virtualKey_))) return false;
+    if (!releaseTimer_.Holds() ||
+        !LetGo(guard_, run_.IsKeyDown(virtualKey_), Peeks() ? kPeekUpLooks : kUpLooksToLetGo))
+        return false;
     releaseTimer_.Reset();
     return true;
 }

@@ -48,6 +48,7 @@ public:
     void Release();
 
 private:
+    bool Peeks() const { return releaseTimerId_ == ReleaseTimerOf(KeyUse::Peek); }
     struct Registration {
         using Handle = unsigned;
         static constexpr Handle kNone = 0;

@@ -2,12 +2,6 @@
 
 namespace velumbra {
 
-namespace {
-
-constexpr unsigned kUpLooksToLetGo = 2;
-
-}  // namespace
-
 bool PressToggles(KeyGuard& guard) {
     guard.upLooks = 0;
     if (guard.held) return false;
@@ -15,10 +9,10 @@ bool PressToggles(KeyGuard& guard) {
     return true;
 }
 
-bool LetGo(KeyGuard& guard, bool keyDown) {
+bool LetGo(KeyGuard& guard, bool keyDown, unsigned upLooksNeeded) {
     if (!guard.held) return true;
     guard.upLooks = keyDown ? 0 : guard.upLooks + 1;
-    if (guard.upLooks < kUpLooksToLetGo) return false;
+    if (guard.upLooks < upLooksNeeded) return false;
     guard = KeyGuard{};
     return true;
 }

@@ -16,7 +16,9 @@ struct KeyGuard {
 // A press: true when it toggles, false for a repeat.
 bool PressToggles(KeyGuard& guard);
 // A look at the key while it is held: true once it counts as let go, and the
-// next press toggles again.
-bool LetGo(KeyGuard& guard, bool keyDown);
+// next press toggles again. Looks that come more often need more of them
+// in a row: the span they cover is what tells a release from a repeat.
+constexpr unsigned kUpLooksToLetGo = 2;
+bool LetGo(KeyGuard& guard, bool keyDown, unsigned upLooksNeeded = kUpLooksToLetGo);
 
 }  // namespace velumbra

@@ -13,12 +13,13 @@ namespace {
 // key down, u one that sees it up; and what each answered: T a press that
 // toggles, r a repeat, w a look still waiting, L a look that counts the key
 // as let go.
-std::string Answers(const std::string& events) {
+std::string Answers(const std::string& events, unsigned upLooks = kUpLooksToLetGo) {
     KeyGuard guard;
     std::string answers;
     for (char event : events) {
         if (event == 'P') answers += PressToggles(guard) ? 'T' : 'r';
-        if (event == 'd' || event == 'u') answers += LetGo(guard, event == 'd') ? 'L' : 'w';
+        if (event == 'd' || event == 'u')
+            answers += LetGo(guard, event == 'd', upLooks) ? 'L' : 'w';
     }
     return answers;
 }
@@ -40,6 +41,24 @@ TEST(KeyGuard, TogglesOncePerPressAndAgainOnlyAfterTheKeyWasLetGo) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         EXPECT_EQ(Answers(row.events), row.answers);
+    }
+}
+
+// Looks three times as often (the peek key's) need four in a row.
+TEST(KeyGuard, LooksMoreOftenNeedMoreInARow) {
+    struct Row {
+        const char* what;
+        const char* events;
+        const char* answers;
+    };
+    const Row rows[] = {
+        {"let go", "PduuuuP", "TwwwwLT"},
+        {"up at three looks only: a repeat under X", "PuuudP", "Twwwwr"},
+        {"three up, a repeat, then four up", "PuuuPuuuuP", "TwwwrwwwLT"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(Answers(row.events, 4), row.answers);
     }
 }
 

@@ -25,8 +25,13 @@ protected:
         os.keysDown[kSpace] = true;
         loaded->OnHotKey(KeyIdOf(KeyUse::Peek));
     }
-    // The release timer's looks: the key counts as let go at the second.
+    // The release timer's looks, 10 ms apart: the key counts as let go at
+    // the fourth in a row that sees it up.
     void LookForRelease() { loaded->OnTimer(ReleaseTimerOf(KeyUse::Peek)); }
+    void LetGo() {
+        os.keysDown[kSpace] = false;
+        for (int look = 0; look < 4; ++look) LookForRelease();
+    }
 };
 
 // Hidden at once at the press, even with a fade out; passes, ticks and
@@ -51,8 +56,8 @@ TEST_F(PeekTest, HiddenWhileHeldAndBackAtTheRelease) {
 
     os.calls.clear();
     os.keysDown[kSpace] = false;
-    LookForRelease();
-    EXPECT_TRUE(Changes().empty());  // one look up: not let go yet
+    for (int look = 0; look < 3; ++look) LookForRelease();
+    EXPECT_TRUE(Changes().empty());  // three looks up: not let go yet
     LookForRelease();
     EXPECT_EQ(Changes(), ShowsBehind(kConsole, "0,0,1024,768"));
     EXPECT_FALSE(loaded->Paused());
@@ -64,9 +69,7 @@ TEST_F(PeekTest, BackOnlyWhereTheWindowInFrontNowCounts) {
     ShownBehindTheConsole("/peek=ctrl+alt+space");
     PressAndHold();
     os.foreground = kOther;
-    os.keysDown[kSpace] = false;
-    LookForRelease();
-    LookForRelease();
+    LetGo();
     EXPECT_FALSE(os.backdropVisible);
     os.foreground = kConsole;
     loaded->TrackForeground();
@@ -80,9 +83,7 @@ TEST_F(PeekTest, DoesNothingWhilePausedAndLeavesAPauseAsItIs) {
     loaded->OnHotKey(KeyIdOf(KeyUse::Pause));
     os.calls.clear();
     PressAndHold();
-    os.keysDown[kSpace] = false;
-    LookForRelease();
-    LookForRelease();
+    LetGo();
     EXPECT_TRUE(Changes().empty());
     EXPECT_TRUE(loaded->Paused());
 
@@ -90,9 +91,7 @@ TEST_F(PeekTest, DoesNothingWhilePausedAndLeavesAPauseAsItIs) {
     PressAndHold();
     os.keysDown['B'] = false;
     loaded->OnHotKey(KeyIdOf(KeyUse::Pause));
-    os.keysDown[kSpace] = false;
-    LookForRelease();
-    LookForRelease();
+    LetGo();
     EXPECT_TRUE(loaded->Paused());
     EXPECT_FALSE(os.backdropVisible);
 }
