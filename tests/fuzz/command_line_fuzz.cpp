@@ -152,7 +152,7 @@ std::vector<std::string> ExpectedClassNames(const std::string& arguments, bool* 
                 list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             if (name == "*") {
                 if (anyWindow != nullptr) *anyWindow = true;
-            } else if (!name.empty() && name.size() <= 256) {
+            } else if (!name.empty() && name.size() <= velumbra::kLongestClassName) {
                 names.push_back(name);
             }
             if (comma == std::string::npos) break;
