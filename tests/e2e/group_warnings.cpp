@@ -30,8 +30,8 @@ int GroupWarnings(const GroupArguments&) {
         {"/hotkey=ctrl+q+x", "/hotkey=ctrl+q+x is no key"},
         {"/opacity=50 /opacity=70", "/opacity= is given twice: 50 is used, 70 is not."},
         {"/pin=ctrl+q+x",
-         "/pin=ctrl+q+x is no key (as for /hotkey=): it runs on without a pin "
-         "key."},
+         "/pin=ctrl+q+x is no key (see KEYS in velumbra /?): it runs on without a "
+         "pin key."},
         // Wine cannot keep a window out of captures.
         {"/private",
          "/private: this system cannot keep the backdrop out of screen captures: "
@@ -100,14 +100,26 @@ int GroupWarnings(const GroupArguments&) {
             velumbra.Start("/terminals /class=\"Window Class\",Foo /opacity=60 /color=402010");
         const bool loaded = started && Loaded(velumbra);
         report.Check("a good line: no box", loaded && !BoxEverShown(velumbra.program, 1500));
-        // A second start, however wrong its line, ends at once and silently.
+        // A second start with a bad line: its box names each problem and
+        // says that the running one took nothing of it; closed, it ends 0.
         Program second;
         DWORD code = 99;
-        const bool ended =
-            second.Start(VelumbraPath(), "/opacty=60 /fade=5000") && second.WaitExit(5000, &code);
-        report.Check("a second start with a bad line: ends at once, status 0, no box",
-                     loaded && ended && code == 0 && !BoxEverShown(second, 500) &&
-                         FindMessageBox(second.Pid()) == nullptr);
+        bool ended = false;
+        std::string text;
+        if (loaded && second.Start(VelumbraPath(), "/opacty=60 /fade=5000")) {
+            {
+                const Box box(second);
+                text = box.seen.unbroken;
+            }
+            ended = second.WaitExit(5000, &code);
+        }
+        report.Check("a second start with a bad line: one box names both problems, it runs "
+                     "already; closed, status 0",
+                     ended && code == 0 && text.find("runs already") != std::string::npos &&
+                         text.find("/opacty=60 is not a switch") != std::string::npos &&
+                         text.find("/fade=5000 is not 1 to 2000") != std::string::npos &&
+                         LayeredAlpha(velumbra.backdrop) == 153,
+                     "\"" + text + "\"");
         velumbra.Close();
     }
     return report.Finish();
