@@ -87,7 +87,9 @@ void Backdrop::OnTrayClick() {
 
 // The window is active while the menu is open: passes leave the backdrop as
 // it is meanwhile, and the one asked for after it places it again. Closed
-// because another window came to the front, it leaves the activation there.
+// because another window came to the front (found by a pass while it was
+// open, or by the system, which closes it when the user clicks elsewhere),
+// it leaves the activation there.
 void Backdrop::OnTrayMenu() {
     if (!tray_.Shown() || menuOpen_) return;
     char pauseItem[48];
@@ -102,7 +104,7 @@ void Backdrop::OnTrayMenu() {
         return;
     }
     if (chosen == TrayCommand::PauseOrResume) SetPaused(!paused_);
-    if (!menuLeft_) GiveActivationBack();
+    if (!menuLeft_ && !os_.window.TrayMenuLeft()) GiveActivationBack();
     os_.window.RequestTracking();
 }
 

@@ -91,9 +91,9 @@ public:
     // The icon's menu at the mouse, its first item the text given: what was
     // chosen. The program's own window is the active one while it is open.
     virtual TrayCommand ShowTrayMenu(const char* pauseItem) = 0;
-    // While the menu is open: whether another window came to the front
-    // meanwhile (neither the menu's own nor the one in front when it
-    // opened); and the menu closed, choosing nothing.
+    // While the menu is open, or just after it: whether another window came
+    // to the front meanwhile (neither the menu's own nor the one in front
+    // when it opened); and the menu closed, choosing nothing.
     virtual bool TrayMenuLeft() = 0;
     virtual void CloseTrayMenu() = 0;
     // Hands the activation to another window (the console the user works

@@ -334,7 +334,8 @@ TrayCommand Win32OwnWindow::ShowTrayMenu(const char* pauseItem) {
     // So that the menu's owner lets go of its menu at once.
     PostMessageA(menuOwner_.Get(), WM_NULL, 0, 0);
     DestroyMenu(menu);
-    if (before != nullptr) SetForegroundWindow(before);
+    // Closed by a click on another window, the activation stays there.
+    if (before != nullptr && !TrayMenuLeft()) SetForegroundWindow(before);
     return chosen;
 }
 

@@ -113,13 +113,14 @@ int GroupWarnings(const GroupArguments&) {
             }
             ended = second.WaitExit(5000, &code);
         }
-        report.Check("a second start with a bad line: one box names both problems, it runs "
-                     "already; closed, status 0",
-                     ended && code == 0 && text.find("runs already") != std::string::npos &&
-                         text.find("/opacty=60 is not a switch") != std::string::npos &&
-                         text.find("/fade=5000 is not 1 to 2000") != std::string::npos &&
-                         LayeredAlpha(velumbra.backdrop) == 153,
-                     "\"" + text + "\"");
+        report.Check(
+            "a second start with a bad line: one box names both problems, it runs "
+            "already; closed, status 0",
+            ended && code == 0 && text.find("runs already") != std::string::npos &&
+                text.find("/opacty=60 is not a switch") != std::string::npos &&
+                text.find("/fade=5000 is not 1 to 2000") != std::string::npos &&
+                LayeredAlpha(velumbra.backdrop) == 153,
+            "\"" + text + "\"");
         velumbra.Close();
     }
     return report.Finish();

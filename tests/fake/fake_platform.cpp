@@ -221,9 +221,14 @@ TrayCommand FakePlatform::ShowTrayMenu(const char* pauseItem) {
     const WindowHandle before = foreground;
     foreground = frontWhileMenuOpen != kNoWindow ? frontWhileMenuOpen : backdropWindow;
     menuClosed = false;
-    if (events != nullptr) events->OnTimer(WindowTimerId::Tick);
-    if (frontWhileMenuOpen == kNoWindow) foreground = before;
-    return menuClosed ? TrayCommand::None : menuChoice;
+    if (events != nullptr && tickWhileMenuOpen) events->OnTimer(WindowTimerId::Tick);
+    if (frontWhileMenuOpen == kNoWindow) {
+        foreground = before;
+        return menuChoice;
+    }
+    // Left for another window: closed, choosing nothing, by the program or
+    // by the system.
+    return menuClosed || !tickWhileMenuOpen ? TrayCommand::None : menuChoice;
 }
 
 bool FakePlatform::TrayMenuLeft() {

@@ -76,6 +76,9 @@ public:
     // A window that comes to the front while the menu is open, at its tick
     // (none: the menu keeps the activation).
     WindowHandle frontWhileMenuOpen = kNoWindow;
+    // A tick comes while the menu is open (false: the system closes the menu
+    // first, as a click on another window does).
+    bool tickWhileMenuOpen = true;
     // A command sent: answered by the running one's events where there is
     // one, else as these say.
     BackdropEvents* commandPeer = nullptr;

@@ -134,21 +134,32 @@ TEST_F(TrayTest, TakesTheIconsMessagesOnlyWhileItIsShown) {
 }
 
 // A menu open when another window comes to the front (one no user opened,
-// or one left open) is closed at the next pass, which then follows that
-// window; the activation stays where it went.
+// or one left open) is closed at the next pass, or was closed by the system
+// (a click elsewhere) before one came; the pass asked for then follows that
+// window, and the activation stays where it went.
 TEST_F(TrayTest, TheMenuClosesWhenAnotherWindowComesToTheFront) {
-    ShownBehindTheConsole("/tray");
-    os.menuChoice = TrayCommand::PauseOrResume;
-    os.frontWhileMenuOpen = kOther;
-    os.DeliverTrayMenu();
-    EXPECT_EQ(os.CallsStartingWith({"ShowTrayMenu", "TrayMenuLeft", "CloseTrayMenu",
-                                    "GiveActivationTo", "RequestTracking"}),
-              (std::vector<std::string>{"ShowTrayMenu(Pause)", "TrayMenuLeft", "CloseTrayMenu",
-                                        "RequestTracking"}));
-    EXPECT_FALSE(loaded->Paused());
-    loaded->OnTrackingRequest();
-    EXPECT_FALSE(os.backdropVisible);
-    EXPECT_EQ(os.foreground, kOther);
+    const struct {
+        bool tickWhileOpen;
+        std::vector<std::string> calls;
+    } rows[] = {
+        {true, {"ShowTrayMenu(Pause)", "TrayMenuLeft", "CloseTrayMenu", "RequestTracking"}},
+        {false, {"ShowTrayMenu(Pause)", "TrayMenuLeft", "RequestTracking"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.tickWhileOpen ? "closed at a pass" : "closed by the system");
+        ShownBehindTheConsole("/tray");
+        os.menuChoice = TrayCommand::PauseOrResume;
+        os.frontWhileMenuOpen = kOther;
+        os.tickWhileMenuOpen = row.tickWhileOpen;
+        os.DeliverTrayMenu();
+        EXPECT_EQ(os.CallsStartingWith({"ShowTrayMenu", "TrayMenuLeft", "CloseTrayMenu",
+                                        "GiveActivationTo", "RequestTracking"}),
+                  row.calls);
+        EXPECT_FALSE(loaded->Paused());
+        loaded->OnTrackingRequest();
+        EXPECT_FALSE(os.backdropVisible);
+        EXPECT_EQ(os.foreground, kOther);
+    }
 }
 
 // Explorer made anew forgets every icon: shown again, the old one taken
