@@ -78,7 +78,7 @@ wait_window() {  # NAME: the X window whose title holds it
     return 1
 }
 notepad=$(wait_window "Behind the console")
-xdotool windowsize "$notepad" 700 280 windowmove "$notepad" 160 450
+"$run" build/mingw-i686/velumbra_e2e.exe --move "Behind the console" 160 450 700 280
 sleep 0.5
 if [ -n "$pin" ]; then
     text="$state/Pinned beside the console.txt"
@@ -86,7 +86,7 @@ if [ -n "$pin" ]; then
         "beside the console; again, and" "it is dimmed with the rest." >"$text"
     "$run" notepad.exe "Z:${text//\//\\}" &
     pinned=$(wait_window "Pinned beside the console")
-    xdotool windowsize "$pinned" 300 200 windowmove "$pinned" 700 40
+    "$run" build/mingw-i686/velumbra_e2e.exe --move "Pinned beside the console" 700 40 300 200
     sleep 0.5
 fi
 
@@ -95,6 +95,10 @@ fi
 "$run" start /d 'C:\' cmd.exe
 console=$(wait_window "cmd.exe")
 sleep 1
+# Wine re-syncs its own order of windows with the X stacking, where a window
+# newly shown lies on top: kept out of that, the console's place above the
+# backdrop in Wine's order is the one the program gave it (docs/wine.md).
+"$run" build/mingw-i686/velumbra_e2e.exe --keep-order WineConsoleClass
 
 pin_switch=()
 [ -n "$pin" ] && pin_switch=(/pin=ctrl+alt+p)
@@ -104,17 +108,13 @@ pin_switch=()
 sleep 3
 if [ -n "$pin" ]; then
     # The key pressed on the window in front pins it; the console in front
-    # again, the backdrop leaves it lit.
-    # A click brings each to the front (no window manager here to ask).
-    click_on() {
-        eval "$(xdotool getwindowgeometry --shell "$1")"
-        xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1
-        sleep 0.7
-    }
-    click_on "$pinned"
+    # again, the backdrop leaves it lit. Each is brought to the front as a
+    # click would (no window manager here to ask).
+    "$run" build/mingw-i686/velumbra_e2e.exe --activate "Pinned beside the console"
+    sleep 0.5
     xdotool key ctrl+alt+p
     sleep 0.5
-    click_on "$console"
+    "$run" build/mingw-i686/velumbra_e2e.exe --activate "cmd.exe"
     sleep 2
 fi
 

@@ -41,6 +41,18 @@ int HelperDecoy(const char* className);
 int HelperHoldLock();
 int HelperAbandonLock();
 int HelperHoldHotKey();
+// For scripts/run.sh, from the Windows side, since Wine's windows here are
+// its own (unmanaged) and take neither a click nor a move from xdotool:
+// brings the shown window whose caption holds that text to the front, as a
+// click would, status 1 where it is not in front within 5 s; moves it to
+// x, y and sizes it, status 1 where there is none.
+int HelperActivate(const char* captionPart);
+int HelperMove(const char* captionPart, int x, int y, int width, int height);
+// Keeps the shown windows of that class out of Wine's re-sync of its order
+// with the X stacking (WS_EX_TRANSPARENT, as the harness does for its own
+// consoles), so that the backdrop placed behind one stays there in Wine's
+// order; status 1 where none is shown.
+int HelperKeepOrder(const char* windowClass);
 // What scripts/run.sh's picture shows, checked from outside: the backdrop
 // shown behind the console, the window behind it covered (dimmed or painted
 // over), and a pinned window, where given, cut out. Prints each check;

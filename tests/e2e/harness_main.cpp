@@ -61,6 +61,11 @@ int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--hold-lock") == 0) return HelperHoldLock();
     if (argc >= 2 && std::strcmp(argv[1], "--abandon-lock") == 0) return HelperAbandonLock();
     if (argc >= 2 && std::strcmp(argv[1], "--hold-hotkey") == 0) return HelperHoldHotKey();
+    if (argc >= 3 && std::strcmp(argv[1], "--activate") == 0) return HelperActivate(argv[2]);
+    if (argc >= 7 && std::strcmp(argv[1], "--move") == 0)
+        return HelperMove(argv[2], std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]),
+                          std::atoi(argv[6]));
+    if (argc >= 3 && std::strcmp(argv[1], "--keep-order") == 0) return HelperKeepOrder(argv[2]);
     if (argc >= 4 && std::strcmp(argv[1], "--check-desk") == 0)
         return HelperCheckDesk(argv[2], argv[3], argc >= 5 ? argv[4] : nullptr);
     const std::string name = argc >= 2 ? argv[1] : "";

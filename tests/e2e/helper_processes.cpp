@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "groups.h"
 #include "velumbra_desk.h"
@@ -172,6 +173,39 @@ bool CutOut(HWND window, POINT at) {
     return cut;
 }
 
+// The classes of the shown top-level windows, from the top, and which is
+// the foreground, for a desk that is not as it should be.
+std::string ShownOrder() {
+    std::string order;
+    const HWND front = GetForegroundWindow();
+    for (HWND window = GetTopWindow(nullptr); window != nullptr;
+         window = GetWindow(window, GW_HWNDNEXT)) {
+        if (!IsWindowVisible(window)) continue;
+        char name[64] = "";
+        GetClassNameA(window, name, sizeof name);
+        order +=
+            Format("%s%s%s", order.empty() ? "" : ", ", name, window == front ? " (front)" : "");
+    }
+    return order;
+}
+
+// The rectangles of the window's region, for a hole where none should be.
+std::string RegionRects(HWND window) {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    std::string rects;
+    if (GetWindowRgn(window, region) != ERROR) {
+        std::vector<char> data(GetRegionData(region, 0, nullptr));
+        auto* read = reinterpret_cast<RGNDATA*>(data.data());
+        if (!data.empty() && GetRegionData(region, static_cast<DWORD>(data.size()), read) != 0) {
+            const auto* each = reinterpret_cast<const RECT*>(read->Buffer);
+            for (DWORD i = 0; i < read->rdh.nCount; ++i)
+                rects += (rects.empty() ? "" : " ") + Describe(each[i]);
+        }
+    }
+    DeleteObject(region);
+    return rects.empty() ? "no region" : "region " + rects;
+}
+
 POINT Centre(HWND window) {
     RECT place{};
     GetWindowRect(window, &place);
@@ -179,6 +213,32 @@ POINT Centre(HWND window) {
 }
 
 }  // namespace
+
+int HelperActivate(const char* captionPart) {
+    const HWND window = WindowCaptioned(captionPart);
+    if (window == nullptr) return 1;
+    SetForegroundWindow(window);
+    return WaitFor([&] { return GetForegroundWindow() == window; }, 5000) ? 0 : 1;
+}
+
+int HelperMove(const char* captionPart, int x, int y, int width, int height) {
+    const HWND window = WindowCaptioned(captionPart);
+    if (window == nullptr) return 1;
+    SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    return 0;
+}
+
+int HelperKeepOrder(const char* windowClass) {
+    int kept = 0;
+    for (HWND window = FindWindowExA(nullptr, nullptr, windowClass, nullptr); window != nullptr;
+         window = FindWindowExA(nullptr, window, windowClass, nullptr)) {
+        if (!IsWindowVisible(window)) continue;
+        SetWindowLongA(window, GWL_EXSTYLE,
+                       GetWindowLongA(window, GWL_EXSTYLE) | WS_EX_TRANSPARENT);
+        ++kept;
+    }
+    return kept != 0 ? 0 : 1;
+}
 
 int HelperCheckDesk(const char* consoleClass, const char* coveredCaption,
                     const char* pinnedCaption) {
@@ -195,13 +255,15 @@ int HelperCheckDesk(const char* consoleClass, const char* coveredCaption,
     check("the console is there", console != nullptr, consoleClass);
     check("the window behind the console is there", covered != nullptr, coveredCaption);
     if (failed != 0) return 1;
-    check("the backdrop lies behind the console", Above(console, backdrop), "");
+    check("the backdrop lies behind the console", Above(console, backdrop),
+          Above(console, backdrop) ? "" : "the shown windows from the top: " + ShownOrder());
     check("the backdrop covers the screen", CoversScreen(backdrop), "");
     const int alpha = LayeredAlpha(backdrop);
     check("the window behind the console lies behind the backdrop", Above(backdrop, covered),
           alpha > 0 && alpha < 255 ? Format("dimmed, alpha %d", alpha) : "painted over");
     check("the window behind the console is covered where it is",
-          !CutOut(backdrop, Centre(covered)), "");
+          !CutOut(backdrop, Centre(covered)),
+          CutOut(backdrop, Centre(covered)) ? RegionRects(backdrop) : "");
     if (pinnedCaption != nullptr) {
         HWND pinned = WindowCaptioned(pinnedCaption);
         check("the pinned window is cut out of the backdrop",
