@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/protocol.h"
+#include "rules/hot_key.h"
 
 namespace velumbra {
 
@@ -470,13 +471,15 @@ bool FakePlatform::RegisterHotKey(WindowHandle window, unsigned id, unsigned mod
                                   unsigned virtualKey) {
     Record("RegisterHotKey(" + Hex(window) + "," + std::to_string(id) + "," + Hex(modifiers) + "," +
            Hex(virtualKey) + ")");
-    // Windows refuses a key held already, by another program or this one.
+    // Windows refuses a key held already, by another program or this one:
+    // the same modifiers with the same key.
+    const std::pair<unsigned, unsigned> chord{modifiers & ~kModNoRepeat, virtualKey};
     bool held = false;
-    for (const auto& key : keysHeld) held = held || key.second == virtualKey;
+    for (const auto& key : keysHeld) held = held || key.second == chord;
     if (hotKeyTaken || keysTaken[virtualKey] || held ||
-        (noRepeatRefused && (modifiers & 0x4000) != 0))
+        (noRepeatRefused && (modifiers & kModNoRepeat) != 0))
         return false;
-    keysHeld[id] = virtualKey;
+    keysHeld[id] = chord;
     return true;
 }
 

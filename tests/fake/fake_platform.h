@@ -7,6 +7,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "handles_by_number.h"
@@ -95,7 +96,9 @@ public:
     bool trayShown = false;         // the icon is in the notification area
     bool menuClosed = false;        // the program closed the icon's menu
     std::string trayTip;
-    std::map<unsigned, unsigned> keysHeld;  // the keys the program holds, by id: the virtual key
+    // The keys the program holds, by id: the modifiers (without "no repeat")
+    // and the virtual key.
+    std::map<unsigned, std::pair<unsigned, unsigned>> keysHeld;
 
     // Lines of calls that begin with one of the given prefixes.
     std::vector<std::string> CallsStartingWith(const std::vector<std::string>& prefixes) const;

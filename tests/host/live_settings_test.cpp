@@ -11,6 +11,7 @@
 
 #include "backdrop_fixture.h"
 #include "base/protocol.h"
+#include "rules/hot_key.h"
 
 namespace velumbra {
 namespace {
@@ -202,7 +203,9 @@ TEST_F(LiveSettingsTest, KeepsTheOldPauseKeyWhereAnotherOfTheLinesKeysIsTaken) {
         os.keysTaken['T'] = true;
         EXPECT_EQ(Send(row.line), kExitLineRefused);
         EXPECT_EQ(problems, row.problem);
-        EXPECT_EQ(os.keysHeld, (std::map<unsigned, unsigned>{{1, 'B'}}));
+        EXPECT_EQ(
+            os.keysHeld,
+            (std::map<unsigned, std::pair<unsigned, unsigned>>{{1, {kModControl | kModAlt, 'B'}}}));
         loaded->OnHotKey(1);
         EXPECT_TRUE(loaded->Paused());
     }
