@@ -116,24 +116,35 @@ int GroupNamedWindows(const GroupArguments&) {
         // before the named window is in front. Such a trial, and one in which
         // the named window did not stay in front, is arranged again.
         bool result = false;
+        std::string last;  // what the last trial that was made again saw
+        const auto again = [&](const char* why) {
+            last = why;
+            return false;
+        };
         const int attempts = Arrange([&] {
-            if (!InFront(row.counts, velumbra) || !velumbra.WaitVisible(true, 2000) ||
-                !MakeForeground(row.named) || !velumbra.Visible())
-                return false;
+            if (!InFront(row.counts, velumbra) || !velumbra.WaitVisible(true, 2000))
+                return again("not shown behind the window that counts");
+            if (!MakeForeground(row.named) || !velumbra.Visible())
+                return again("the named window not in front, or the backdrop gone at once");
             Notify(velumbra.backdrop, 4, row.named);
-            bool stayed = true;
+            HWND away = nullptr;
             const auto hidden = [&] {
-                stayed = stayed && GetForegroundWindow() == row.named;
+                const HWND front = GetForegroundWindow();
+                if (front != row.named && away == nullptr) away = front;
                 return !velumbra.Visible();
             };
             result = row.hides ? WaitFor(hidden, 2000) : !WaitFor(hidden, kTick + 500);
-            return stayed || row.hides;
+            last = away == nullptr ? ""
+                                   : Format("the front went to %p (%s)", static_cast<void*>(away),
+                                            ClassNameOf(away).c_str());
+            return away == nullptr || row.hides;
         });
         report.Check(
             Format("\"%s\": %s", row.line,
                    row.hides ? "the named window in front hides it"
                              : "the named window in front leaves it shown, through a tick"),
-            attempts != 0 && result, Format("%d attempts", attempts));
+            attempts != 0 && result,
+            Format("%d attempts%s%s", attempts, last.empty() ? "" : "; ", last.c_str()));
         velumbra.Close();
     }
     // Beside the console classes, an excluded console never counts.
