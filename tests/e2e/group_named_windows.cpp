@@ -31,6 +31,16 @@ struct Notepad {
     Notepad& operator=(const Notepad&) = delete;
 };
 
+// Brought to the front to stay: Wine's notepad, losing the activation,
+// hands it to Wine's desktop window now and then about 20 ms after another
+// window took it (measured: the first trial of a row, and every trial of
+// some runs); once that time has passed, the window is brought back.
+bool InFrontToStay(HWND window) {
+    if (!MakeForeground(window)) return false;
+    Pause(200);
+    return GetForegroundWindow() == window || MakeForeground(window);
+}
+
 // Brought to the front, and a pass asked for as the shell's notification
 // asks; false where it did not come to the front.
 bool InFront(HWND window, Velumbra& velumbra) {
@@ -124,7 +134,10 @@ int GroupNamedWindows(const GroupArguments&) {
         const int attempts = Arrange([&] {
             if (!InFront(row.counts, velumbra) || !velumbra.WaitVisible(true, 2000))
                 return again("not shown behind the window that counts");
-            if (!MakeForeground(row.named) || !velumbra.Visible())
+            // A row that hides needs the named window in front only until
+            // the pass; one that keeps it shown, through the tick.
+            const bool named = row.hides ? MakeForeground(row.named) : InFrontToStay(row.named);
+            if (!named || !velumbra.Visible())
                 return again("the named window not in front, or the backdrop gone at once");
             Notify(velumbra.backdrop, 4, row.named);
             HWND away = nullptr;
