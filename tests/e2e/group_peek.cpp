@@ -12,19 +12,37 @@ int GroupPeek(const GroupArguments&) {
     Velumbra velumbra;
     if (StartedOrReported(report, velumbra, "/peek=ctrl+alt+space /hotkey=ctrl+alt+b /color=ff") &&
         Loaded(velumbra)) {
-        const bool shown = ShownBehind(desk, velumbra);
         // Watched while the key is held: hidden soon after the press, and
-        // never seen again until the release.
-        DWORD start = GetTickCount();
-        DWORD hiddenAfter = 0;
-        bool seenAgain = false;
-        const bool held = HoldKeysOnScreen("ctrl+alt+space", 1500, [&] {
-            if (hiddenAfter == 0 && !velumbra.Visible()) hiddenAfter = GetTickCount() - start;
-            if (hiddenAfter != 0 && velumbra.Visible()) seenAgain = true;
+        // never seen again until the release. Wine hands the activation on
+        // with no window in front for a moment now and then: a tick that
+        // falls there hides it before the key is down (at the first look, a
+        // few milliseconds before xdotool runs), and the trial is made again.
+        bool shown = false, held = false, hidden = false, seenAgain = false, firstLook = true;
+        DWORD start = 0, hiddenAfter = 0;
+        const int attempts = Arrange([&] {
+            shown = ShownBehind(desk, velumbra);
+            if (!shown) return false;
+            hidden = seenAgain = false;
+            firstLook = true;
+            bool hiddenAtFirstLook = false;
+            start = GetTickCount();
+            held = HoldKeysOnScreen("ctrl+alt+space", 1500, [&] {
+                if (!hidden && !velumbra.Visible()) {
+                    hidden = true;
+                    hiddenAfter = GetTickCount() - start;
+                    hiddenAtFirstLook = firstLook;
+                }
+                if (hidden && velumbra.Visible()) seenAgain = true;
+                firstLook = false;
+            });
+            return !hiddenAtFirstLook;
         });
         report.Check("held for 1.5 s: hidden from the press, and all the while",
-                     shown && held && hiddenAfter != 0 && !seenAgain,
-                     Format("hidden %lu ms after the hold began", hiddenAfter));
+                     attempts != 0 && held && hidden && !seenAgain,
+                     attempts == 0 ? "hidden before the press in every trial"
+                     : !hidden     ? "never hidden"
+                                   : Format("hidden %lu ms after the hold began%s", hiddenAfter,
+                                        seenAgain ? ", then seen again" : ""));
         start = GetTickCount();
         const bool back = velumbra.WaitVisible(true, 1500) &&
                           BehindAndCovering(desk.console.hwnd(), velumbra.backdrop);
