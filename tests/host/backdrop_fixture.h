@@ -66,6 +66,15 @@ protected:
         os.classNames[kOther] = "Notepad";
         os.primaryScreen = ScreenArea{0, 0, 1024, 768};
     }
+    // Loaded with line, and shown by a pass with the console in front; the
+    // calls so far forgotten.
+    void ShownBehindTheConsole(const char* line) {
+        Load(line);
+        os.foreground = kConsole;
+        loaded->TrackForeground();
+        ASSERT_TRUE(os.backdropVisible);
+        os.calls.clear();
+    }
 };
 
 }  // namespace velumbra

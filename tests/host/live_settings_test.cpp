@@ -29,12 +29,6 @@ protected:
         os.calls.clear();
         return Status(os.DeliverCommand(line));
     }
-    void ShownBehindTheConsole(const char* line) {
-        Load(line);
-        os.foreground = kConsole;
-        loaded->TrackForeground();
-        ASSERT_TRUE(os.backdropVisible);
-    }
     unsigned problems = 0;
 };
 

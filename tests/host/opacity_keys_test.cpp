@@ -22,13 +22,6 @@ protected:
         loaded->OnTimer(ReleaseTimerOf(use));
         loaded->OnTimer(ReleaseTimerOf(use));
     }
-    void ShownBehindTheConsole(const char* line) {
-        Load(line);
-        os.foreground = kConsole;
-        loaded->TrackForeground();
-        ASSERT_TRUE(os.backdropVisible);
-        os.calls.clear();
-    }
 };
 
 // From 70 % down to opaque and back: the alpha each press sets, the window

@@ -14,13 +14,6 @@ namespace {
 class PeekTest : public DeskTest {
 protected:
     static constexpr unsigned kSpace = 0x20;
-    void ShownBehindTheConsole(const char* line) {
-        Load(line);
-        os.foreground = kConsole;
-        loaded->TrackForeground();
-        ASSERT_TRUE(os.backdropVisible);
-        os.calls.clear();
-    }
     void PressAndHold() {
         os.keysDown[kSpace] = true;
         loaded->OnHotKey(KeyIdOf(KeyUse::Peek));

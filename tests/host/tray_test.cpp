@@ -51,16 +51,7 @@ TEST(WritePauseItem, NamesThePauseKeyWhereOneIsSet) {
     }
 }
 
-class TrayTest : public DeskTest {
-protected:
-    void ShownBehindTheConsole(const char* line) {
-        Load(line);
-        os.foreground = kConsole;
-        loaded->TrackForeground();
-        ASSERT_TRUE(os.backdropVisible);
-        os.calls.clear();
-    }
-};
+class TrayTest : public DeskTest {};
 
 TEST_F(TrayTest, ShowsTheIconInTheRecordTheShellKnowsWithItsTip) {
     for (const std::int32_t major : {4, 5, 10}) {
