@@ -3,7 +3,7 @@
 #include "backdrop/backdrop.h"
 #include "backdrop/guarded_key.h"
 #include "fake_platform.h"
-#include "rules/options.h"
+#include "rules/line/options.h"
 
 namespace bench {
 

@@ -1,7 +1,7 @@
 #include "backdrop/backdrop.h"
 
-#include "rules/dimming.h"
-#include "rules/privacy.h"
+#include "rules/look/dimming.h"
+#include "rules/system/privacy.h"
 
 namespace velumbra {
 

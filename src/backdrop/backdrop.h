@@ -11,10 +11,10 @@
 #include "base/values.h"
 #include "platform/class_name.h"
 #include "platform/platform.h"
-#include "rules/cover.h"
-#include "rules/follow_by_events.h"
-#include "rules/options.h"
-#include "rules/pins.h"
+#include "rules/desk/cover.h"
+#include "rules/desk/follow_by_events.h"
+#include "rules/desk/pins.h"
+#include "rules/line/options.h"
 
 namespace velumbra {
 

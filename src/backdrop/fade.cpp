@@ -1,6 +1,6 @@
 #include "backdrop/fade.h"
 
-#include "rules/dimming.h"
+#include "rules/look/dimming.h"
 
 namespace velumbra {
 

@@ -1,7 +1,7 @@
 // "/fullscreen=hide": while the window in front is full screen (a film, a
 // game, a presentation), the backdrop is hidden on every monitor.
 #include "backdrop/backdrop.h"
-#include "rules/full_screen.h"
+#include "rules/desk/full_screen.h"
 
 namespace velumbra {
 

@@ -1,14 +1,14 @@
 // A key registered for the backdrop's window and given back when it closes:
 // one for each use (the pause key "/hotkey=", the pin key "/pin=", ...). One
 // press is one action: after a press, a short timer of its own looks for the
-// key's release while it is held (rules/key_guard.h).
+// key's release while it is held (rules/keys/key_guard.h).
 #pragma once
 
 #include "base/owner.h"
 #include "platform/own_window.h"
 #include "platform/program_run.h"
-#include "rules/hot_key.h"
-#include "rules/key_guard.h"
+#include "rules/keys/hot_key.h"
+#include "rules/keys/key_guard.h"
 
 namespace velumbra {
 

@@ -1,7 +1,7 @@
 // The backdrop's keys: each registered for its window as its switch names
 // it, and what a press does.
 #include "backdrop/backdrop.h"
-#include "rules/dimming.h"
+#include "rules/look/dimming.h"
 
 namespace velumbra {
 

@@ -3,7 +3,7 @@
 // pinned ones ("/pin="), and with "/group" the other windows of the program
 // of the one it lies behind.
 #include "backdrop/backdrop.h"
-#include "rules/program_group.h"
+#include "rules/desk/program_group.h"
 
 namespace velumbra {
 

@@ -3,8 +3,8 @@
 // "/resume" and "/toggle" do what the pause key does.
 #include "backdrop/backdrop.h"
 #include "base/protocol.h"
-#include "rules/privacy.h"
-#include "rules/warnings.h"
+#include "rules/line/warnings.h"
+#include "rules/system/privacy.h"
 
 namespace velumbra {
 

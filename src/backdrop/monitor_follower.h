@@ -8,8 +8,8 @@
 
 #include "base/values.h"
 #include "platform/other_windows.h"
-#include "rules/cover.h"
-#include "rules/options.h"
+#include "rules/desk/cover.h"
+#include "rules/line/options.h"
 
 namespace velumbra {
 

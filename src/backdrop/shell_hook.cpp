@@ -1,7 +1,7 @@
 // What the backdrop makes of the shell's notifications and of the mouse
 // over it, and how its window listens to them.
 #include "backdrop/backdrop.h"
-#include "rules/hook_message.h"
+#include "rules/desk/hook_message.h"
 
 namespace velumbra {
 

@@ -1,7 +1,7 @@
 // The tracking pass: brings the backdrop in line with the window in front.
 #include "backdrop/backdrop.h"
 #include "backdrop/window_to_follow.h"
-#include "rules/pass_action.h"
+#include "rules/desk/pass_action.h"
 
 namespace velumbra {
 

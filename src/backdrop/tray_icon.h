@@ -1,12 +1,12 @@
 // "/tray": the icon in the notification area while Velumbra runs, its tip
-// saying whether it is paused (rules/tray.h), added again when the shell's taskbar is made
+// saying whether it is paused (rules/look/tray.h), added again when the shell's taskbar is made
 // anew, and removed at the close.
 #pragma once
 
 #include "base/owner.h"
 #include "platform/own_window.h"
 #include "platform/program_run.h"
-#include "rules/tray.h"
+#include "rules/look/tray.h"
 
 namespace velumbra {
 

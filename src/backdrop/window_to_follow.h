@@ -7,8 +7,8 @@
 #include "platform/class_name.h"
 #include "platform/other_windows.h"
 #include "platform/program_name.h"
-#include "rules/options.h"
-#include "rules/window_verdict.h"
+#include "rules/desk/window_verdict.h"
+#include "rules/line/options.h"
 
 namespace velumbra {
 

@@ -58,7 +58,7 @@ constexpr unsigned kCommandMessage = 0x004A;             // WM_COPYDATA
 constexpr unsigned long kCommandTag = 0x566C6D02u;       // "Vlm", version 2
 constexpr unsigned long kAsciiCommandTag = 0x566C6D01u;  // "Vlm", version 1
 // The answer: kCommandAnswered with the exit status in the low byte and what
-// could not be had in the next (CommandProblem, rules/command_message.h).
+// could not be had in the next (CommandProblem, rules/line/command_message.h).
 // Any other answer, such as the 0 of a window that does not know the message
 // (an older Velumbra), is none of this protocol.
 constexpr long kCommandAnswered = 0x566C0000L;

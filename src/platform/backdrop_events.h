@@ -4,7 +4,7 @@
 
 #include "base/values.h"
 #include "platform/window_timers.h"
-#include "rules/command_message.h"
+#include "rules/line/command_message.h"
 
 namespace velumbra {
 

@@ -3,7 +3,7 @@
 
 #include "base/text.h"
 #include "platform/other_windows.h"
-#include "rules/name_list.h"
+#include "rules/line/name_list.h"
 
 namespace velumbra {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "base/values.h"
-#include "rules/program_names.h"
+#include "rules/line/program_names.h"
 
 namespace velumbra {
 

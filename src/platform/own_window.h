@@ -9,8 +9,8 @@
 #include "base/values.h"
 #include "platform/backdrop_events.h"
 #include "platform/window_timers.h"
-#include "rules/cover.h"
-#include "rules/tray.h"
+#include "rules/desk/cover.h"
+#include "rules/look/tray.h"
 
 namespace velumbra {
 

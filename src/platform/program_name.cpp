@@ -1,6 +1,6 @@
 #include "platform/program_name.h"
 
-#include "rules/program_names.h"
+#include "rules/line/program_names.h"
 
 namespace velumbra {
 

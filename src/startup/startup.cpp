@@ -5,9 +5,9 @@
 #include "base/protocol.h"
 #include "help_text.h"
 #include "platform/class_name.h"
-#include "rules/packed_text.h"
-#include "rules/startup_rules.h"
-#include "rules/warnings.h"
+#include "rules/line/packed_text.h"
+#include "rules/line/startup_rules.h"
+#include "rules/line/warnings.h"
 #include "startup/startup_lock.h"
 
 namespace velumbra {

@@ -1,6 +1,6 @@
 #include "win32/win32_other_windows.h"
 
-#include "rules/name_list.h"
+#include "rules/line/name_list.h"
 #include "win32/handles.h"
 #include "win32/program_text.h"
 

@@ -2,8 +2,8 @@
 
 #include "base/protocol.h"
 #include "resource_ids.h"
-#include "rules/colour.h"
-#include "rules/hook_message.h"
+#include "rules/desk/hook_message.h"
+#include "rules/line/colour.h"
 #include "win32/handles.h"
 
 namespace velumbra {

@@ -3,8 +3,8 @@
 #include <new>
 
 #include "base/protocol.h"
-#include "rules/command_line.h"
-#include "rules/hot_key.h"
+#include "rules/keys/hot_key.h"
+#include "rules/line/command_line.h"
 #include "win32/handles.h"
 #include "win32/program_text.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "base/protocol.h"
-#include "rules/hot_key.h"
+#include "rules/keys/hot_key.h"
 
 namespace velumbra {
 

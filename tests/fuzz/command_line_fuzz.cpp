@@ -19,9 +19,9 @@
 #include "base/protocol.h"
 #include "fake_platform.h"
 #include "help_text.h"
-#include "rules/command_line.h"
-#include "rules/command_message.h"
-#include "rules/options.h"
+#include "rules/line/command_line.h"
+#include "rules/line/command_message.h"
+#include "rules/line/options.h"
 #include "startup/startup.h"
 
 namespace {

@@ -1,0 +1,21 @@
+#include "rules/desk/pins.h"
+
+namespace velumbra {
+
+void DropPin(Pins& pins, int index) {
+    for (int i = index; i + 1 < pins.count; ++i) pins.windows[i] = pins.windows[i + 1];
+    --pins.count;
+}
+
+void TogglePin(Pins& pins, WindowHandle window) {
+    for (int i = 0; i < pins.count; ++i) {
+        if (pins.windows[i] == window) {
+            DropPin(pins, i);
+            return;
+        }
+    }
+    if (pins.count == kMostPins) DropPin(pins, 0);
+    pins.windows[pins.count++] = window;
+}
+
+}  // namespace velumbra

@@ -1,0 +1,12 @@
+#include "rules/desk/program_group.h"
+
+#include "rules/desk/window_classes.h"
+
+namespace velumbra {
+
+bool LitWithItsProgram(const GroupWindowFacts& facts) {
+    return !facts.desktop && !facts.cloaked && !facts.pinned &&
+           !IsOneOf(facts.className, kDesktopClasses);
+}
+
+}  // namespace velumbra

@@ -1,0 +1,49 @@
+// The backdrop that becomes the active window (the window in front closed, a
+// click on it, another program) hides at once, by a pass asked for right
+// after the activation.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "backdrop/backdrop_fixture.h"
+
+namespace velumbra {
+namespace {
+
+class ActivationTest : public DeskTest {
+protected:
+    ActivationTest() { os.classNames[kBackdrop] = "VelumbraBackdrop"; }
+};
+
+TEST_F(ActivationTest, ActivatedItAsksForAPassThatHidesIt) {
+    for (const char* line : {"", "/class=*", "/terminals /opacity=60"}) {
+        SCOPED_TRACE(line);
+        os.backdropVisible = false;
+        Load(line);
+        os.foreground = kConsole;
+        loaded->TrackForeground();
+        ASSERT_TRUE(os.backdropVisible);
+        // The console closed: the system activates the window behind it.
+        os.foreground = kBackdrop;
+        os.calls.clear();
+        loaded->OnActivated();
+        EXPECT_EQ(os.calls, std::vector<std::string>{"RequestTracking"});
+        os.calls.clear();
+        loaded->OnTrackingRequest();
+        EXPECT_EQ(Changes(), std::vector<std::string>{"Hide"});
+    }
+}
+
+// The shell reports the backdrop's activation too; its creation asks for
+// nothing.
+TEST_F(ActivationTest, TheShellsReportOfItsActivationAsksForThePassToo) {
+    Load("");
+    os.calls.clear();
+    os.DeliverShellNotification(4, kBackdrop);
+    os.DeliverShellNotification(1, kBackdrop);
+    EXPECT_EQ(os.CountOf("RequestTracking"), 1u);
+}
+
+}  // namespace
+}  // namespace velumbra

@@ -1,0 +1,135 @@
+// "/group": the other shown windows of the program of the window the
+// backdrop lies behind are cut out of it, beside the pinned ones and
+// within their number, and followed as they open, move and close.
+#include "rules/desk/program_group.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "backdrop/backdrop_fixture.h"
+#include "backdrop/guarded_key.h"
+#include "rules/desk/pins.h"
+
+namespace velumbra {
+namespace {
+
+TEST(LitWithItsProgram, AnyShownWindowButTheDesktopsAndTheUndrawnAndThePinned) {
+    struct Row {
+        const char* className;
+        bool desktop, cloaked, pinned;
+        bool lit;
+    };
+    const Row rows[] = {
+        {"Notepad", false, false, false, true},  {"#32770", false, false, false, true},
+        {"Progman", false, false, false, false}, {"WorkerW", false, false, false, false},
+        {"workerw", false, false, false, true},  {"Notepad", true, false, false, false},
+        {"Notepad", false, true, false, false},  {"Notepad", false, false, true, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.className) + (row.desktop ? " desktop" : "") +
+                     (row.cloaked ? " cloaked" : "") + (row.pinned ? " pinned" : ""));
+        GroupWindowFacts facts;
+        facts.className = MakeText(row.className);
+        facts.desktop = row.desktop;
+        facts.cloaked = row.cloaked;
+        facts.pinned = row.pinned;
+        EXPECT_EQ(LitWithItsProgram(facts), row.lit);
+    }
+}
+
+// An editor in front (with "/class=*") and two more windows of its program,
+// one of another program; the editor's palette is a tool window.
+class GroupTest : public DeskTest {
+protected:
+    static constexpr WindowHandle kEditor = Window(0x50);
+    static constexpr WindowHandle kPalette = Window(0x51);
+    static constexpr WindowHandle kSecond = Window(0x52);
+    static constexpr WindowHandle kStranger = Window(0x60);
+    GroupTest() {
+        for (WindowHandle window : {kEditor, kPalette, kSecond, kStranger})
+            os.classNames[window] = "Editor";
+        os.processes = {{kEditor, 7}, {kPalette, 7}, {kSecond, 7}, {kStranger, 8}};
+        os.zOrder = {kEditor, kPalette, kStranger, kSecond};
+        os.windowAreas[kEditor] = ScreenArea{100, 100, 500, 400};
+        os.windowAreas[kPalette] = ScreenArea{620, 100, 100, 300};
+        os.windowAreas[kSecond] = ScreenArea{0, 520, 300, 200};
+        os.windowAreas[kStranger] = ScreenArea{700, 500, 200, 200};
+    }
+    void ShownBehindTheEditor(const char* line) {
+        os.backdropVisible = false;
+        Load(line);
+        os.foreground = kEditor;
+        loaded->TrackForeground();
+        ASSERT_TRUE(os.backdropVisible);
+    }
+    // The fit a look at the lit windows makes, where one is made.
+    std::vector<std::string> FitsAfter(WindowHandle changed, bool goes = false) {
+        os.calls.clear();
+        os.DeliverWindowChanged(changed, goes);
+        loaded->OnTimer(WindowTimerId::FollowFrame);  // the frame ends
+        loaded->OnTimer(WindowTimerId::FollowFrame);
+        return os.CallsStartingWith({"Fit"});
+    }
+};
+
+TEST_F(GroupTest, TheProgramsOtherShownWindowsAreCutOut) {
+    ShownBehindTheEditor("/class=* /group");
+    EXPECT_EQ(os.CallsStartingWith({"Fit"}),
+              std::vector<std::string>{"Fit(0,0,1024,768 - 620,100,100,300 - 0,520,300,200)"});
+    // Without the switch, nothing is looked for.
+    os.calls.clear();
+    ShownBehindTheEditor("/class=*");
+    EXPECT_EQ(os.CallsStartingWith({"Fit"}), std::vector<std::string>{"Fit(0,0,1024,768)"});
+    EXPECT_EQ(os.CountOf("OtherWindowsOfProgram"), 0u);
+    EXPECT_EQ(os.CountOf("SameProgram"), 0u);
+}
+
+// Minimised, hidden, gone, opened again: each followed at once by its
+// event; another program's window reads nothing but whose it is.
+TEST_F(GroupTest, FollowedAsTheyMoveMinimiseOpenAndClose) {
+    ShownBehindTheEditor("/class=* /group");
+    ASSERT_TRUE(os.windowEvents);
+
+    os.windowAreas[kSecond] = ScreenArea{10, 530, 300, 200};
+    EXPECT_EQ(FitsAfter(kSecond),
+              std::vector<std::string>{"Fit(0,0,1024,768 - 620,100,100,300 - 10,530,300,200)"});
+    os.iconic[kPalette] = true;
+    EXPECT_EQ(FitsAfter(kPalette), std::vector<std::string>{"Fit(0,0,1024,768 - 10,530,300,200)"});
+    os.windowAreas.erase(kSecond);
+    os.processes.erase(kSecond);
+    EXPECT_EQ(FitsAfter(kSecond, true), std::vector<std::string>{"Fit(0,0,1024,768)"});
+    const WindowHandle opened = Window(0x53);
+    os.processes[opened] = 7;
+    os.zOrder.push_back(opened);
+    os.windowAreas[opened] = ScreenArea{300, 600, 100, 100};
+    EXPECT_EQ(FitsAfter(opened), std::vector<std::string>{"Fit(0,0,1024,768 - 300,600,100,100)"});
+
+    os.windowAreas[kStranger] = ScreenArea{0, 0, 50, 50};
+    EXPECT_TRUE(FitsAfter(kStranger).empty());
+    EXPECT_EQ(
+        os.CallsStartingWith({"WindowChanged", "SameProgram", "OtherWindowsOfProgram", "LookAt"}),
+        (std::vector<std::string>{"WindowChanged(0x60)", "SameProgram(0x60,0x50)"}));
+}
+
+// The pinned windows come first, and the program's fill the holes left.
+TEST_F(GroupTest, PinsFirstThenTheProgramsWindowsWithinTheSameNumber) {
+    ShownBehindTheEditor("/class=* /group /pin=ctrl+alt+p");
+    for (int i = 0; i < kMostPins - 1; ++i) {
+        const WindowHandle window = Window(0x70 + i);
+        os.classNames[window] = "Pinned";
+        os.windowAreas[window] = ScreenArea{i, 0, 10, 10};
+        os.foreground = window;
+        loaded->OnHotKey(kPinKeyId);
+        os.keysDown['P'] = false;
+        loaded->OnTimer(WindowTimerId::PinKeyRelease);
+        loaded->OnTimer(WindowTimerId::PinKeyRelease);
+    }
+    EXPECT_EQ(os.CallsStartingWith({"Fit"}).back(),
+              "Fit(0,0,1024,768 - 0,0,10,10 - 1,0,10,10 - 2,0,10,10 - 3,0,10,10 - 4,0,10,10 - "
+              "5,0,10,10 - 6,0,10,10 - 620,100,100,300)");
+}
+
+}  // namespace
+}  // namespace velumbra
