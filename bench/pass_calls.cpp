@@ -1,8 +1,8 @@
 #include "pass_calls.h"
 
 #include "backdrop/backdrop.h"
-#include "backdrop/guarded_key.h"
 #include "fake_platform.h"
+#include "parts/guarded_key.h"
 #include "rules/line/options.h"
 
 namespace bench {

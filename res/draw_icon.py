@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Draws res/velumbra.ico: a console prompt on a black screen.
 
-Images of 16, 32 and 48 pixels, the sizes Explorer and the taskbar use from
-Windows 95 to 11, with 16 colours each: the icon has six colours and hard
-edges, so nothing is lost, and every Windows reads them. And one of 256
-pixels, PNG-compressed, for the large views of Windows Vista and later, as
-small as the filters and zopfli (where installed) make it.
+Images of 16 and 32 pixels, the sizes the taskbar, the title bar and
+Explorer use from Windows 95 to 11, with 16 colours each: the icon has six
+colours and hard edges, so nothing is lost, and every Windows reads them.
+And one of 256 pixels, PNG-compressed, for the large views of Windows Vista
+and later, as small as the filters and zopfli (where installed) make it,
+from which those systems draw 48 pixels and more. None of 48 pixels: it
+would cost 1,656 bytes for Windows XP's tile view alone, which draws the
+32-pixel one larger.
 
 A mid-grey rim keeps the black square readable on dark taskbars as well as on
 light ones. Run from the project root: python3 res/draw_icon.py
@@ -195,4 +198,4 @@ def write_ico(path, images):
 
 if __name__ == "__main__":
     write_ico(sys.argv[1] if len(sys.argv) > 1 else "res/velumbra.ico",
-              [console(32), prompt16(), console(48), console(256)])
+              [console(32), prompt16(), console(256)])

@@ -3,6 +3,7 @@
 #   base/      plain values, text, the protocol    includes base/
 #   rules/     the decisions, plain functions       includes base/, rules/
 #   platform/  the seam to Windows                  ...and platform/
+#   parts/     one per feature                      ...and parts/
 #   backdrop/  the backdrop's sequences             ...and backdrop/
 #   startup/   the start                            ...and startup/
 #   win32/     the Win32 side of the seam, main     anything
@@ -13,7 +14,7 @@
 #   layers.sh SRC_DIR
 set -euo pipefail
 src=$1
-order=(base rules platform backdrop startup win32)
+order=(base rules platform parts backdrop startup win32)
 fail=0
 level_of() {
     local i

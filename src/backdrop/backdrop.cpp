@@ -1,31 +1,38 @@
 #include "backdrop/backdrop.h"
 
-#include "rules/look/dimming.h"
-#include "rules/system/privacy.h"
+#include "rules/desk/hook_message.h"
 
 namespace velumbra {
 
 Backdrop::Backdrop(Platform os)
     : os_(os),
-      fade_(os.window, os.run),
-      tray_(os.window, os.run),
-      keys_{{os.window, os.run, KeyUse::Pause},
-            {os.window, os.run, KeyUse::Pin},
-            {os.window, os.run, KeyUse::Darker},
-            {os.window, os.run, KeyUse::Lighter},
-            {os.window, os.run, KeyUse::Peek}},
-      follower_(os.windows) {}
+      translucency_(os.window, os.run),
+      tray_(os.tray),
+      privacy_(os.window),
+      hooks_(os.window),
+      pins_(os.windows),
+      group_(os.windows),
+      fullScreen_(os.windows, monitor_),
+      keys_(os.window, os.run),
+      monitor_(os.windows) {}
 
+// The system's version is read here, once.
 bool Backdrop::Load(const Settings& settings) {
     settings_ = settings;
+    facts_ = FactsOf(os_.run.Version());
     if (!os_.window.Create(*this)) return false;
     self_ = os_.window.Handle();
     if (settings_.hasColour) os_.window.SetColour(settings_.colour);
-    ApplyLayering();
-    RegisterKeys();
-    ApplyPrivacy();
-    if (settings_.tray) tray_.Show(TipFacts());
-    ListenToShell();
+    translucency_.Configure(settings_.opacityPercent, settings_.fadeInMs, settings_.fadeOutMs);
+    keys_.Register(self_, settings_);
+    privacy_.Configure(settings_.keepOutOfCaptures, facts_.keepsOutOfCaptures);
+    group_.Configure(settings_.group);
+    fullScreen_.Configure(settings_.fullScreenHides);
+    if (settings_.tray) tray_.Show(facts_.trayRecordOf2000, TipFacts());
+    // Where the registration function cannot be found, nothing is listened
+    // to: tracking then runs on the tick and the requests alone.
+    os_.window.ListenToShell(facts_.shellHookWindow ? ShellRegistration::ShellHookWindow
+                                                    : ShellRegistration::Ordinal181);
     ListenAsNeeded();
     os_.window.RequestTracking();
     return true;
@@ -34,94 +41,60 @@ bool Backdrop::Load(const Settings& settings) {
 void Backdrop::OnTrackingRequest() { TrackForeground(); }
 
 void Backdrop::OnTimer(WindowTimerId timer) {
+    KeyUse use = KeyUse::Pause;
+    if (KeyOfReleaseTimer(timer, use)) {
+        if (keys_.LookForRelease(use)) OnKeyLetGo(use);
+        return;
+    }
     switch (timer) {
-        case WindowTimerId::Tick: TrackForeground(); break;
-        case WindowTimerId::FadeStep:
-            if (fade_.Step()) FadedOut();
-            break;
-        case WindowTimerId::KeyRelease:
-        case WindowTimerId::PinKeyRelease:
-        case WindowTimerId::DarkerKeyRelease:
-        case WindowTimerId::LighterKeyRelease:
-        case WindowTimerId::PeekKeyRelease: {
-            const KeyUse use = KeyOfReleaseTimer(timer);
-            if (keys_[static_cast<std::size_t>(use)].LookForRelease()) OnKeyLetGo(use);
+        case WindowTimerId::Tick: {
+            PassReading tick;
+            tick.tick = true;
+            Pass(tick);
             break;
         }
+        case WindowTimerId::FadeStep: translucency_.OnFadeStep(); break;
         case WindowTimerId::FollowFrame:
-            if (FrameEnds(frames_))
-                FollowChanges();
-            else
-                frameTimer_.Reset();
+            if (hooks_.OnFrameEnd()) FollowChanges();
             break;
+        default: break;
     }
 }
 
 // The pins end with it.
 void Backdrop::OnClose() {
-    fade_.Stop();
-    frameTimer_.Reset();
-    if (windowEvents_) os_.window.ListenToWindowEvents(false);
-    windowEvents_ = eventsAsked_ = false;
-    for (GuardedKey& key : keys_) key.Release();
+    translucency_.Stop();
+    hooks_.Stop();
+    keys_.ReleaseAll();
     tray_.Remove();
-}
-
-void Backdrop::SetPaused(bool paused) {
-    if (paused == paused_) return;
-    paused_ = paused;
-    tray_.Tell(TipFacts());
-    if (paused_)
-        Hide(true);
-    else
-        TrackForeground();
-}
-
-// The icon's messages count only while it is shown: any program can send
-// them to the window.
-void Backdrop::OnTrayClick() {
-    if (!tray_.Shown()) return;
-    SetPaused(!paused_);
-    GiveActivationBack();
-}
-
-// The window is active while the menu is open: passes leave the backdrop as
-// it is meanwhile, and the one asked for after it places it again. Closed
-// because another window came to the front (found by a pass while it was
-// open, or by the system, which closes it when the user clicks elsewhere),
-// it leaves the activation there.
-void Backdrop::OnTrayMenu() {
-    if (!tray_.Shown() || menuOpen_) return;
-    char pauseItem[48];
-    TextWriter text(pauseItem, sizeof pauseItem);
-    WritePauseItem(text, paused_, settings_.Key(KeyUse::Pause));
-    menuOpen_ = true;
-    menuLeft_ = false;
-    const TrayCommand chosen = os_.window.ShowTrayMenu(pauseItem);
-    menuOpen_ = false;
-    if (chosen == TrayCommand::Close) {
-        os_.window.RequestClose();
-        return;
-    }
-    if (chosen == TrayCommand::PauseOrResume) SetPaused(!paused_);
-    if (!menuLeft_ && !os_.window.TrayMenuLeft()) GiveActivationBack();
-    os_.window.RequestTracking();
-}
-
-void Backdrop::OnTaskbarCreated() { tray_.ShowAgain(TipFacts()); }
-
-void Backdrop::GiveActivationBack() {
-    if (lastBehind_ != kNoWindow) os_.window.GiveActivationTo(lastBehind_);
 }
 
 void Backdrop::OnDisplayChange() { FitToDisplay(); }
 
 // The monitors may have changed too: read again at the next need.
 void Backdrop::FitToDisplay() {
-    follower_.DisplayChanged();
+    monitor_.DisplayChanged();
     if (!os_.window.IsVisible()) return;
-    FitAroundLit(follower_.ShapeFor(settings_.monitor,
-                                    behind_ != kNoWindow ? behind_ : os_.windows.Foreground()));
+    FitAroundLit(monitor_.ShapeFor(settings_.monitor,
+                                   behind_ != kNoWindow ? behind_ : os_.windows.Foreground()));
+}
+
+void Backdrop::OnShellNotification(MessageParam code, WindowHandle about) {
+    BackdropState state;
+    state.window = self_;
+    if (ChooseHookAction(ClassifyShellNotification(code, about), state) ==
+        HookAction::RequestTracking)
+        os_.window.RequestTracking();
+}
+
+void Backdrop::OnMouseMove() {
+    BackdropState state;
+    state.visible = os_.window.IsVisible();
+    state.foreground = os_.windows.Foreground();
+    state.window = self_;
+    HookMessage moved;
+    moved.kind = HookMessageKind::MouseMove;
+    if (ChooseHookAction(moved, state) == HookAction::HideBackdrop) Hide(true);
 }
 
 // Active, the backdrop is a window in front that does not count: a pass,
@@ -134,36 +107,81 @@ void Backdrop::OnPlacedTopmost() {
     os_.window.RequestTracking();
 }
 
-// Where it cannot, it shows in them, and the warning says so; never the
-// older affinity, which would show it black in captures.
-void Backdrop::ApplyPrivacy() {
-    const bool keep = settings_.keepOutOfCaptures;
-    showsInCaptures_ = false;
-    if (keep == keptOutOfCaptures_) return;
-    if (keep && !CanKeepOutOfCaptures(os_.run.Version())) {
-        showsInCaptures_ = true;
-        return;
-    }
-    keptOutOfCaptures_ = os_.window.KeepOutOfCaptures(keep) ? keep : false;
-    showsInCaptures_ = keep && !keptOutOfCaptures_;
+void Backdrop::OnHotKey(unsigned id) {
+    KeyUse use = KeyUse::Pause;
+    if (keys_.Pressed(id, use)) OnKey(use);
 }
 
-// Without either switch nothing is layered, and the backdrop is as it
-// always was.
-void Backdrop::ApplyLayering() {
-    fade_.Stop();
-    fade_.Configure(0, 0, 0);
-    if (settings_.opacityPercent == 0 && settings_.fadeInMs == 0) {
-        if (layered_) os_.window.MakeOpaque();
-        layered_ = false;
+void Backdrop::OnKey(KeyUse use) {
+    switch (use) {
+        case KeyUse::Pause: SetPaused(!hold_.Paused()); return;
+        case KeyUse::Pin: TogglePinOfWindowInFront(); return;
+        case KeyUse::Darker: StepOpacity(true); return;
+        case KeyUse::Lighter: StepOpacity(false); return;
+        // Not a pause: hidden at once, and nothing else changes. Paused, it
+        // is hidden already.
+        case KeyUse::Peek:
+            if (hold_.StartPeek()) Hide(true);
+            return;
+        case KeyUse::Count: return;
+    }
+}
+
+// Let go, the peek ends with a pass at once: back where it belongs now.
+void Backdrop::OnKeyLetGo(KeyUse use) {
+    if (use == KeyUse::Peek && hold_.EndPeek()) TrackForeground();
+}
+
+void Backdrop::SetPaused(bool paused) {
+    if (!hold_.SetPaused(paused)) return;
+    tray_.Tell(TipFacts());
+    if (paused)
+        Hide(true);
+    else
+        TrackForeground();
+}
+
+TrayTipFacts Backdrop::TipFacts() const {
+    TrayTipFacts facts;
+    facts.paused = hold_.Paused();
+    facts.saysOpacity =
+        settings_.Key(KeyUse::Darker).Named() || settings_.Key(KeyUse::Lighter).Named();
+    facts.opacityPercent = settings_.opacityPercent;
+    return facts;
+}
+
+// The icon's messages count only while it is shown: any program can send
+// them to the window.
+void Backdrop::OnTrayClick() {
+    if (!tray_.Shown()) return;
+    SetPaused(!hold_.Paused());
+    GiveActivationBack();
+}
+
+// The window is active while the menu is open: passes leave the backdrop as
+// it is meanwhile, and the one asked for after it places it again. Closed
+// because another window came to the front (found by a pass while it was
+// open, or by the system, which closes it when the user clicks elsewhere),
+// it leaves the activation there.
+void Backdrop::OnTrayMenu() {
+    if (!tray_.Shown() || tray_.MenuOpen()) return;
+    char pauseItem[48];
+    TextWriter text(pauseItem, sizeof pauseItem);
+    WritePauseItem(text, hold_.Paused(), settings_.Key(KeyUse::Pause));
+    const TrayCommand chosen = tray_.OpenMenu(pauseItem);
+    if (chosen == TrayCommand::Close) {
+        os_.window.RequestClose();
         return;
     }
-    const std::uint8_t alpha = AlphaForOpacity(settings_.opacityPercent);
-    // Clicks pass through a translucent backdrop, to the windows that show
-    // through it; an opaque one that only fades in takes them.
-    if (!os_.window.MakeLayered(settings_.opacityPercent != 0, alpha)) return;
-    layered_ = true;
-    fade_.Configure(alpha, settings_.fadeInMs, settings_.fadeOutMs);
+    if (chosen == TrayCommand::PauseOrResume) SetPaused(!hold_.Paused());
+    if (!tray_.Left()) GiveActivationBack();
+    os_.window.RequestTracking();
+}
+
+void Backdrop::OnTaskbarCreated() { tray_.ShowAgain(TipFacts()); }
+
+void Backdrop::GiveActivationBack() {
+    if (tray_.WorkedIn() != kNoWindow) os_.window.GiveActivationTo(tray_.WorkedIn());
 }
 
 }  // namespace velumbra

@@ -1,10 +1,11 @@
 // A later start's command, taken while the backdrop runs: "/set" changes the
 // settings the line names, in the same window, without a flash; "/pause",
-// "/resume" and "/toggle" do what the pause key does.
+// "/resume" and "/toggle" do what the pause key does. The darker and lighter
+// keys change the opacity the same way.
 #include "backdrop/backdrop.h"
 #include "base/protocol.h"
 #include "rules/line/warnings.h"
-#include "rules/system/privacy.h"
+#include "rules/look/dimming.h"
 
 namespace velumbra {
 
@@ -36,66 +37,57 @@ long Backdrop::OnCommand(const SentData& sent) {
     }
     if (command.pause) SetPaused(true);
     if (command.resume) SetPaused(false);
-    if (command.toggle) SetPaused(!paused_);
+    if (command.toggle) SetPaused(!hold_.Paused());
     return CommandAnswer(kExitOk, 0);
 }
 
 unsigned Backdrop::ApplySettings(const Settings& next) {
-    if (next.keepOutOfCaptures && !keptOutOfCaptures_ && !CanKeepOutOfCaptures(os_.run.Version()))
+    if (privacy_.Refuses(next.keepOutOfCaptures, facts_.keepsOutOfCaptures))
         return kShowsInCaptures;
-    // A key that cannot be had undoes the keys changed before it.
-    for (std::size_t use = 0; use < kKeyUses; ++use) {
-        if (SameKey(next.keys[use], settings_.keys[use]) ||
-            keys_[use].Change(self_, settings_.keys[use], next.keys[use]))
-            continue;
-        for (std::size_t changed = 0; changed < use; ++changed)
-            if (!SameKey(next.keys[changed], settings_.keys[changed]))
-                keys_[changed].Change(self_, next.keys[changed], settings_.keys[changed]);
-        return KeyTakenProblem(static_cast<KeyUse>(use));
-    }
+    if (const unsigned problem = keys_.Change(self_, settings_, next)) return problem;
     const bool colour = next.hasColour != settings_.hasColour || next.colour != settings_.colour;
     const bool layering = next.opacityPercent != settings_.opacityPercent ||
                           next.fadeInMs != settings_.fadeInMs ||
                           next.fadeOutMs != settings_.fadeOutMs;
     const bool tray = next.tray != settings_.tray;
     // A peek key given back (or another in its place) ends its peek.
-    if (!SameKey(next.Key(KeyUse::Peek), settings_.Key(KeyUse::Peek))) peeking_ = false;
+    if (!SameKey(next.Key(KeyUse::Peek), settings_.Key(KeyUse::Peek))) hold_.EndPeek();
     settings_ = next;
     // Black where no colour is asked for any more.
     if (colour) os_.window.SetColour(settings_.hasColour ? settings_.colour : 0);
-    if (layering) ApplyLayering();
+    if (layering)
+        translucency_.Configure(settings_.opacityPercent, settings_.fadeInMs, settings_.fadeOutMs);
     // The tip anew, as it may say the opacity.
     if (!tray)
         tray_.Tell(TipFacts());
     else if (settings_.tray)
-        tray_.Show(TipFacts());
+        tray_.Show(facts_.trayRecordOf2000, TipFacts());
     else
         tray_.Remove();
-    ApplyPrivacy();
-    follower_.DisplayChanged();
+    privacy_.Configure(settings_.keepOutOfCaptures, facts_.keepsOutOfCaptures);
+    group_.Configure(settings_.group);
+    fullScreen_.Configure(settings_.fullScreenHides);
+    monitor_.DisplayChanged();
     ListenAsNeeded();
     PlaceAgain();
     return 0;
 }
 
 void Backdrop::PlaceAgain() {
-    if (HeldHidden()) return;
-    if (!Shown()) {
-        TrackForeground();
-        return;
-    }
-    const WindowHandle foreground = os_.windows.Foreground();
-    const WindowToFollow found = FindWindowToFollow(os_.windows, self_, settings_, foreground,
-                                                    frontClass_.Read(os_.windows, foreground),
-                                                    os_.windows.IsMinimised(foreground), readers_);
-    switch (found.verdict) {
-        case WindowVerdict::Counts: PlaceAndFitBehind(found.window); return;
-        case WindowVerdict::LeavesBackdropAsItIs:
-            FitAroundLit(follower_.ShapeFor(settings_.monitor, behind_));
-            return;
-        case WindowVerdict::HidesBackdrop:
-        case WindowVerdict::DoesNotCount: Hide(); return;
-    }
+    if (hold_.Hidden()) return;
+    PassReading settingsChanged;
+    settingsChanged.settingsChanged = true;
+    Pass(settingsChanged);
+}
+
+// As "/set /opacity=" changes it: layered anew, and placed again.
+void Backdrop::StepOpacity(bool darker) {
+    const unsigned next = SteppedOpacity(settings_.opacityPercent, darker);
+    if (next == settings_.opacityPercent) return;
+    settings_.opacityPercent = next;
+    translucency_.Configure(next, settings_.fadeInMs, settings_.fadeOutMs);
+    tray_.Tell(TipFacts());
+    PlaceAgain();
 }
 
 }  // namespace velumbra

@@ -14,6 +14,10 @@ constexpr WindowHandle kNoWindow{};
 // A kernel object's handle (HANDLE); kNoKernelHandle means none.
 enum class KernelHandle : std::uintptr_t {};
 constexpr KernelHandle kNoKernelHandle{};
+// A process's id (as GetWindowThreadProcessId reads it); kNoProcess: none,
+// or a window that is gone.
+enum class ProcessId : std::uint32_t {};
+constexpr ProcessId kNoProcess{};
 // A message's first parameter (WPARAM), as a shell notification's code.
 using MessageParam = std::uintptr_t;
 

@@ -4,6 +4,7 @@
 
 #include "base/values.h"
 #include "platform/window_timers.h"
+#include "rules/desk/window_changes.h"
 #include "rules/line/command_message.h"
 
 namespace velumbra {
@@ -26,10 +27,9 @@ public:
     // window.
     virtual void OnShellNotification(MessageParam code, WindowHandle about) = 0;
     virtual void OnMouseMove() = 0;
-    // While the window listens to events about other windows: one moved,
-    // was resized, minimised, restored, shown or hidden; or it goes (it is
-    // being destroyed, and may be gone by now or not yet).
-    virtual void OnWindowChanged(WindowHandle window, bool goes) = 0;
+    // While the window listens to events about other windows: what one of
+    // them said of a top-level window.
+    virtual void OnWindowChanged(WindowHandle window, WindowChange change) = 0;
     // The window became the active window (WM_ACTIVATE): a click on it,
     // another program, or the system after the window in front closed.
     virtual void OnActivated() = 0;

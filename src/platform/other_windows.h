@@ -7,7 +7,9 @@
 
 namespace velumbra {
 
-enum class WindowLook { Gone, Minimised, Shown };
+// A look at a window that is lit: gone, minimised, not shown (hidden, or
+// kept but not drawn: cloaked), or shown.
+enum class WindowLook { Gone, Minimised, Hidden, Shown };
 
 // Names come as the program's texts: UTF-8 on Windows NT, the ANSI code
 // page on Windows 95 and 98; and they compare as the system compares them.
@@ -44,19 +46,19 @@ public:
     enum class PathWay { ImageName, Modules };
     virtual int ProgramPath(WindowHandle window, PathWay way, char* buffer, int bufferSize) = 0;
     static constexpr int kNoSuchCall = -1;
-    // "/group": the other top-level windows of the process that owns window
-    // that are visible and not minimised, from the top of the z-order, up
-    // to most of them; the count. And whether two windows are of one
-    // process (false where either is gone).
-    virtual int OtherWindowsOfProgram(WindowHandle window, WindowHandle* found, int most) = 0;
-    virtual bool SameProgram(WindowHandle a, WindowHandle b) = 0;
+    // The process that made the window; kNoProcess where it is gone.
+    virtual ProcessId ProcessOf(WindowHandle window) = 0;
+    // "/group": the visible top-level windows of a process (minimised ones
+    // too), from the top of the z-order, up to most of them; the count.
+    virtual int WindowsOfProcess(ProcessId process, WindowHandle* found, int most) = 0;
     // What the shell says the user is doing (SHQueryUserNotificationState,
     // Vista and later, looked up when first called): its QUNS_ value; 0
     // where the function is missing or fails.
     virtual int UserNotificationState() = 0;
     // Where the window is on the screen; false where it cannot be read.
     virtual bool WindowArea(WindowHandle window, ScreenArea& area) = 0;
-    // One look at a pinned window: gone, minimised, or shown, and then where.
+    // One look at a lit window: gone, minimised, not shown, or shown, and
+    // then where.
     virtual WindowLook LookAt(WindowHandle window, ScreenArea& area) = 0;
 
     // The primary screen, and the virtual screen (every monitor together).

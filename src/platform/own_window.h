@@ -10,7 +10,6 @@
 #include "platform/backdrop_events.h"
 #include "platform/window_timers.h"
 #include "rules/desk/cover.h"
-#include "rules/look/tray.h"
 
 namespace velumbra {
 
@@ -77,25 +76,11 @@ public:
     // Listens to the system's events about other windows (SetWinEventHook,
     // looked up now, out of context), raising OnWindowChanged for each of a
     // top-level window's moves and resizes, minimising and restoring,
-    // showing, hiding and destruction; or no longer. False, with nothing
-    // listened to, where the function is missing.
+    // showing, hiding and destruction (a child window's are dropped); or no
+    // longer. False, with nothing listened to, where the function is
+    // missing.
     virtual bool ListenToWindowEvents(bool listen) = 0;
 
-    // The icon in the notification area, in the record the shell knows,
-    // with the program's icon and that tip; its events are raised until it
-    // is removed. False where the shell took none (SHELL32 looked up at run
-    // time). The tip changes where the icon is shown.
-    virtual bool ShowTrayIcon(TrayRecord record, const char* tip) = 0;
-    virtual void SetTrayTip(const char* tip) = 0;
-    virtual void RemoveTrayIcon() = 0;
-    // The icon's menu at the mouse, its first item the text given: what was
-    // chosen. The program's own window is the active one while it is open.
-    virtual TrayCommand ShowTrayMenu(const char* pauseItem) = 0;
-    // While the menu is open, or just after it: whether another window came
-    // to the front meanwhile (neither the menu's own nor the one in front
-    // when it opened); and the menu closed, choosing nothing.
-    virtual bool TrayMenuLeft() = 0;
-    virtual void CloseTrayMenu() = 0;
     // Hands the activation to another window (the console the user works
     // in), as the shell lets the program after a click on its icon.
     virtual void GiveActivationTo(WindowHandle window) = 0;
@@ -105,12 +90,5 @@ protected:
 };
 
 inline void WindowTimer::Free(WindowTimerId timer) const { window->StopTimer(timer); }
-
-// The icon in the notification area, for Owner<>: removed when freed.
-struct TrayIconPolicy {
-    using Handle = OwnWindow*;
-    static constexpr Handle kNone = nullptr;
-    static void Free(OwnWindow* window) { window->RemoveTrayIcon(); }
-};
 
 }  // namespace velumbra

@@ -29,7 +29,7 @@ StartupAnswer RunOnWithWarning(Text arguments, const Options& options, const Bac
     TextWriter text(answer.text, StartupAnswer::kTextSize);
     BackdropProblems problems;
     for (std::size_t use = 0; use < kKeyUses; ++use)
-        problems.keyTaken[use] = backdrop.KeyTaken(static_cast<KeyUse>(use));
+        problems.keyTaken[use] = backdrop.KeyTaken(KeyUseAt(use));
     problems.showsInCaptures = backdrop.ShowsInCaptures();
     answer.hasText = WriteWarning(text, arguments, options, problems);
     answer.reportIcon = BoxIcon::Warning;
@@ -72,7 +72,7 @@ StartupAnswer SendCommand(ProgramRun& run, WindowHandle instance, Text arguments
     if (status != kExitLineRefused) return End(status);
     BackdropProblems found;
     for (std::size_t use = 0; use < kKeyUses; ++use)
-        found.keyTaken[use] = (problems & KeyTakenProblem(static_cast<KeyUse>(use))) != 0;
+        found.keyTaken[use] = (problems & KeyTakenProblem(KeyUseAt(use))) != 0;
     found.showsInCaptures = (problems & kShowsInCaptures) != 0;
     StartupAnswer answer = RefusedLine(arguments, options, found);
     if (!answer.hasText) answer.report = kRefusedText;

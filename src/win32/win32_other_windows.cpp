@@ -40,16 +40,15 @@ DWORD ProcessIdOf(WindowHandle window) {
 
 // The process that made the window, opened for access; none where it
 // cannot be.
-HANDLE ProcessOf(WindowHandle window, DWORD access) {
+HANDLE OpenProcessOf(WindowHandle window, DWORD access) {
     const DWORD id = ProcessIdOf(window);
     return id == 0 ? nullptr : OpenProcess(access, FALSE, id);
 }
 
 // "/group": a process's shown windows, as EnumWindows names them from the
-// top of the z-order, but one.
+// top of the z-order.
 struct ProgramWindows {
     DWORD process;
-    HWND passedOver;
     WindowHandle* found;
     int most;
     int count;
@@ -59,8 +58,7 @@ BOOL CALLBACK AddProgramWindow(HWND window, LPARAM found) {
     auto* windows = reinterpret_cast<ProgramWindows*>(found);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    if (process == windows->process && window != windows->passedOver && IsWindowVisible(window) &&
-        !IsIconic(window))
+    if (process == windows->process && IsWindowVisible(window))
         windows->found[windows->count++] = FromHwnd(window);
     return windows->count < windows->most;
 }
@@ -128,7 +126,7 @@ int Win32OtherWindows::ProgramPath(WindowHandle window, PathWay way, char* buffe
     if (!late_.Has(byName ? LateFunction::QueryFullProcessImageName
                           : LateFunction::GetModuleFileNameEx))
         return kNoSuchCall;
-    const OwnedKernelHandle process(ProcessOf(
+    const OwnedKernelHandle process(OpenProcessOf(
         window, byName ? kQueryLimitedInformation : PROCESS_QUERY_INFORMATION | PROCESS_VM_READ));
     if (!process.Holds()) return 0;
     wchar_t path[MAX_PATH];
@@ -150,18 +148,15 @@ bool Win32OtherWindows::WindowArea(WindowHandle window, ScreenArea& area) {
     return true;
 }
 
-// Two reads: a window that is gone has no place, so asking whether it is
-// still a window first would cost a third.
-int Win32OtherWindows::OtherWindowsOfProgram(WindowHandle window, WindowHandle* found, int most) {
-    ProgramWindows windows{ProcessIdOf(window), ToHwnd(window), found, most, 0};
-    if (windows.process == 0 || most <= 0) return 0;
-    EnumWindows(&AddProgramWindow, reinterpret_cast<LPARAM>(&windows));
-    return windows.count;
+ProcessId Win32OtherWindows::ProcessOf(WindowHandle window) {
+    return static_cast<ProcessId>(ProcessIdOf(window));
 }
 
-bool Win32OtherWindows::SameProgram(WindowHandle a, WindowHandle b) {
-    const DWORD process = ProcessIdOf(a);
-    return process != 0 && process == ProcessIdOf(b);
+int Win32OtherWindows::WindowsOfProcess(ProcessId process, WindowHandle* found, int most) {
+    ProgramWindows windows{static_cast<DWORD>(process), found, most, 0};
+    if (process == kNoProcess || most <= 0) return 0;
+    EnumWindows(&AddProgramWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows.count;
 }
 
 int Win32OtherWindows::UserNotificationState() {
@@ -170,9 +165,13 @@ int Win32OtherWindows::UserNotificationState() {
     return query != nullptr && query(&state) == S_OK ? static_cast<int>(state) : 0;
 }
 
+// A window that is gone has no place, so asking whether it is still a
+// window first would cost another read.
 WindowLook Win32OtherWindows::LookAt(WindowHandle window, ScreenArea& area) {
     if (!WindowArea(window, area)) return WindowLook::Gone;
-    return IsIconic(ToHwnd(window)) ? WindowLook::Minimised : WindowLook::Shown;
+    if (IsIconic(ToHwnd(window))) return WindowLook::Minimised;
+    return IsWindowVisible(ToHwnd(window)) && !IsCloaked(window) ? WindowLook::Shown
+                                                                 : WindowLook::Hidden;
 }
 
 int Win32OtherWindows::Monitors(ScreenArea* areas, int most) {

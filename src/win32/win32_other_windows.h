@@ -25,8 +25,8 @@ public:
     bool RootOwner(WindowHandle window, WindowHandle& root) override;
     WindowHandle Owner(WindowHandle window) override;
     int ProgramPath(WindowHandle window, PathWay way, char* buffer, int bufferSize) override;
-    int OtherWindowsOfProgram(WindowHandle window, WindowHandle* found, int most) override;
-    bool SameProgram(WindowHandle a, WindowHandle b) override;
+    ProcessId ProcessOf(WindowHandle window) override;
+    int WindowsOfProcess(ProcessId process, WindowHandle* found, int most) override;
     int UserNotificationState() override;
     bool WindowArea(WindowHandle window, ScreenArea& area) override;
     WindowLook LookAt(WindowHandle window, ScreenArea& area) override;

@@ -5,6 +5,7 @@
 #include "rules/desk/hook_message.h"
 #include "rules/line/colour.h"
 #include "win32/handles.h"
+#include "win32/win32_tray.h"
 
 namespace velumbra {
 
@@ -24,13 +25,8 @@ constexpr WORD kIconId = VELUMBRA_ICON_ID;
 constexpr int kInitialWidth = 312;
 constexpr int kInitialHeight = 210;
 
-// The icon in the notification area: its id among the window's icons, and
-// the message its events come as (lParam the mouse message).
-constexpr UINT kTrayIconId = 1;
-constexpr UINT kTrayMessage = WM_APP + 1;
+// The shell's message that its taskbar was made anew.
 constexpr const char kTaskbarCreatedName[] = "TaskbarCreated";
-// The characters of the first record's tip, its terminator among them.
-constexpr std::size_t kFirstRecordTip = 64;
 // What registers with SHELL32's export by ordinal 181.
 constexpr DWORD kShellHookOrdinalRegister = 1;
 
@@ -39,10 +35,6 @@ constexpr DWORD kExcludeFromCapture = 0x11;  // WDA_EXCLUDEFROMCAPTURE
 constexpr DWORD kInCaptures = 0;             // WDA_NONE
 
 UINT_PTR TimerIdOf(WindowTimerId timer) { return static_cast<UINT_PTR>(timer); }
-
-// The menu's owner: a window of the system's own class, which needs no
-// procedure of the program's.
-constexpr const char kMenuOwnerClass[] = "STATIC";
 
 // The window whose events the hooks raise: an event out of context carries
 // none of the program's own, and the program has one backdrop.
@@ -274,78 +266,19 @@ bool Win32OwnWindow::ListenToWindowEvents(bool listen) {
     return true;
 }
 
-// Only a top-level window's own events (not its caret's, nor a child's).
+// Only a top-level window's own events: not its caret's, nor its cursor's,
+// nor a child window's (whose own events carry OBJID_WINDOW and CHILDID_SELF
+// too). One that is being destroyed may be gone: it is told as it is.
 void CALLBACK Win32OwnWindow::WindowEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object,
                                           LONG child, DWORD, DWORD) {
     if (object != OBJID_WINDOW || child != CHILDID_SELF || windowEventsFor == nullptr) return;
-    windowEventsFor->events_->OnWindowChanged(FromHwnd(window), event == EVENT_OBJECT_DESTROY);
+    if ((GetWindowLongA(window, GWL_STYLE) & WS_CHILD) != 0) return;
+    WindowChange change = WindowChange::Moved;
+    if (event == EVENT_OBJECT_DESTROY) change = WindowChange::Goes;
+    if (event == EVENT_OBJECT_SHOW) change = WindowChange::Shown;
+    if (event == EVENT_OBJECT_HIDE) change = WindowChange::Hidden;
+    windowEventsFor->events_->OnWindowChanged(FromHwnd(window), change);
 }
-
-bool Win32OwnWindow::NotifyTray(DWORD action, UINT fields, const char* tip) {
-    const auto notify = late_.Get<LateFunction::ShellNotifyIcon>();
-    if (notify == nullptr) return false;
-    NOTIFYICONDATAA data{};
-    data.cbSize =
-        trayRecord_ == TrayRecord::First ? NOTIFYICONDATAA_V1_SIZE : NOTIFYICONDATAA_V2_SIZE;
-    data.hWnd = window_.Get();
-    data.uID = kTrayIconId;
-    data.uFlags = fields;
-    data.uCallbackMessage = kTrayMessage;
-    // The small icon, which the system keeps and frees.
-    if ((fields & NIF_ICON) != 0)
-        data.hIcon = static_cast<HICON>(LoadImageA(instance_, MAKEINTRESOURCEA(kIconId), IMAGE_ICON,
-                                                   GetSystemMetrics(SM_CXSMICON),
-                                                   GetSystemMetrics(SM_CYSMICON), LR_SHARED));
-    // Cut to the first record's tip, which every shell takes.
-    for (std::size_t i = 0; tip != nullptr && tip[i] != '\0' && i + 1 < kFirstRecordTip; ++i)
-        data.szTip[i] = tip[i];
-    return notify(action, &data) != 0;
-}
-
-bool Win32OwnWindow::ShowTrayIcon(TrayRecord record, const char* tip) {
-    trayRecord_ = record;
-    return NotifyTray(NIM_ADD, NIF_ICON | NIF_TIP | NIF_MESSAGE, tip);
-}
-
-void Win32OwnWindow::SetTrayTip(const char* tip) { NotifyTray(NIM_MODIFY, NIF_TIP, tip); }
-
-void Win32OwnWindow::RemoveTrayIcon() { NotifyTray(NIM_DELETE, 0, nullptr); }
-
-// The menu needs a window of the program's own active, or it does not close
-// when the user clicks elsewhere; after it, the window in front before has
-// the activation again, so that the menu's owner is never left active.
-TrayCommand Win32OwnWindow::ShowTrayMenu(const char* pauseItem) {
-    if (!menuOwner_.Holds())
-        menuOwner_ = OwnedWindow(CreateWindowExA(WS_EX_TOOLWINDOW, kMenuOwnerClass, "", WS_POPUP, 0,
-                                                 0, 0, 0, nullptr, nullptr, instance_, nullptr));
-    HMENU menu = CreatePopupMenu();
-    if (menu == nullptr || !menuOwner_.Holds()) return TrayCommand::None;
-    AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(TrayCommand::PauseOrResume), pauseItem);
-    AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-    AppendMenuA(menu, MF_STRING, static_cast<UINT_PTR>(TrayCommand::Close), kCloseItem);
-    POINT at{};
-    GetCursorPos(&at);
-    const HWND before = GetForegroundWindow();
-    menuBefore_ = before;
-    SetForegroundWindow(menuOwner_.Get());
-    const auto chosen = static_cast<TrayCommand>(
-        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0,
-                       menuOwner_.Get(), nullptr));
-    // So that the menu's owner lets go of its menu at once.
-    PostMessageA(menuOwner_.Get(), WM_NULL, 0, 0);
-    DestroyMenu(menu);
-    // Closed by a click on another window, the activation stays there.
-    if (before != nullptr && !TrayMenuLeft()) SetForegroundWindow(before);
-    return chosen;
-}
-
-bool Win32OwnWindow::TrayMenuLeft() {
-    const HWND front = GetForegroundWindow();
-    return front != nullptr && front != menuOwner_.Get() && front != menuBefore_;
-}
-
-// As a window whose menu mode is cancelled: the menu closes, choosing nothing.
-void Win32OwnWindow::CloseTrayMenu() { PostMessageA(menuOwner_.Get(), WM_CANCELMODE, 0, 0); }
 
 void Win32OwnWindow::GiveActivationTo(WindowHandle window) {
     if (IsWindow(ToHwnd(window))) SetForegroundWindow(ToHwnd(window));
@@ -432,7 +365,6 @@ LRESULT Win32OwnWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARA
             tick_.Reset();
             noTimerCallbacks_.Reset();
             ListenToWindowEvents(false);
-            menuOwner_.Reset();
             window_.Release();
             PostQuitMessage(kExitOk);
             return 0;

@@ -1,7 +1,7 @@
 // The backdrop's window on Windows: its class, the window, its tick timer and
-// its background brush, its window procedure and its registration for the
-// shell's notifications. Every message to the window is handled here and
-// raised as an event.
+// its background brush, its window procedure, its registration for the
+// shell's notifications and its hooks for the events about other windows.
+// Every message to the window is handled here and raised as an event.
 #pragma once
 
 #include <windows.h>
@@ -39,12 +39,6 @@ public:
     void StopTimer(WindowTimerId timer) override;
     bool ListenToShell(ShellRegistration registration) override;
     bool ListenToWindowEvents(bool listen) override;
-    bool ShowTrayIcon(TrayRecord record, const char* tip) override;
-    void SetTrayTip(const char* tip) override;
-    void RemoveTrayIcon() override;
-    TrayCommand ShowTrayMenu(const char* pauseItem) override;
-    bool TrayMenuLeft() override;
-    void CloseTrayMenu() override;
     void GiveActivationTo(WindowHandle window) override;
 
 private:
@@ -66,9 +60,6 @@ private:
         }
     };
     LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // The icon's record, as its record says, for an add, a change or the
-    // removal.
-    bool NotifyTray(DWORD action, UINT fields, const char* tip);
 
     HINSTANCE instance_;
     LateBound& late_;
@@ -76,7 +67,6 @@ private:
     HBRUSH background_;  // ownBrush_, or a stock or system brush nobody frees
     // The shell's message that its taskbar was made anew.
     UINT taskbarCreated_ = 0;
-    TrayRecord trayRecord_ = TrayRecord::First;
     // The shell's notifications come as this message while the window
     // listens: from ListenToShell to its close request.
     UINT shellHookMessage_ = 0;
@@ -87,11 +77,6 @@ private:
     OwnedWindowClass class_;
     OwnedBrush ownBrush_;
     OwnedWindow window_;
-    // A hidden window without a caption that owns the icon's menu: it takes
-    // the activation the menu needs, which the backdrop would take only by
-    // coming to the front.
-    OwnedWindow menuOwner_;
-    HWND menuBefore_ = nullptr;  // the window in front when the menu opened
     Owner<WindowTimer> tick_;
     OwnedHook noTimerCallbacks_;
     // The events about other windows, while listened to: each range's hook.

@@ -67,10 +67,10 @@ int GroupRelease(const GroupArguments& arguments) {
     report.Check("manifest: supported up to Windows 10 and 11",
                  manifest.find("8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a") != std::string::npos);
 
-    // The first icon group: the one Explorer shows for the exe.
+    // The first icon group: the one Explorer shows for the exe. Windows
+    // Vista and later draw 48 pixels from the 256, XP from the 32.
     bool has16 = false;
     bool has32 = false;
-    bool has48 = false;
     bool has256 = false;
     if (HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), RT_GROUP_ICON)) {
         const BYTE* group = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
@@ -79,12 +79,10 @@ int GroupRelease(const GroupArguments& arguments) {
             const BYTE width = group[6 + i * 14];
             has16 = has16 || width == 16;
             has32 = has32 || width == 32;
-            has48 = has48 || width == 48;
             has256 = has256 || width == 0;  // 0 stands for 256
         }
     }
-    report.Check("icon group 1 has images of 16, 32, 48 and 256 pixels",
-                 has16 && has32 && has48 && has256);
+    report.Check("icon group 1 has images of 16, 32 and 256 pixels", has16 && has32 && has256);
     FreeLibrary(module);
     return report.Finish();
 }

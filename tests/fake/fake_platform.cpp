@@ -99,10 +99,11 @@ void FakePlatform::DeliverTaskbarCreated() {
     events->OnTaskbarCreated();
 }
 
-void FakePlatform::DeliverWindowChanged(WindowHandle window, bool goes) {
+void FakePlatform::DeliverWindowChanged(WindowHandle window, WindowChange change) {
     if (!windowEvents) return;
-    Record("WindowChanged(" + Hex(window) + (goes ? ",goes" : "") + ")");
-    events->OnWindowChanged(window, goes);
+    static const char* const kChanges[] = {"", ",shown", ",hidden", ",goes"};
+    Record("WindowChanged(" + Hex(window) + kChanges[static_cast<int>(change)] + ")");
+    events->OnWindowChanged(window, change);
 }
 
 void FakePlatform::DeliverClose() {
@@ -196,7 +197,7 @@ bool FakePlatform::ListenToWindowEvents(bool listen) {
     return windowEvents;
 }
 
-bool FakePlatform::ShowTrayIcon(TrayRecord record, const char* tip) {
+bool FakePlatform::ShowIcon(TrayRecord record, const char* tip) {
     Record(std::string("ShowTrayIcon(") + (record == TrayRecord::First ? "first" : "2000") + "," +
            tip + ")" + (trayTaken ? "" : " refused"));
     if (!trayTaken) return false;
@@ -205,17 +206,17 @@ bool FakePlatform::ShowTrayIcon(TrayRecord record, const char* tip) {
     return true;
 }
 
-void FakePlatform::SetTrayTip(const char* tip) {
+void FakePlatform::SetTip(const char* tip) {
     Record(std::string("SetTrayTip(") + tip + ")");
     trayTip = tip;
 }
 
-void FakePlatform::RemoveTrayIcon() {
+void FakePlatform::RemoveIcon() {
     Record("RemoveTrayIcon");
     trayShown = false;
 }
 
-TrayCommand FakePlatform::ShowTrayMenu(const char* pauseItem) {
+TrayCommand FakePlatform::ShowMenu(const char* pauseItem) {
     Record(std::string("ShowTrayMenu(") + pauseItem + ")");
     // Meanwhile the window is the active one, and a tick may come; where
     // another window comes to the front, it stays there.
@@ -232,12 +233,12 @@ TrayCommand FakePlatform::ShowTrayMenu(const char* pauseItem) {
     return menuClosed || !tickWhileMenuOpen ? TrayCommand::None : menuChoice;
 }
 
-bool FakePlatform::TrayMenuLeft() {
+bool FakePlatform::MenuLeft() {
     Record("TrayMenuLeft");
     return frontWhileMenuOpen != kNoWindow;
 }
 
-void FakePlatform::CloseTrayMenu() {
+void FakePlatform::CloseMenu() {
     Record("CloseTrayMenu");
     menuClosed = true;
 }
@@ -335,21 +336,22 @@ int FakePlatform::ProgramPath(WindowHandle window, PathWay way, char* buffer, in
     return CopyOut(found->second, buffer, bufferSize);
 }
 
-int FakePlatform::OtherWindowsOfProgram(WindowHandle window, WindowHandle* found, int most) {
-    Record("OtherWindowsOfProgram(" + Hex(window) + ")");
-    const unsigned process = processes[window];
-    int count = 0;
-    for (WindowHandle other : zOrder)
-        if (process != 0 && other != window && processes[other] == process && !hidden[other] &&
-            !iconic[other] && windowAreas.count(other) != 0 && count < most)
-            found[count++] = other;
-    return count;
+ProcessId FakePlatform::ProcessOf(WindowHandle window) {
+    Record("ProcessOf(" + Hex(window) + ")");
+    auto found = processes.find(window);
+    return found == processes.end() || windowAreas.count(window) == 0
+               ? kNoProcess
+               : static_cast<ProcessId>(found->second);
 }
 
-bool FakePlatform::SameProgram(WindowHandle a, WindowHandle b) {
-    Record("SameProgram(" + Hex(a) + "," + Hex(b) + ")");
-    const unsigned process = processes[a];
-    return process != 0 && process == processes[b];
+int FakePlatform::WindowsOfProcess(ProcessId process, WindowHandle* found, int most) {
+    Record("WindowsOfProcess(" + Hex(static_cast<std::uint64_t>(process)) + ")");
+    int count = 0;
+    for (WindowHandle other : zOrder)
+        if (process != kNoProcess && processes[other] == static_cast<unsigned>(process) &&
+            !hidden[other] && windowAreas.count(other) != 0 && count < most)
+            found[count++] = other;
+    return count;
 }
 
 int FakePlatform::UserNotificationState() {
@@ -370,6 +372,7 @@ WindowLook FakePlatform::LookAt(WindowHandle window, ScreenArea& area) {
     auto found = windowAreas.find(window);
     if (found == windowAreas.end()) return WindowLook::Gone;
     if (iconic[window]) return WindowLook::Minimised;
+    if (hidden[window] || cloaked[window]) return WindowLook::Hidden;
     area = found->second;
     return WindowLook::Shown;
 }

@@ -15,14 +15,17 @@
 
 namespace velumbra {
 
-class FakePlatform final : public OwnWindow, public OtherWindows, public ProgramRun {
+class FakePlatform final : public OwnWindow,
+                           public OtherWindows,
+                           public ProgramRun,
+                           public TrayArea {
 public:
     FakePlatform() = default;
     FakePlatform(const FakePlatform&) = delete;
     FakePlatform& operator=(const FakePlatform&) = delete;
 
     // The seam the program is handed.
-    Platform platform() { return Platform{*this, *this, *this}; }
+    Platform platform() { return Platform{*this, *this, *this, *this}; }
 
     // What the fake answers.
     std::string commandLine;
@@ -110,7 +113,7 @@ public:
     void DeliverShellNotification(MessageParam code, WindowHandle about);
     void DeliverMouseMove();
     // An event about another window: only while the window listens to them.
-    void DeliverWindowChanged(WindowHandle window, bool goes = false);
+    void DeliverWindowChanged(WindowHandle window, WindowChange change = WindowChange::Moved);
     void DeliverClose();
     // A later start's command, as the protocol carries the line; the answer.
     long DeliverCommand(const std::string& line);
@@ -142,12 +145,6 @@ public:
     void StopTimer(WindowTimerId timer) override;
     bool ListenToShell(ShellRegistration registration) override;
     bool ListenToWindowEvents(bool listen) override;
-    bool ShowTrayIcon(TrayRecord record, const char* tip) override;
-    void SetTrayTip(const char* tip) override;
-    void RemoveTrayIcon() override;
-    TrayCommand ShowTrayMenu(const char* pauseItem) override;
-    bool TrayMenuLeft() override;
-    void CloseTrayMenu() override;
     void GiveActivationTo(WindowHandle window) override;
 
     // OtherWindows
@@ -161,8 +158,8 @@ public:
     bool RootOwner(WindowHandle window, WindowHandle& root) override;
     WindowHandle Owner(WindowHandle window) override;
     int ProgramPath(WindowHandle window, PathWay way, char* buffer, int bufferSize) override;
-    int OtherWindowsOfProgram(WindowHandle window, WindowHandle* found, int most) override;
-    bool SameProgram(WindowHandle a, WindowHandle b) override;
+    ProcessId ProcessOf(WindowHandle window) override;
+    int WindowsOfProcess(ProcessId process, WindowHandle* found, int most) override;
     int UserNotificationState() override;
     bool WindowArea(WindowHandle window, ScreenArea& area) override;
     WindowLook LookAt(WindowHandle window, ScreenArea& area) override;
@@ -192,6 +189,15 @@ public:
     void UnregisterHotKey(WindowHandle window, unsigned id) override;
     bool IsKeyDown(unsigned virtualKey) override;
     int RunMessageLoop() override;
+
+    // TrayArea, recorded as ShowTrayIcon, SetTrayTip, RemoveTrayIcon,
+    // ShowTrayMenu, TrayMenuLeft and CloseTrayMenu.
+    bool ShowIcon(TrayRecord record, const char* tip) override;
+    void SetTip(const char* tip) override;
+    void RemoveIcon() override;
+    TrayCommand ShowMenu(const char* pauseItem) override;
+    bool MenuLeft() override;
+    void CloseMenu() override;
 
 private:
     void Record(const std::string& line) { calls.push_back(line); }

@@ -7,6 +7,12 @@ void DropPin(Pins& pins, int index) {
     --pins.count;
 }
 
+bool IsPinned(const Pins& pins, WindowHandle window) {
+    for (int i = 0; i < pins.count; ++i)
+        if (pins.windows[i] == window) return true;
+    return false;
+}
+
 void TogglePin(Pins& pins, WindowHandle window) {
     for (int i = 0; i < pins.count; ++i) {
         if (pins.windows[i] == window) {

@@ -19,5 +19,6 @@ struct Pins {
 void TogglePin(Pins& pins, WindowHandle window);
 // A pinned window that is gone.
 void DropPin(Pins& pins, int index);
+bool IsPinned(const Pins& pins, WindowHandle window);
 
 }  // namespace velumbra

@@ -27,12 +27,6 @@ inline bool SameKey(const KeyChord& a, const KeyChord& b) {
     return a.modifiers == b.modifiers && a.virtualKey == b.virtualKey;
 }
 
-// What each key is for: "/hotkey=" pauses and resumes, "/pin=" pins the
-// window in front, "/darker=" and "/lighter=" step the opacity, "/peek="
-// shows every window while held.
-enum class KeyUse : unsigned char { Pause, Pin, Darker, Lighter, Peek, Count };
-constexpr std::size_t kKeyUses = static_cast<std::size_t>(KeyUse::Count);
-
 // One or more of ctrl, alt, shift and win, each once, in any order and
 // letter case, joined by "+", then "+" and one key: a letter, a digit, F1
 // to F12, or up, down, left, right, space, pageup, pagedown, home, end,

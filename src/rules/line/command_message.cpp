@@ -32,13 +32,6 @@ bool ReadSentLine(const SentData& sent, Text& line) {
     return true;
 }
 
-unsigned KeyTakenProblem(KeyUse use) {
-    const unsigned char problems[] = {kPauseKeyTaken, kPinKeyTaken, kDarkerKeyTaken,
-                                      kLighterKeyTaken, kPeekKeyTaken};
-    static_assert(sizeof problems == kKeyUses, "a problem for each key");
-    return problems[static_cast<std::size_t>(use)];
-}
-
 long CommandAnswer(int status, unsigned problems) {
     return kCommandAnswered | static_cast<long>(static_cast<unsigned>(status) & kStatusBits) |
            static_cast<long>((problems & kProblemBits) << kProblemShift);

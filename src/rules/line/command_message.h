@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "base/text.h"
-#include "rules/keys/hot_key.h"
+#include "rules/keys/key_uses.h"
 
 namespace velumbra {
 
@@ -26,19 +26,12 @@ struct SentData {
 bool ReadSentLine(const SentData& sent, Text& line);
 
 // What the running one could not have of what a command asked, told back to
-// the start that sent it.
+// the start that sent it; besides these, each key another program holds
+// (KeyTakenProblem, rules/keys/key_uses.h).
 enum CommandProblem : unsigned {
-    kLineRefused = 1,       // not a line of the protocol, or one with a problem
-    kPauseKeyTaken = 2,     // another program holds the "/hotkey=" key
-    kPinKeyTaken = 4,       // ...or the "/pin=" key
-    kShowsInCaptures = 8,   // "/private": the system cannot keep it out of them
-    kDarkerKeyTaken = 16,   // ...the "/darker=" key
-    kLighterKeyTaken = 32,  // ...the "/lighter=" key
-    kPeekKeyTaken = 64,     // ...the "/peek=" key
+    kLineRefused = 1,      // not a line of the protocol, or one with a problem
+    kShowsInCaptures = 8,  // "/private": the system cannot keep it out of them
 };
-
-// The problem of a key another program holds, by its use.
-unsigned KeyTakenProblem(KeyUse use);
 
 // The answer: an exit status, and the problems where there are any.
 long CommandAnswer(int status, unsigned problems);

@@ -44,7 +44,9 @@ NameList* ListOf(SwitchId id, Settings& settings) {
 }
 
 KeyChord* KeyOf(SwitchId id, Settings& settings) {
-    return &settings.keys[static_cast<std::size_t>(KeyOfSwitch(id))];
+    KeyUse use = KeyUse::Pause;
+    KeyOfSwitch(id, use);
+    return &settings.keys[IndexOf(use)];
 }
 
 bool* FlagOf(SwitchId id, Settings& settings) {
@@ -186,12 +188,12 @@ void ReadColour(Text arguments, Options& options) {
 // later one gives way, and one on the line to a kept one.
 void DropSameKeys(Options& options) {
     for (std::size_t use = 0; use < kKeyUses; ++use) {
-        const SwitchId id = SwitchOfKey(static_cast<KeyUse>(use));
+        const SwitchId id = SwitchOfKey(KeyUseAt(use));
         SwitchReading& reading = options.readings[static_cast<std::size_t>(id)];
         KeyChord& key = options.settings.keys[use];
         if (!key.Named()) continue;
         for (std::size_t otherUse = 0; otherUse < kKeyUses; ++otherUse) {
-            const SwitchId other = SwitchOfKey(static_cast<KeyUse>(otherUse));
+            const SwitchId other = SwitchOfKey(KeyUseAt(otherUse));
             const SwitchReading& theirs = options.Reading(other);
             const KeyChord& otherKey = options.settings.keys[otherUse];
             if (other == id || !otherKey.Named() || !SameKey(otherKey, key)) continue;
@@ -205,22 +207,6 @@ void DropSameKeys(Options& options) {
 }
 
 }  // namespace
-
-// The key switches stand in the list in the order of KeyUse.
-SwitchId SwitchOfKey(KeyUse use) {
-    return static_cast<SwitchId>(static_cast<std::size_t>(SwitchId::HotKey) +
-                                 static_cast<std::size_t>(use));
-}
-
-KeyUse KeyOfSwitch(SwitchId keySwitch) {
-    return static_cast<KeyUse>(static_cast<std::size_t>(keySwitch) -
-                               static_cast<std::size_t>(SwitchId::HotKey));
-}
-
-static_assert(static_cast<std::size_t>(SwitchId::Peek) -
-                      static_cast<std::size_t>(SwitchId::HotKey) ==
-                  kKeyUses - 1,
-              "the key switches, in the order of KeyUse");
 
 Text OptionValue(Text rest, bool toEndOfLine) {
     std::size_t from = 0;

@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "rules/keys/hot_key.h"
+#include "rules/keys/key_uses.h"
 #include "rules/line/name_list.h"
 #include "rules/line/switches.h"
 
@@ -49,7 +50,7 @@ struct Settings {
     // Its keys ("/hotkey=", "/pin=", "/darker=", "/lighter=", "/peek="; none
     // where invalid) and its icon.
     KeyChord keys[kKeyUses];
-    const KeyChord& Key(KeyUse use) const { return keys[static_cast<std::size_t>(use)]; }
+    const KeyChord& Key(KeyUse use) const { return keys[IndexOf(use)]; }
     bool tray = false;  // "/tray": an icon in the notification area
 };
 
@@ -124,10 +125,6 @@ Options ReadOptions(Text arguments, const Settings* kept = nullptr);
 // something on); false for a word that is none of the switches found as
 // words.
 bool ReadSwitchWord(Text word, SwitchId& id, Text& value);
-
-// The key switch of each use, and the use of a key switch.
-SwitchId SwitchOfKey(KeyUse use);
-KeyUse KeyOfSwitch(SwitchId keySwitch);
 
 // An option's value, from rest just after its "=", as ReadOptions takes it.
 Text OptionValue(Text rest, bool toEndOfLine);

@@ -54,7 +54,7 @@ constexpr unsigned kLongestFadeMs = 2000;
     ROW(Opacity, "/opacity=", Number, Setting, " is not 1 to 99", ": the backdrop is opaque.") \
     ROW(Fade, "/fade=", Fade, Setting, " is not 1 to 2000, or two joined by a comma",          \
         ": it shows and hides at once.")                                                       \
-    /* The key switches, in the order of KeyUse: a wrong key is told as for the first. */      \
+    /* The key switches (rules/keys/key_uses.h): a wrong key is told as for the first. */      \
     ROW(HotKey, "/hotkey=", Key, Setting, " is no key (see KEYS in velumbra /?)",              \
         ": it runs on without a pause key.")                                                   \
     ROW(Pin, "/pin=", Key, Setting, "", ": it runs on without a pin key.")                     \

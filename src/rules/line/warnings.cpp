@@ -123,9 +123,10 @@ Text WrittenAs(const Options& options, SwitchId id) {
 }
 
 // What a key switch's key is, as a box names it.
-Text KeyCalled(SwitchId id) {
-    return TextAt("pause key\0pin key\0darker key\0lighter key\0peek key\0",
-                  static_cast<std::size_t>(KeyOfSwitch(id)));
+Text KeyCalledBy(SwitchId id) {
+    KeyUse use = KeyUse::Pause;
+    KeyOfSwitch(id, use);
+    return KeyCalled(use);
 }
 
 // "/color=": what follows the value's first word is part of it.
@@ -183,7 +184,7 @@ void Describe(Line& line, const Problem& problem, const Options& options, bool f
             case 'A': line.Quote(reading.again); break;
             case 'W': line.Add(WrongValueText(id)); break;
             case 'I': line.Add(forStart ? InsteadText(id) : MakeText(".")); break;
-            case 'K': line.Add(KeyCalled(reading.sameKeyAs)); break;
+            case 'K': line.Add(KeyCalledBy(reading.sameKeyAs)); break;
             case 'F': line.Quote(WrittenAs(options, problem.first)); break;
         }
     }
@@ -208,7 +209,7 @@ void FindSwitchProblems(Found& found, const Options& options, const BackdropProb
             found.Add(reading.at, ProblemKind::HoldsClose, SwitchId::Count, reading.written);
     }
     for (std::size_t use = 0; use < kKeyUses; ++use) {
-        const SwitchId id = SwitchOfKey(static_cast<KeyUse>(use));
+        const SwitchId id = SwitchOfKey(KeyUseAt(use));
         if (backdrop.keyTaken[use]) found.Add(options.Reading(id).at, ProblemKind::KeyTaken, id);
     }
     if (backdrop.showsInCaptures)

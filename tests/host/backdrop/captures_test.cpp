@@ -9,28 +9,10 @@
 #include "backdrop/backdrop_fixture.h"
 #include "base/protocol.h"
 #include "rules/line/warnings.h"
-#include "rules/system/privacy.h"
 #include "startup/startup.h"
 
 namespace velumbra {
 namespace {
-
-TEST(CanKeepOutOfCaptures, FromWindows10Version2004On) {
-    struct Row {
-        SystemVersion version;
-        bool can;
-    };
-    const Row rows[] = {
-        {{10, 0, 19041}, true},  {{10, 0, 22631}, true},  {{11, 0, 0}, true},
-        {{10, 0, 19040}, false}, {{10, 0, 18363}, false}, {{6, 3, 9600}, false},
-        {{6, 1, 7601}, false},   {{4, 0, 950}, false},    {{0, 0, 0}, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::to_string(row.version.major) + "." + std::to_string(row.version.minor) +
-                     "." + std::to_string(row.version.build));
-        EXPECT_EQ(CanKeepOutOfCaptures(row.version), row.can);
-    }
-}
 
 class CapturesTest : public DeskTest {};
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "backdrop/backdrop_fixture.h"
-#include "backdrop/fade.h"
-#include "backdrop/guarded_key.h"
+#include "parts/fade.h"
+#include "parts/guarded_key.h"
 #include "platform/platform.h"
 
 namespace velumbra {

@@ -137,7 +137,7 @@ TEST_F(LiveSettingsTest, KeepsTheOldKeyAndEverythingElseWhereTheNewOneIsTaken) {
     Load("/hotkey=ctrl+alt+b");
     os.keysTaken[0x43] = true;
     EXPECT_EQ(Send("/set /hotkey=ctrl+alt+c /opacity=50"), kExitLineRefused);
-    EXPECT_EQ(problems, kPauseKeyTaken);
+    EXPECT_EQ(problems, KeyTakenProblem(KeyUse::Pause));
     EXPECT_EQ(os.CallsStartingWith({"RegisterHotKey", "UnregisterHotKey", "MakeLayered"}),
               (std::vector<std::string>{
                   "UnregisterHotKey(0x100,1)", "RegisterHotKey(0x100,1,0x4003,0x43)",
@@ -186,10 +186,12 @@ TEST_F(LiveSettingsTest, KeepsTheOldPauseKeyWhereAnotherOfTheLinesKeysIsTaken) {
     const struct {
         const char* line;
         unsigned problem;
-    } rows[] = {{"/set /hotkey=ctrl+alt+n /pin=ctrl+alt+t", kPinKeyTaken},
-                {"/set /hotkey=ctrl+alt+n /pin=ctrl+alt+p /darker=ctrl+alt+t", kDarkerKeyTaken},
-                {"/set /hotkey=ctrl+alt+n /lighter=ctrl+alt+t", kLighterKeyTaken},
-                {"/set /peek=ctrl+alt+t /hotkey=ctrl+alt+n /darker=ctrl+alt+d", kPeekKeyTaken}};
+    } rows[] = {{"/set /hotkey=ctrl+alt+n /pin=ctrl+alt+t", KeyTakenProblem(KeyUse::Pin)},
+                {"/set /hotkey=ctrl+alt+n /pin=ctrl+alt+p /darker=ctrl+alt+t",
+                 KeyTakenProblem(KeyUse::Darker)},
+                {"/set /hotkey=ctrl+alt+n /lighter=ctrl+alt+t", KeyTakenProblem(KeyUse::Lighter)},
+                {"/set /peek=ctrl+alt+t /hotkey=ctrl+alt+n /darker=ctrl+alt+d",
+                 KeyTakenProblem(KeyUse::Peek)}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.line);
         os.keysHeld.clear();

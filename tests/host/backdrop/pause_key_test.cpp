@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "backdrop/backdrop_fixture.h"
-#include "backdrop/guarded_key.h"
+#include "parts/guarded_key.h"
 #include "startup/startup.h"
 
 namespace velumbra {
@@ -19,8 +19,8 @@ protected:
     void Press() {
         loaded->OnHotKey(kPauseKeyId);
         os.keysDown[kB] = false;
-        loaded->OnTimer(WindowTimerId::KeyRelease);
-        loaded->OnTimer(WindowTimerId::KeyRelease);
+        loaded->OnTimer(WindowTimerId::PauseKeyRelease);
+        loaded->OnTimer(WindowTimerId::PauseKeyRelease);
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(PauseKeyTest, AKeyHeldDownTogglesOnceUntilItIsLetGo) {
     os.calls.clear();
     for (int repeat = 0; repeat < 25; ++repeat) {
         loaded->OnHotKey(kPauseKeyId);
-        loaded->OnTimer(WindowTimerId::KeyRelease);
+        loaded->OnTimer(WindowTimerId::PauseKeyRelease);
     }
     EXPECT_EQ(os.CountOf("IsKeyDown(0x42)"), 25u);
     EXPECT_EQ(os.CallsStartingWith({"IsKeyDown"}).size(), os.calls.size());
@@ -104,12 +104,12 @@ TEST_F(PauseKeyTest, AKeyHeldDownTogglesOnceUntilItIsLetGo) {
     // more runs while the key is up.
     os.keysDown[kB] = false;
     os.calls.clear();
-    loaded->OnTimer(WindowTimerId::KeyRelease);
-    loaded->OnTimer(WindowTimerId::KeyRelease);
+    loaded->OnTimer(WindowTimerId::PauseKeyRelease);
+    loaded->OnTimer(WindowTimerId::PauseKeyRelease);
     EXPECT_EQ(os.calls,
               (std::vector<std::string>{"IsKeyDown(0x42)", "IsKeyDown(0x42)", "StopTimer(3)"}));
     os.calls.clear();
-    loaded->OnTimer(WindowTimerId::KeyRelease);
+    loaded->OnTimer(WindowTimerId::PauseKeyRelease);
     EXPECT_TRUE(os.calls.empty());
 
     // Pressed again: the next toggle, a pass at once.

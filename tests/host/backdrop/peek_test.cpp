@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "backdrop/backdrop_fixture.h"
-#include "backdrop/guarded_key.h"
+#include "parts/guarded_key.h"
 
 namespace velumbra {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "backdrop/backdrop_fixture.h"
-#include "backdrop/guarded_key.h"
+#include "parts/guarded_key.h"
 #include "rules/desk/pins.h"
 
 namespace velumbra {
@@ -231,7 +231,7 @@ TEST_F(PinsTest, TheLitPlaceFollowsEachPinnedWindowByItsEvents) {
     os.windowAreas[kPlayer] = ScreenArea{50, 500, 200, 150};
     PinKeyOn(kPlayer);
     os.calls.clear();
-    os.DeliverWindowChanged(kPlayer, true);
+    os.DeliverWindowChanged(kPlayer, WindowChange::Goes);
     EXPECT_EQ(os.CallsStartingWith({"Fit"}),
               std::vector<std::string>{"Fit(0,0,1024,768 - 610,220,300,200)"});
     loaded->OnTimer(WindowTimerId::FollowFrame);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "backdrop/backdrop_fixture.h"
-#include "backdrop/guarded_key.h"
+#include "parts/guarded_key.h"
 #include "rules/desk/pins.h"
 
 namespace velumbra {
@@ -67,7 +67,7 @@ protected:
     // The fit a look at the lit windows makes, where one is made.
     std::vector<std::string> FitsAfter(WindowHandle changed, bool goes = false) {
         os.calls.clear();
-        os.DeliverWindowChanged(changed, goes);
+        os.DeliverWindowChanged(changed, goes ? WindowChange::Goes : WindowChange::Moved);
         loaded->OnTimer(WindowTimerId::FollowFrame);  // the frame ends
         loaded->OnTimer(WindowTimerId::FollowFrame);
         return os.CallsStartingWith({"Fit"});
@@ -82,8 +82,8 @@ TEST_F(GroupTest, TheProgramsOtherShownWindowsAreCutOut) {
     os.calls.clear();
     ShownBehindTheEditor("/class=*");
     EXPECT_EQ(os.CallsStartingWith({"Fit"}), std::vector<std::string>{"Fit(0,0,1024,768)"});
-    EXPECT_EQ(os.CountOf("OtherWindowsOfProgram"), 0u);
-    EXPECT_EQ(os.CountOf("SameProgram"), 0u);
+    EXPECT_EQ(os.CountOf("WindowsOfProcess"), 0u);
+    EXPECT_EQ(os.CountOf("ProcessOf"), 0u);
 }
 
 // Minimised, hidden, gone, opened again: each followed at once by its
@@ -109,8 +109,8 @@ TEST_F(GroupTest, FollowedAsTheyMoveMinimiseOpenAndClose) {
     os.windowAreas[kStranger] = ScreenArea{0, 0, 50, 50};
     EXPECT_TRUE(FitsAfter(kStranger).empty());
     EXPECT_EQ(
-        os.CallsStartingWith({"WindowChanged", "SameProgram", "OtherWindowsOfProgram", "LookAt"}),
-        (std::vector<std::string>{"WindowChanged(0x60)", "SameProgram(0x60,0x50)"}));
+        os.CallsStartingWith({"WindowChanged", "ProcessOf", "WindowsOfProcess", "LookAt"}),
+        (std::vector<std::string>{"WindowChanged(0x60)", "ProcessOf(0x60)", "ProcessOf(0x50)"}));
 }
 
 // The pinned windows come first, and the program's fill the holes left.

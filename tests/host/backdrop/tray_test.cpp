@@ -12,18 +12,6 @@
 namespace velumbra {
 namespace {
 
-TEST(TrayRecordFor, TheFirstBeforeVersionFiveWindows2000sFromIt) {
-    const struct {
-        std::int32_t major;
-        TrayRecord record;
-    } rows[] = {{0, TrayRecord::First},
-                {4, TrayRecord::First},
-                {5, TrayRecord::Windows2000},
-                {10, TrayRecord::Windows2000},
-                {static_cast<std::int32_t>(0x80000005u), TrayRecord::First}};
-    for (const auto& row : rows) EXPECT_EQ(TrayRecordFor(row.major), row.record) << row.major;
-}
-
 TEST(WritePauseItem, NamesThePauseKeyWhereOneIsSet) {
     struct Row {
         bool paused;

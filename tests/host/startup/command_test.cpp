@@ -86,7 +86,7 @@ TEST_F(CommandTest, NamesTheLinesProblemInABoxAndChangesNothing) {
               "ShowBox(Nothing was changed, as some of this line cannot be used:\n\n"
               "/opacity=150 is not 1 to 99.,Velumbra,warning)");
 
-    os.commandAnswer = CommandAnswer(kExitLineRefused, kPauseKeyTaken);
+    os.commandAnswer = CommandAnswer(kExitLineRefused, KeyTakenProblem(KeyUse::Pause));
     EXPECT_EQ(Start("/set /hotkey=ctrl+alt+b"), kExitLineRefused);
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_NE(Boxes()[0].find("/hotkey=ctrl+alt+b is held by another program\n  already."),

@@ -75,18 +75,5 @@ TEST(ChooseHookAction, TheMouseHidesTheBackdropOnlyWhileItIsActiveAndVisible) {
     }
 }
 
-TEST(HasShellHookWindow, FromVersionFiveOnReadAsASignedNumber) {
-    struct Row {
-        std::int32_t major;
-        bool has;
-    };
-    const Row rows[] = {{4, false}, {5, true},  {6, true},
-                        {10, true}, {0, false}, {static_cast<std::int32_t>(0x80000005u), false}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.major);
-        EXPECT_EQ(HasShellHookWindow(row.major), row.has);
-    }
-}
-
 }  // namespace
 }  // namespace velumbra

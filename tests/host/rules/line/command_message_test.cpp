@@ -60,8 +60,8 @@ TEST(CommandAnswer, ReadsBackWhatWasAnsweredAndNothingElse) {
     };
     const Row rows[] = {{kExitOk, 0},
                         {kExitLineRefused, kLineRefused},
-                        {kExitLineRefused, kPauseKeyTaken},
-                        {kExitLineRefused, kLineRefused | kPauseKeyTaken}};
+                        {kExitLineRefused, KeyTakenProblem(KeyUse::Pause)},
+                        {kExitLineRefused, kLineRefused | KeyTakenProblem(KeyUse::Pause)}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.status);
         int status = -1;

@@ -1,14 +1,15 @@
-#include "backdrop/tray_icon.h"
+#include "parts/tray_icon.h"
 
 namespace velumbra {
 
-void TrayIcon::Show(const TrayTipFacts& facts) {
+void TrayIcon::Show(bool recordOf2000, const TrayTipFacts& facts) {
+    recordOf2000_ = recordOf2000;
     if (icon_.Holds()) return;
     char tip[kTrayTipSize];
     TextWriter text(tip, sizeof tip);
     WriteTrayTip(text, facts);
-    if (window_.ShowTrayIcon(TrayRecordFor(run_.Version().major), tip))
-        icon_ = Owner<TrayIconPolicy>(&window_);
+    if (area_.ShowIcon(recordOf2000 ? TrayRecord::Windows2000 : TrayRecord::First, tip))
+        icon_ = Owner<TrayIconPolicy>(&area_);
 }
 
 void TrayIcon::ShowAgain(const TrayTipFacts& facts) {
@@ -17,7 +18,7 @@ void TrayIcon::ShowAgain(const TrayTipFacts& facts) {
     // still (the message came, but no new taskbar), it goes first, so that
     // it is never shown twice nor left behind.
     icon_.Reset();
-    Show(facts);
+    Show(recordOf2000_, facts);
 }
 
 void TrayIcon::Tell(const TrayTipFacts& facts) {
@@ -25,7 +26,20 @@ void TrayIcon::Tell(const TrayTipFacts& facts) {
     char tip[kTrayTipSize];
     TextWriter text(tip, sizeof tip);
     WriteTrayTip(text, facts);
-    window_.SetTrayTip(tip);
+    area_.SetTip(tip);
+}
+
+TrayCommand TrayIcon::OpenMenu(const char* pauseItem) {
+    menuOpen_ = true;
+    menuLeft_ = false;
+    const TrayCommand chosen = area_.ShowMenu(pauseItem);
+    menuOpen_ = false;
+    return chosen;
+}
+
+void TrayIcon::CloseMenu() {
+    menuLeft_ = true;
+    area_.CloseMenu();
 }
 
 }  // namespace velumbra

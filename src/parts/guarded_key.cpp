@@ -1,4 +1,4 @@
-#include "backdrop/guarded_key.h"
+#include "parts/guarded_key.h"
 
 namespace velumbra {
 
@@ -25,13 +25,6 @@ bool GuardedKey::Register(WindowHandle window, const KeyChord& key) {
     registration_ = Owner<Registration>(id_, Registration{&run_, window});
     virtualKey_ = key.virtualKey;
     return true;
-}
-
-bool GuardedKey::Change(WindowHandle window, const KeyChord& old, const KeyChord& key) {
-    Release();
-    if (!key.Named() || Register(window, key)) return true;
-    if (old.Named()) Register(window, old);
-    return false;
 }
 
 bool GuardedKey::Pressed() {

@@ -1,4 +1,4 @@
-#include "backdrop/fade.h"
+#include "parts/fade.h"
 
 #include "rules/look/dimming.h"
 

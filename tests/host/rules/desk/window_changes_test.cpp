@@ -1,6 +1,6 @@
-// Following windows by the system's events: which systems raise them, which
-// windows' events cause work, and a burst followed at most once a frame.
-#include "rules/desk/follow_by_events.h"
+// Following windows by the system's events: which windows' events cause
+// work, and a burst followed at most once a frame.
+#include "rules/desk/window_changes.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +10,6 @@
 
 namespace velumbra {
 namespace {
-
-TEST(HasWindowEvents, FromWindows98And2000On) {
-    const struct {
-        std::int32_t major, minor;
-        bool has;
-    } rows[] = {{4, 0, false}, {4, 10, true}, {4, 90, true}, {5, 0, true},
-                {10, 0, true}, {0, 0, false}, {3, 95, false}};
-    for (const auto& row : rows) {
-        SCOPED_TRACE(std::to_string(row.major) + "." + std::to_string(row.minor));
-        SystemVersion version;
-        version.major = row.major;
-        version.minor = row.minor;
-        EXPECT_EQ(HasWindowEvents(version), row.has);
-    }
-}
 
 TEST(IsFollowed, OnlyAPinOrTheWindowItLiesBehindByItsMonitor) {
     Pins pins;

@@ -9,36 +9,25 @@
 #include "platform/program_run.h"
 #include "rules/keys/hot_key.h"
 #include "rules/keys/key_guard.h"
+#include "rules/keys/key_uses.h"
 
 namespace velumbra {
 
-// The id each one's WM_HOTKEY carries, and the timer that looks for its
-// release, in the order of KeyUse.
+// The id each one's WM_HOTKEY carries, in the order of the keys' list.
 constexpr unsigned KeyIdOf(KeyUse use) { return static_cast<unsigned>(use) + 1; }
 constexpr unsigned kPauseKeyId = KeyIdOf(KeyUse::Pause);
 constexpr unsigned kPinKeyId = KeyIdOf(KeyUse::Pin);
-constexpr WindowTimerId ReleaseTimerOf(KeyUse use) {
-    return static_cast<WindowTimerId>(static_cast<unsigned>(WindowTimerId::KeyRelease) +
-                                      static_cast<unsigned>(use));
-}
-static_assert(ReleaseTimerOf(KeyUse::Peek) == WindowTimerId::PeekKeyRelease, "release timers");
-constexpr KeyUse KeyOfReleaseTimer(WindowTimerId timer) {
-    return static_cast<KeyUse>(static_cast<unsigned>(timer) -
-                               static_cast<unsigned>(WindowTimerId::KeyRelease));
-}
 
 class GuardedKey {
 public:
     GuardedKey(OwnWindow& window, ProgramRun& run, KeyUse use);
 
     unsigned Id() const { return id_; }
+    bool Holds() const { return registration_.Holds(); }
     // With MOD_NOREPEAT where the system takes that flag, else without it;
-    // false when another program holds the key.
+    // false when another program holds the key. A key held before is given
+    // back first.
     bool Register(WindowHandle window, const KeyChord& key);
-    // Another key in its place ("/set"): the old one given back, the new
-    // one taken, none where none is named; where the new one cannot be had,
-    // the old one again, and false.
-    bool Change(WindowHandle window, const KeyChord& old, const KeyChord& key);
     // A WM_HOTKEY of the key: true when it acts, false for a repeat of a
     // press whose key is still down.
     bool Pressed();

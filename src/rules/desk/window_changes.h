@@ -1,6 +1,6 @@
-// Following windows as they move, by the system's events about them where
-// it raises them (Windows 98 and 2000 on), not on the tick: which events
-// cause work, and how a burst of them is followed.
+// Following windows as they change, by the system's events about them where
+// it raises them (Windows 98 and 2000 on), not on the tick alone: what an
+// event says, and how a burst of them is followed.
 #pragma once
 
 #include "base/values.h"
@@ -8,13 +8,15 @@
 
 namespace velumbra {
 
-// The systems that raise events about windows (SetWinEventHook): Windows 98
-// (4.10) and 2000 (5.0) on; not Windows 95 or NT 4.0.
-bool HasWindowEvents(const SystemVersion& version);
+// What an event says of a top-level window: it moved or was resized,
+// minimised or restored; it was shown or hidden; or it goes (it is being
+// destroyed, and may be gone by now or not yet).
+enum class WindowChange : unsigned char { Moved, Shown, Hidden, Goes };
 
-// Whether an event about window causes any work: it is pinned, or it is the
-// window the backdrop lies behind, where the backdrop covers by its monitor.
-// Every other window's event returns at once.
+// Whether an event about window causes work of the pins or of what the
+// backdrop covers: it is pinned, or it is the window the backdrop lies
+// behind, where the backdrop covers by its monitor. ("/group" and
+// "/fullscreen=hide" ask their own.) Every other window's event returns at once.
 bool IsFollowed(WindowHandle window, const Pins& pins, WindowHandle behind, bool byMonitor);
 
 // A burst of events (a drag, a resize) is followed at most once a screen

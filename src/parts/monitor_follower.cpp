@@ -1,4 +1,4 @@
-#include "backdrop/monitor_follower.h"
+#include "parts/monitor_follower.h"
 
 namespace velumbra {
 

@@ -1,0 +1,23 @@
+#include "parts/pinned_windows.h"
+
+namespace velumbra {
+
+void PinnedWindows::Goes(WindowHandle window) {
+    for (int i = 0; i < pins_.count; ++i)
+        if (pins_.windows[i] == window) DropPin(pins_, i);
+}
+
+void PinnedWindows::AddHoles(ScreenArea* holes, int& count) {
+    for (int i = 0; i < pins_.count;) {
+        ScreenArea area;
+        switch (windows_.LookAt(pins_.windows[i], area)) {
+            case WindowLook::Gone: DropPin(pins_, i); continue;
+            case WindowLook::Minimised:
+            case WindowLook::Hidden: break;
+            case WindowLook::Shown: holes[count++] = area; break;
+        }
+        ++i;
+    }
+}
+
+}  // namespace velumbra
