@@ -116,6 +116,52 @@ int GroupPins(const GroupArguments&) {
         velumbra.Close();
     }
     {
+        // Where no event comes though the system raises them (Wine raises
+        // none for a move by SetWindowPos, a hide, or the windows of a
+        // program that ended), the tick follows each pinned window.
+        Velumbra velumbra;
+        App app("HarnessApp", "Pinned app", 420, 560);
+        if (StartedOrReported(report, velumbra, "/pin=ctrl+alt+p /color=ff") && Loaded(velumbra)) {
+            const bool pinned = PinKeyOn(desk.other);
+            const bool shown = ShownDirectlyBehind(desk, velumbra);
+            SetWindowPos(desk.other.hwnd(), nullptr, 100, 560, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            std::string moved, left;
+            const bool followed = pinned && shown &&
+                                  WaitLit(velumbra.backdrop, 150, 620, true, &moved, 2 * kTick) &&
+                                  WaitLit(velumbra.backdrop, inside.x, inside.y, false, &left, 100);
+            report.Check(
+                "no event: moved, lit where it is now within a tick, the old place covered",
+                followed, moved + "; " + left);
+            // Back where it was, said by its event; then hidden, as a program
+            // that goes to the notification area hides its window.
+            MoveAndTell(desk.other.hwnd(), 700, 500, 250, 180);
+            std::string lit, hidden;
+            const bool litAgain = WaitLit(velumbra.backdrop, inside.x, inside.y, true, &lit);
+            ShowWindow(desk.other.hwnd(), SW_HIDE);
+            const bool coveredAgain = litAgain && WaitLit(velumbra.backdrop, inside.x, inside.y,
+                                                          false, &hidden, 2 * kTick);
+            report.Check("no event: hidden, its place covered again within a tick", coveredAgain,
+                         lit + "; " + hidden);
+            ShowWindow(desk.other.hwnd(), SW_SHOWNOACTIVATE);
+            PinKeyOn(desk.other);
+            // A window of a program that ends: gone without a word.
+            const bool appInFront = app.Activate();
+            PressThePinKey();
+            Pause(300);
+            ShownDirectlyBehind(desk, velumbra);
+            std::string appLit, after;
+            const bool wasLit = appInFront && WaitLit(velumbra.backdrop, 450, 590, true, &appLit);
+            app.process.Kill();
+            const bool covered =
+                wasLit && WaitLit(velumbra.backdrop, 450, 590, false, &after, 2 * kTick);
+            report.Check(
+                "no event: a pinned window whose program ended, covered again within a tick",
+                covered, appLit + "; " + after);
+        }
+        velumbra.Close();
+    }
+    {
         // A system that raises no events about windows (NT 4.0): the tick
         // follows the pinned window as it moves.
         SetWindowsVersion("nt40");

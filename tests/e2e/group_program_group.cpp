@@ -3,6 +3,7 @@
 // move, minimise and close; another program's window is covered as ever,
 // and without the switch so are the program's own. Nothing is raised.
 #include "groups.h"
+#include "injected_hooks.h"
 #include "velumbra_desk.h"
 
 namespace e2e {
@@ -45,6 +46,28 @@ int GroupProgramGroup(const GroupArguments&) {
                          GetForegroundWindow() == desk.console.hwnd() &&
                              GetWindow(desk.console.hwnd(), GW_HWNDNEXT) == velumbra.backdrop &&
                              !IsTopmost(desk.other.hwnd()));
+
+            // A child window's own events (which carry OBJID_WINDOW and
+            // CHILDID_SELF as a top-level window's do) are no window's of
+            // the program: nothing follows them, and no frame starts.
+            {
+                HWND child =
+                    CreateWindowExA(0, "STATIC", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20,
+                                    desk.other.hwnd(), nullptr, GetModuleHandleA(nullptr), nullptr);
+                TestHook timers(WH_GETMESSAGE, "CountTimers", velumbra.program.MainThreadId());
+                Pause(100);
+                const UINT_PTR before = TimersCounted(velumbra.backdrop);
+                for (int i = 0; i < 20; ++i) {
+                    MoveWindow(child, 10 + i, 10, 50, 20, TRUE);
+                    TellEvent(EVENT_OBJECT_LOCATIONCHANGE, child);
+                    Pause(5);
+                }
+                Pause(300);
+                const UINT_PTR counted = TimersCounted(velumbra.backdrop) - before;
+                report.Check("a child window's events start no work", timers.set() && counted == 0,
+                             Format("%u timer messages", static_cast<unsigned>(counted)));
+                DestroyWindow(child);
+            }
 
             // A window of the program opens: lit at once, as Windows says of
             // every window shown (Wine says nothing of a program's own).

@@ -27,4 +27,8 @@ TestHook::~TestHook() {
 
 UINT PaintOverMessage() { return RegisterWindowMessageA("VelumbraE2ePaintOver"); }
 
+UINT_PTR TimersCounted(HWND window) {
+    return reinterpret_cast<UINT_PTR>(GetPropA(window, "VelumbraE2eTimers"));
+}
+
 }  // namespace e2e

@@ -23,4 +23,8 @@ private:
 // The message PaintOver answers, wParam the colour.
 UINT PaintOverMessage();
 
+// How many timer messages but the tick's the window took since CountTimers
+// was set (a property of the window, readable from another process).
+UINT_PTR TimersCounted(HWND window);
+
 }  // namespace e2e

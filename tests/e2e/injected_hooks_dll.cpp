@@ -5,7 +5,11 @@
 // - PaintOver, a message hook for velumbra's own thread: on the harness's
 //   registered message it paints the window's corner in the colour that
 //   wParam names, from inside the process, onto the window's own surface, so
-//   that the harness can then see whether the program paints it over again.
+//   that the harness can then see whether the program paints it over again;
+// - CountTimers, a message hook for velumbra's own thread: counts the timer
+//   messages its window takes but the tick's (id 1), in a property of the
+//   window (kTimersCounted) that the harness reads: work that events about
+//   windows started shows as a frame's timer.
 #include <windows.h>
 
 extern "C" __declspec(dllexport) LRESULT CALLBACK
@@ -30,6 +34,18 @@ extern "C" __declspec(dllexport) LRESULT CALLBACK
         FillRect(dc, &corner, brush);
         ReleaseDC(message->hwnd, dc);
         DeleteObject(brush);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+extern "C" __declspec(dllexport) LRESULT CALLBACK
+    CountTimers(int code, WPARAM wParam, LPARAM lParam) {
+    const MSG* message = reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && message->message == WM_TIMER &&
+        message->wParam != 1 && message->lParam == 0) {
+        const auto counted =
+            reinterpret_cast<UINT_PTR>(GetPropA(message->hwnd, "VelumbraE2eTimers"));
+        SetPropA(message->hwnd, "VelumbraE2eTimers", reinterpret_cast<HANDLE>(counted + 1));
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

@@ -207,6 +207,22 @@ TEST_F(LiveSettingsTest, KeepsTheOldPauseKeyWhereAnotherOfTheLinesKeysIsTaken) {
     }
 }
 
+// Two of its own keys changing places: every key that changes is given back
+// before any is taken, and where one is refused, all are as they were.
+TEST_F(LiveSettingsTest, ItsOwnKeysMayChangePlaces) {
+    using Held = std::map<unsigned, std::pair<unsigned, unsigned>>;
+    const unsigned kCtrlAlt = kModControl | kModAlt;
+    os.keysHeld.clear();
+    ShownBehindTheConsole("/hotkey=ctrl+alt+b /pin=ctrl+alt+y");
+    EXPECT_EQ(Send("/set /hotkey=ctrl+alt+y /pin=ctrl+alt+b"), kExitOk);
+    EXPECT_EQ(os.keysHeld, (Held{{1, {kCtrlAlt, 'Y'}}, {2, {kCtrlAlt, 'B'}}}));
+    // A third that another program holds: the two stay where they were.
+    os.keysTaken['T'] = true;
+    EXPECT_EQ(Send("/set /hotkey=ctrl+alt+b /pin=ctrl+alt+y /peek=ctrl+alt+t"), kExitLineRefused);
+    EXPECT_EQ(problems, KeyTakenProblem(KeyUse::Peek));
+    EXPECT_EQ(os.keysHeld, (Held{{1, {kCtrlAlt, 'Y'}}, {2, {kCtrlAlt, 'B'}}}));
+}
+
 // "/set /tray" while paused: the icon's tip says so from the first.
 TEST_F(LiveSettingsTest, AnIconSetWhilePausedSaysPaused) {
     ShownBehindTheConsole("");

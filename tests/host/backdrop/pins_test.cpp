@@ -241,6 +241,56 @@ TEST_F(PinsTest, TheLitPlaceFollowsEachPinnedWindowByItsEvents) {
     EXPECT_FALSE(os.windowEvents);
 }
 
+// Where no event comes (Wine raises none for a move by another program, nor
+// for a window destroyed in another thread), each tick looks at every pinned
+// window: a moved one's hole follows it, and a closed one's goes.
+TEST_F(PinsTest, TheTickLooksAtEachPinnedWindowWhereNoEventCame) {
+    Load("/pin=ctrl+alt+p");
+    PinKeyOn(kOther);
+    PinKeyOn(kPlayer);
+    ASSERT_TRUE(os.windowEvents);
+    ConsoleShows();
+    os.windowAreas[kOther] = ScreenArea{610, 220, 300, 200};
+    os.windowAreas.erase(kPlayer);
+    os.calls.clear();
+    loaded->OnTimer(WindowTimerId::Tick);
+    EXPECT_EQ(os.CallsStartingWith({"Fit"}),
+              std::vector<std::string>{"Fit(0,0,1024,768 - 610,220,300,200)"});
+    // Hidden, as a program that goes to the notification area hides its
+    // window, or cloaked: what lies behind no longer shows through.
+    os.hidden[kOther] = true;
+    os.calls.clear();
+    loaded->OnTimer(WindowTimerId::Tick);
+    EXPECT_EQ(os.CallsStartingWith({"Fit"}), std::vector<std::string>{"Fit(0,0,1024,768)"});
+    os.hidden[kOther] = false;
+    os.cloaked[kOther] = true;
+    os.calls.clear();
+    loaded->OnTimer(WindowTimerId::Tick);
+    EXPECT_TRUE(os.CallsStartingWith({"Fit"}).empty());
+    // A tick with nothing changed looks, and fits nothing.
+    os.cloaked[kOther] = false;
+    loaded->OnTimer(WindowTimerId::Tick);
+    os.calls.clear();
+    loaded->OnTimer(WindowTimerId::Tick);
+    EXPECT_EQ(os.CountOf("LookAt"), 1u);
+    EXPECT_TRUE(os.CallsStartingWith({"Fit"}).empty());
+}
+
+// The last pinned window closing while the backdrop is hidden: the events
+// are no longer listened to.
+TEST_F(PinsTest, TheLastPinGoneWhileHiddenEndsTheEvents) {
+    Load("/pin=ctrl+alt+p");
+    PinKeyOn(kOther);
+    ConsoleShows();
+    os.foreground = kPlayer;
+    loaded->TrackForeground();
+    ASSERT_FALSE(os.backdropVisible);
+    ASSERT_TRUE(os.windowEvents);
+    os.windowAreas.erase(kOther);
+    os.DeliverWindowChanged(kOther, WindowChange::Goes);
+    EXPECT_FALSE(os.windowEvents);
+}
+
 // A drag: many events within a frame are followed at once for the first,
 // then once at the frame's end, and the frames stop after a quiet one.
 TEST_F(PinsTest, ADragIsFollowedAtMostOnceAFrame) {
