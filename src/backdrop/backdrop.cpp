@@ -6,6 +6,7 @@ namespace velumbra {
 
 Backdrop::Backdrop(Platform os)
     : os_(os),
+      peek_(os.window),
       translucency_(os.window, os.run),
       tray_(os.tray),
       privacy_(os.window),
@@ -63,6 +64,7 @@ void Backdrop::OnTimer(WindowTimerId timer) {
 
 // The pins end with it.
 void Backdrop::OnClose() {
+    peek_.Stop();
     translucency_.Stop();
     hooks_.Stop();
     keys_.ReleaseAll();
@@ -121,7 +123,9 @@ void Backdrop::OnKey(KeyUse use) {
         // Not a pause: hidden at once, and nothing else changes. Paused, it
         // is hidden already.
         case KeyUse::Peek:
-            if (hold_.StartPeek()) Hide(true);
+            if (!hold_.StartPeek()) return;
+            Hide(true);
+            if (peek_.Watch(keys_.VirtualKey(KeyUse::Peek))) keys_.LookForReleaseAsInput(use);
             return;
         case KeyUse::Count: return;
     }
@@ -129,7 +133,17 @@ void Backdrop::OnKey(KeyUse use) {
 
 // Let go, the peek ends with a pass at once: back where it belongs now.
 void Backdrop::OnKeyLetGo(KeyUse use) {
-    if (use == KeyUse::Peek && hold_.EndPeek()) TrackForeground();
+    if (use != KeyUse::Peek) return;
+    peek_.Stop();
+    if (hold_.EndPeek()) TrackForeground();
+}
+
+// Under X a held key's repeats come as a release and a press at once: a
+// release the key's state no longer holds is one.
+void Backdrop::OnKeyUp(unsigned virtualKey) {
+    if (!peek_.LetGo(virtualKey) || os_.run.IsKeyDown(virtualKey)) return;
+    keys_.LetGoNow(KeyUse::Peek);
+    OnKeyLetGo(KeyUse::Peek);
 }
 
 void Backdrop::SetPaused(bool paused) {

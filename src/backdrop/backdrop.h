@@ -13,6 +13,7 @@
 #include "parts/hold.h"
 #include "parts/key_set.h"
 #include "parts/monitor_follower.h"
+#include "parts/peek_release.h"
 #include "parts/pinned_windows.h"
 #include "parts/translucency.h"
 #include "parts/tray_icon.h"
@@ -56,6 +57,8 @@ public:
     // the darker and lighter keys step the opacity; the peek key hides it
     // until it is let go.
     void OnHotKey(unsigned id) override;
+    // Let go, as the keyboard's input says: the peek key's ends the peek.
+    void OnKeyUp(unsigned virtualKey) override;
     void OnShellNotification(MessageParam code, WindowHandle about) override;
     void OnMouseMove() override;
     // A followed window changed: followed at once, a burst of them at most
@@ -154,6 +157,7 @@ private:
 
     // The parts, each a feature's.
     Hold hold_;
+    PeekRelease peek_;
     Translucency translucency_;
     TrayIcon tray_;
     CapturePrivacy privacy_;

@@ -51,7 +51,10 @@ unsigned Backdrop::ApplySettings(const Settings& next) {
                           next.fadeOutMs != settings_.fadeOutMs;
     const bool tray = next.tray != settings_.tray;
     // A peek key given back (or another in its place) ends its peek.
-    if (!SameKey(next.Key(KeyUse::Peek), settings_.Key(KeyUse::Peek))) hold_.EndPeek();
+    if (!SameKey(next.Key(KeyUse::Peek), settings_.Key(KeyUse::Peek))) {
+        peek_.Stop();
+        hold_.EndPeek();
+    }
     settings_ = next;
     // Black where no colour is asked for any more.
     if (colour) os_.window.SetColour(settings_.hasColour ? settings_.colour : 0);

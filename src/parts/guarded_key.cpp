@@ -2,49 +2,45 @@
 
 namespace velumbra {
 
-namespace {
-
-// Often enough that a second press right after a release counts, seldom
-// enough to cost nothing while the key is held. The peek key's release
-// shows the backdrop again: it is looked for as often as a window's timer
-// runs (USER_TIMER_MINIMUM), and let go after as long up as the others.
-constexpr unsigned kReleaseCheckMs = 30;
-constexpr unsigned kPeekReleaseCheckMs = 10;
-constexpr unsigned kPeekUpLooks = 4;
-
-}  // namespace
-
 GuardedKey::GuardedKey(OwnWindow& window, ProgramRun& run, KeyUse use)
-    : window_(window), run_(run), id_(KeyIdOf(use)), releaseTimerId_(ReleaseTimerOf(use)) {}
+    : window_(window), run_(run), use_(use) {}
 
 bool GuardedKey::Register(WindowHandle window, const KeyChord& key) {
     Release();
-    if (!run_.RegisterHotKey(window, id_, key.modifiers | kModNoRepeat, key.virtualKey) &&
-        !run_.RegisterHotKey(window, id_, key.modifiers, key.virtualKey))
+    if (!run_.RegisterHotKey(window, Id(), key.modifiers | kModNoRepeat, key.virtualKey) &&
+        !run_.RegisterHotKey(window, Id(), key.modifiers, key.virtualKey))
         return false;
-    registration_ = Owner<Registration>(id_, Registration{&run_, window});
+    registration_ = Owner<Registration>(Id(), Registration{&run_, window});
     virtualKey_ = key.virtualKey;
     return true;
 }
 
 bool GuardedKey::Pressed() {
     if (!registration_.Holds() || !PressToggles(guard_)) return false;
-    window_.StartTimer(releaseTimerId_, Peeks() ? kPeekReleaseCheckMs : kReleaseCheckMs);
-    releaseTimer_ = Owner<WindowTimer>(releaseTimerId_, WindowTimer{&window_});
+    LookForReleaseAs(false);
     return true;
 }
 
+void GuardedKey::LookForReleaseAs(bool releaseComesAsInput) {
+    looks_ = ReleaseLooksFor(use_, releaseComesAsInput);
+    window_.StartTimer(ReleaseTimerOf(use_), looks_.everyMs);
+    releaseTimer_ = Owner<WindowTimer>(ReleaseTimerOf(use_), WindowTimer{&window_});
+}
+
 bool GuardedKey::LookForRelease() {
-    if (!releaseTimer_.Holds() ||
-        !LetGo(guard_, run_.IsKeyDown(virtualKey_), Peeks() ? kPeekUpLooks : kUpLooksToLetGo))
+    if (!releaseTimer_.Holds() || !LetGo(guard_, run_.IsKeyDown(virtualKey_), looks_.upLooks))
         return false;
     releaseTimer_.Reset();
     return true;
 }
 
-void GuardedKey::Release() {
+void GuardedKey::LetGoNow() {
     releaseTimer_.Reset();
     guard_ = KeyGuard{};
+}
+
+void GuardedKey::Release() {
+    LetGoNow();
     registration_.Reset();
 }
 

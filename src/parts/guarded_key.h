@@ -22,7 +22,8 @@ class GuardedKey {
 public:
     GuardedKey(OwnWindow& window, ProgramRun& run, KeyUse use);
 
-    unsigned Id() const { return id_; }
+    unsigned Id() const { return KeyIdOf(use_); }
+    unsigned VirtualKey() const { return virtualKey_; }
     bool Holds() const { return registration_.Holds(); }
     // With MOD_NOREPEAT where the system takes that flag, else without it;
     // false when another program holds the key. A key held before is given
@@ -31,13 +32,17 @@ public:
     // A WM_HOTKEY of the key: true when it acts, false for a repeat of a
     // press whose key is still down.
     bool Pressed();
+    // Its release looked for anew, as a release that comes as input (raw
+    // input) or does not asks.
+    void LookForReleaseAs(bool releaseComesAsInput);
     // On the release timer: once the key is up, the next press acts; true
     // when it was let go now.
     bool LookForRelease();
+    // Seen let go otherwise: the next press acts.
+    void LetGoNow();
     void Release();
 
 private:
-    bool Peeks() const { return releaseTimerId_ == ReleaseTimerOf(KeyUse::Peek); }
     struct Registration {
         using Handle = unsigned;
         static constexpr Handle kNone = 0;
@@ -47,10 +52,10 @@ private:
     };
     OwnWindow& window_;
     ProgramRun& run_;
-    unsigned id_;
-    WindowTimerId releaseTimerId_;
+    KeyUse use_;
     unsigned virtualKey_ = 0;
     KeyGuard guard_;
+    ReleaseLooks looks_{};
     Owner<Registration> registration_;
     // Runs while the key of the last press is down.
     Owner<WindowTimer> releaseTimer_;

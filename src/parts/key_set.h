@@ -27,6 +27,11 @@ public:
     bool Pressed(unsigned id, KeyUse& use);
     // A release timer's look: true where the key was let go now.
     bool LookForRelease(KeyUse use) { return keys_[IndexOf(use)].LookForRelease(); }
+    // Its release comes as input from now (raw input), the looks a safety
+    // net; or it was seen let go so.
+    void LookForReleaseAsInput(KeyUse use) { keys_[IndexOf(use)].LookForReleaseAs(true); }
+    void LetGoNow(KeyUse use) { keys_[IndexOf(use)].LetGoNow(); }
+    unsigned VirtualKey(KeyUse use) const { return keys_[IndexOf(use)].VirtualKey(); }
     void ReleaseAll();
 
 private:

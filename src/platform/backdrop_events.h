@@ -20,8 +20,10 @@ public:
     virtual void OnClose() = 0;
     // The display's size or layout changed (WM_DISPLAYCHANGE).
     virtual void OnDisplayChange() = 0;
-    // A key registered for the window was pressed (WM_HOTKEY).
+    // A key registered for the window was pressed (WM_HOTKEY); and while
+    // the window watches the keyboard's raw input, a key let go (WM_INPUT).
     virtual void OnHotKey(unsigned id) = 0;
+    virtual void OnKeyUp(unsigned virtualKey) = 0;
     // While the window listens to the shell: one of its notifications, with
     // its code and the window it is about; and the mouse moving over the
     // window.

@@ -81,6 +81,12 @@ public:
     // missing.
     virtual bool ListenToWindowEvents(bool listen) = 0;
 
+    // The keyboard's raw input while watched (RegisterRawInputDevices,
+    // Windows XP on, looked up now, as an input sink: whatever window is in
+    // front), raising OnKeyUp for each key let go; or no longer. False, with
+    // nothing watched, where the system lacks it.
+    virtual bool WatchKeyReleases(bool watch) = 0;
+
     // Hands the activation to another window (the console the user works
     // in), as the shell lets the program after a click on its icon.
     virtual void GiveActivationTo(WindowHandle window) = 0;

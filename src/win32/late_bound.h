@@ -28,7 +28,8 @@ BOOL WINAPI RegisterShellHook(HWND window, DWORD how);
 // SetWinEventHook and UnhookWinEvent; Vista:
 // DwmGetWindowAttribute, QueryFullProcessImageNameW (before it the
 // process-status library's GetModuleFileNameExW),
-// SHQueryUserNotificationState; 7: SetWindowDisplayAffinity.
+// SHQueryUserNotificationState; 7: SetWindowDisplayAffinity; XP:
+// RegisterRawInputDevices and GetRawInputData.
 // The Unicode functions of Windows NT, which Windows 95 and 98 have only
 // as stubs, are asked for only where the system is an NT one.
 enum class LateLibrary : unsigned char { User32, Shell32, Dwmapi, Kernel32, Psapi, Count };
@@ -53,7 +54,9 @@ enum class LateLibrary : unsigned char { User32, Shell32, Dwmapi, Kernel32, Psap
     ROW(SetWinEventHook, User32, "SetWinEventHook", SetWinEventHook)                            \
     ROW(UnhookWinEvent, User32, "UnhookWinEvent", UnhookWinEvent)                               \
     ROW(SHQueryUserNotificationState, Shell32, "SHQueryUserNotificationState",                  \
-        SHQueryUserNotificationState)
+        SHQueryUserNotificationState)                                                           \
+    ROW(RegisterRawInputDevices, User32, "RegisterRawInputDevices", RegisterRawInputDevices)    \
+    ROW(GetRawInputData, User32, "GetRawInputData", GetRawInputData)
 
 enum class LateFunction : unsigned char {
 #define VELUMBRA_LATE_ID(id, library, name, declared) id,

@@ -247,6 +247,25 @@ bool Win32OwnWindow::ListenToShell(ShellRegistration registration) {
     return true;
 }
 
+namespace {
+
+// The keyboard, as raw input names it (HID usage page 1, usage 6).
+constexpr USHORT kGenericDesktopPage = 1;
+constexpr USHORT kKeyboardUsage = 6;
+
+}  // namespace
+
+bool Win32OwnWindow::WatchKeyReleases(bool watch) {
+    const auto registerDevices = late_.Get<LateFunction::RegisterRawInputDevices>();
+    if (registerDevices == nullptr || late_.Get<LateFunction::GetRawInputData>() == nullptr)
+        return false;
+    RAWINPUTDEVICE keyboard{kGenericDesktopPage, kKeyboardUsage,
+                            static_cast<DWORD>(watch ? RIDEV_INPUTSINK : RIDEV_REMOVE),
+                            watch ? window_.Get() : nullptr};
+    watchingKeys_ = registerDevices(&keyboard, 1, sizeof keyboard) != 0 && watch;
+    return watchingKeys_;
+}
+
 // Out of context, so that no code is loaded into other programs; the
 // program's own windows are left out.
 bool Win32OwnWindow::ListenToWindowEvents(bool listen) {
@@ -333,6 +352,18 @@ LRESULT Win32OwnWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARA
             return DefWindowProcA(window, message, wParam, lParam);
         case WM_TIMER: events_->OnTimer(static_cast<WindowTimerId>(wParam)); return 0;
         case WM_HOTKEY: events_->OnHotKey(static_cast<unsigned>(wParam)); return 0;
+        case WM_INPUT: {
+            RAWINPUT input;
+            UINT size = sizeof input;
+            if (watchingKeys_ &&
+                late_.Get<LateFunction::GetRawInputData>()(reinterpret_cast<HRAWINPUT>(lParam),
+                                                           RID_INPUT, &input, &size,
+                                                           sizeof input.header) != UINT(-1) &&
+                input.header.dwType == RIM_TYPEKEYBOARD &&
+                (input.data.keyboard.Flags & RI_KEY_BREAK) != 0)
+                events_->OnKeyUp(input.data.keyboard.VKey);
+            return DefWindowProcA(window, message, wParam, lParam);
+        }
         case WM_ACTIVATE:
             if (LOWORD(wParam) != WA_INACTIVE) events_->OnActivated();
             return DefWindowProcA(window, message, wParam, lParam);
@@ -365,6 +396,7 @@ LRESULT Win32OwnWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARA
             tick_.Reset();
             noTimerCallbacks_.Reset();
             ListenToWindowEvents(false);
+            if (watchingKeys_) WatchKeyReleases(false);
             window_.Release();
             PostQuitMessage(kExitOk);
             return 0;

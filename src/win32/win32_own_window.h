@@ -39,6 +39,7 @@ public:
     void StopTimer(WindowTimerId timer) override;
     bool ListenToShell(ShellRegistration registration) override;
     bool ListenToWindowEvents(bool listen) override;
+    bool WatchKeyReleases(bool watch) override;
     void GiveActivationTo(WindowHandle window) override;
 
 private:
@@ -71,7 +72,8 @@ private:
     // listens: from ListenToShell to its close request.
     UINT shellHookMessage_ = 0;
     bool listening_ = false;
-    bool hasRegion_ = false;  // covering parts of its place alone
+    bool hasRegion_ = false;     // covering parts of its place alone
+    bool watchingKeys_ = false;  // the keyboard's raw input comes to it
     // Declared so that they go in this order: the timer, the windows, the
     // brush, the class.
     OwnedWindowClass class_;

@@ -1,10 +1,47 @@
 // "/peek=": while the key is held the backdrop is gone and every window is
-// seen; let go, it is back at once behind the console. Not a pause: a peek
-// while paused shows nothing at its release.
+// seen; let go, it is back at once behind the console, press after press.
+// Not a pause: a peek while paused shows nothing at its release.
 #include "groups.h"
 #include "velumbra_desk.h"
 
 namespace e2e {
+
+namespace {
+
+// Back at the release well within a tick, so that no tick can stand in.
+constexpr DWORD kBackLimit = 300;
+
+// Four holds of 400 ms, 600 ms apart, each watched every 2 ms: hidden from
+// soon after the press to the release, and shown within kBackLimit of it.
+// hold(true) presses the keys, hold(false) lets them go.
+std::string HoldsFourTimes(Velumbra& velumbra, const std::function<void(bool)>& hold) {
+    std::string wrong;
+    for (int press = 1; press <= 4; ++press) {
+        Pause(600);
+        hold(true);
+        const DWORD pressed = GetTickCount();
+        bool hidden = false, seenAgain = false;
+        while (GetTickCount() - pressed < 400) {
+            const bool visible = velumbra.Visible();
+            if (!visible) hidden = true;
+            if (hidden && visible) seenAgain = true;
+            Pause(2);
+        }
+        hold(false);
+        const DWORD released = GetTickCount();
+        const bool back = velumbra.WaitVisible(true, kBackLimit);
+        if (!hidden || seenAgain || !back)
+            wrong += Format(
+                "%shold %d: %s", wrong.empty() ? "" : "; ", press,
+                !hidden     ? "never hidden"
+                : seenAgain ? "shown while held"
+                            : Format("not back %lu ms after the release", GetTickCount() - released)
+                                  .c_str());
+    }
+    return wrong;
+}
+
+}  // namespace
 
 int GroupPeek(const GroupArguments&) {
     Report report("peek");
@@ -17,6 +54,7 @@ int GroupPeek(const GroupArguments&) {
         // with no window in front for a moment now and then: a tick that
         // falls there hides it before the key is down (at the first look, a
         // few milliseconds before xdotool runs), and the trial is made again.
+        constexpr DWORD kHoldMs = 1500;
         bool shown = false, held = false, hidden = false, seenAgain = false, firstLook = true;
         DWORD start = 0, hiddenAfter = 0;
         const int attempts = Arrange([&] {
@@ -26,13 +64,16 @@ int GroupPeek(const GroupArguments&) {
             firstLook = true;
             bool hiddenAtFirstLook = false;
             start = GetTickCount();
-            held = HoldKeysOnScreen("ctrl+alt+space", 1500, [&] {
+            held = HoldKeysOnScreen("ctrl+alt+space", kHoldMs, [&] {
                 if (!hidden && !velumbra.Visible()) {
                     hidden = true;
                     hiddenAfter = GetTickCount() - start;
                     hiddenAtFirstLook = firstLook;
                 }
-                if (hidden && velumbra.Visible()) seenAgain = true;
+                // Until just before the release: once let go, it is back
+                // before xdotool has said so.
+                if (hidden && velumbra.Visible() && GetTickCount() - start < kHoldMs - 50)
+                    seenAgain = true;
                 firstLook = false;
             });
             return !hiddenAtFirstLook;
@@ -44,12 +85,30 @@ int GroupPeek(const GroupArguments&) {
                                    : Format("hidden %lu ms after the hold began%s", hiddenAfter,
                                         seenAgain ? ", then seen again" : ""));
         start = GetTickCount();
-        const bool back = velumbra.WaitVisible(true, 1500) &&
+        const bool back = velumbra.WaitVisible(true, kBackLimit) &&
                           BehindAndCovering(desk.console.hwnd(), velumbra.backdrop);
         report.Check("let go: back behind the console at once", held && back,
                      Format("shown %lu ms after the release", GetTickCount() - start));
         report.Check("the console kept the activation throughout",
                      back && GetForegroundWindow() == desk.console.hwnd());
+
+        // Press after press, as a keyboard holds them (on the X screen), and
+        // as SendInput does (Wine's key state forgets those keys when a
+        // window of its own is entered: raw input still sees each release).
+        ShownBehind(desk, velumbra);
+        const std::string onScreen = HoldsFourTimes(velumbra, [](bool down) {
+            StartUnix(down ? "/usr/bin/xdotool keydown ctrl+alt+space"
+                           : "/usr/bin/xdotool keyup ctrl+alt+space");
+        });
+        report.Check(
+            "held four times on the screen: hidden through each hold, back at each release",
+            onScreen.empty(), onScreen);
+        ShownBehind(desk, velumbra);
+        const std::string sent = HoldsFourTimes(velumbra, [](bool down) {
+            SendChord({VK_CONTROL, VK_MENU, VK_SPACE}, down);
+        });
+        report.Check("held four times by SendInput: hidden through each hold, back at each release",
+                     sent.empty(), sent);
 
         // Paused: a peek shows nothing at its release.
         PressChord({VK_CONTROL, VK_MENU, 'B'});

@@ -227,6 +227,21 @@ void MoveAndTell(HWND window, int x, int y, int width, int height) {
     TellEvent(EVENT_OBJECT_LOCATIONCHANGE, window);
 }
 
+void SendChord(std::initializer_list<WORD> keys, bool down) {
+    std::vector<INPUT> input;
+    for (WORD key : keys) {
+        INPUT one{};
+        one.type = INPUT_KEYBOARD;
+        one.ki.wVk = key;
+        one.ki.dwFlags = down ? 0 : KEYEVENTF_KEYUP;
+        if (down)
+            input.push_back(one);
+        else
+            input.insert(input.begin(), one);
+    }
+    SendInput(static_cast<UINT>(input.size()), input.data(), sizeof(INPUT));
+}
+
 void PressChord(std::initializer_list<WORD> keys) {
     std::vector<INPUT> input;
     for (WORD key : keys) {

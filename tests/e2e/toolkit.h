@@ -100,8 +100,9 @@ void TellEvent(DWORD event, HWND window);
 void MoveAndTell(HWND window, int x, int y, int width, int height);
 
 // Presses the keys down in order, then lets them go in reverse, as the
-// keyboard sends a chord such as Ctrl+Alt+B.
+// keyboard sends a chord such as Ctrl+Alt+B; or the one half of that.
 void PressChord(std::initializer_list<WORD> keys);
+void SendChord(std::initializer_list<WORD> keys, bool down);
 
 // Posts the shell's notification to the backdrop as the shell does.
 void Notify(HWND backdrop, WPARAM code, HWND about);

@@ -106,6 +106,12 @@ void FakePlatform::DeliverWindowChanged(WindowHandle window, WindowChange change
     events->OnWindowChanged(window, change);
 }
 
+void FakePlatform::DeliverKeyUp(unsigned virtualKey) {
+    if (!watchingKeys) return;
+    Record("KeyUp(" + Hex(virtualKey) + ")");
+    events->OnKeyUp(virtualKey);
+}
+
 void FakePlatform::DeliverClose() {
     if (events == nullptr) return;
     Record("Close");
@@ -190,6 +196,12 @@ bool FakePlatform::KeepOutOfCaptures(bool keep) {
 void FakePlatform::RequestTracking() { Record("RequestTracking"); }
 
 void FakePlatform::RequestClose() { Record("RequestClose"); }
+
+bool FakePlatform::WatchKeyReleases(bool watch) {
+    Record(std::string("WatchKeyReleases(") + (watch ? "on" : "off") + ")");
+    watchingKeys = watch && rawInputFound;
+    return watchingKeys;
+}
 
 bool FakePlatform::ListenToWindowEvents(bool listen) {
     Record(std::string("ListenToWindowEvents(") + (listen ? "on" : "off") + ")");

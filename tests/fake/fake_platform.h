@@ -96,6 +96,8 @@ public:
     bool listening = false;         // the window listens to the shell
     bool windowEventsFound = true;  // the system has SetWinEventHook
     bool windowEvents = false;      // the window listens to events about other windows
+    bool rawInputFound = true;      // the system has raw input (Windows XP on)
+    bool watchingKeys = false;      // the window watches the keyboard's raw input
     bool trayShown = false;         // the icon is in the notification area
     bool menuClosed = false;        // the program closed the icon's menu
     std::string trayTip;
@@ -112,6 +114,8 @@ public:
     // shell, which a close request ends before it is raised.
     void DeliverShellNotification(MessageParam code, WindowHandle about);
     void DeliverMouseMove();
+    // A key let go, as raw input: only while the window watches it.
+    void DeliverKeyUp(unsigned virtualKey);
     // An event about another window: only while the window listens to them.
     void DeliverWindowChanged(WindowHandle window, WindowChange change = WindowChange::Moved);
     void DeliverClose();
@@ -145,6 +149,7 @@ public:
     void StopTimer(WindowTimerId timer) override;
     bool ListenToShell(ShellRegistration registration) override;
     bool ListenToWindowEvents(bool listen) override;
+    bool WatchKeyReleases(bool watch) override;
     void GiveActivationTo(WindowHandle window) override;
 
     // OtherWindows

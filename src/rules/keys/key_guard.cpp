@@ -17,4 +17,17 @@ bool LetGo(KeyGuard& guard, bool keyDown, unsigned upLooksNeeded) {
     return true;
 }
 
+namespace {
+
+constexpr ReleaseLooks kKeyLooks{30, kUpLooksToLetGo};
+constexpr ReleaseLooks kPeekLooks{10, 4};
+constexpr ReleaseLooks kPeekSafetyLooks{100, 10};
+
+}  // namespace
+
+ReleaseLooks ReleaseLooksFor(KeyUse use, bool releaseComesAsInput) {
+    if (use != KeyUse::Peek) return kKeyLooks;
+    return releaseComesAsInput ? kPeekSafetyLooks : kPeekLooks;
+}
+
 }  // namespace velumbra

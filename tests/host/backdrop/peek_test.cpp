@@ -1,5 +1,7 @@
 // "/peek=": while the key is held the backdrop is gone, and at its release
-// it is back at once where it belongs. Not a pause.
+// it is back at once where it belongs, press after press. Not a pause. The
+// release comes as raw input (Windows XP on), looks at the key a safety net;
+// before XP the looks alone see it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,6 +15,9 @@ namespace {
 
 class PeekTest : public DeskTest {
 protected:
+    // Before Windows XP, unless a test says otherwise: the looks see the
+    // release.
+    PeekTest() { os.rawInputFound = false; }
     static constexpr unsigned kSpace = 0x20;
     void PressAndHold() {
         os.keysDown[kSpace] = true;
@@ -87,6 +92,54 @@ TEST_F(PeekTest, DoesNothingWhilePausedAndLeavesAPauseAsItIs) {
     LetGo();
     EXPECT_TRUE(loaded->Paused());
     EXPECT_FALSE(os.backdropVisible);
+}
+
+// Held press after press, each through several looks and repeats: hidden
+// from each press to its release, however long, and back at each release,
+// by the looks alone or by raw input; where raw input says nothing (a window
+// of a higher integrity level in front), the looks let it go all the same.
+TEST_F(PeekTest, HeldPressAfterPress) {
+    for (const bool rawInput : {false, true}) {
+        SCOPED_TRACE(rawInput ? "raw input" : "the looks alone");
+        os.rawInputFound = rawInput;
+        ShownBehindTheConsole("/peek=ctrl+alt+space");
+        for (int press = 1; press <= 3; ++press) {
+            SCOPED_TRACE(press);
+            PressAndHold();
+            ASSERT_FALSE(os.backdropVisible);
+            EXPECT_EQ(os.watchingKeys, rawInput);
+            for (int look = 0; look < 12; ++look) {
+                LookForRelease();
+                loaded->OnHotKey(KeyIdOf(KeyUse::Peek));  // the key's repeat
+            }
+            EXPECT_FALSE(os.backdropVisible);
+            if (rawInput) {
+                // Another key let go, and the peek key's release and press
+                // at once, as X repeats a held key: still hidden.
+                os.DeliverKeyUp('A');
+                os.keysDown[kSpace] = true;
+                os.DeliverKeyUp(kSpace);
+                EXPECT_FALSE(os.backdropVisible);
+                os.keysDown[kSpace] = false;
+                os.DeliverKeyUp(kSpace);
+            } else {
+                os.keysDown[kSpace] = false;
+                for (int look = 0; look < 4; ++look) LookForRelease();
+            }
+            EXPECT_TRUE(os.backdropVisible);
+            EXPECT_FALSE(os.watchingKeys);
+        }
+    }
+    // Raw input that never comes: the looks, a second of them up, end it.
+    os.rawInputFound = true;
+    ShownBehindTheConsole("/peek=ctrl+alt+space");
+    PressAndHold();
+    os.keysDown[kSpace] = false;
+    for (int look = 0; look < 9; ++look) LookForRelease();
+    EXPECT_FALSE(os.backdropVisible);
+    LookForRelease();
+    EXPECT_TRUE(os.backdropVisible);
+    EXPECT_FALSE(os.watchingKeys);
 }
 
 // "/set" that takes the peek key away while it is held ends the peek.

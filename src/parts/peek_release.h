@@ -1,0 +1,34 @@
+// "/peek=": the peek key's release, where the system has raw input (Windows
+// XP on), seen the moment the key is let go: the keyboard's input is watched
+// while the key is held, and only then, so that no other keystroke of the
+// system costs the program anything. Without it, the key's release looks
+// (rules/keys/key_guard.h) see it.
+#pragma once
+
+#include "base/owner.h"
+#include "platform/own_window.h"
+
+namespace velumbra {
+
+class PeekRelease {
+public:
+    explicit PeekRelease(OwnWindow& window) : window_(window) {}
+
+    // The peek key pressed: true where its release comes as input from now.
+    bool Watch(unsigned virtualKey);
+    // A key let go, as the input says: true where it is the peek's.
+    bool LetGo(unsigned virtualKey) const { return watch_.Holds() && virtualKey == virtualKey_; }
+    void Stop() { watch_.Reset(); }
+
+private:
+    struct KeyWatch {
+        using Handle = OwnWindow*;
+        static constexpr Handle kNone = nullptr;
+        static void Free(OwnWindow* window) { window->WatchKeyReleases(false); }
+    };
+    OwnWindow& window_;
+    unsigned virtualKey_ = 0;
+    Owner<KeyWatch> watch_;
+};
+
+}  // namespace velumbra
