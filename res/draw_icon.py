@@ -4,11 +4,13 @@
 Images of 16 and 32 pixels, the sizes the taskbar, the title bar and
 Explorer use from Windows 95 to 11, with 16 colours each: the icon has six
 colours and hard edges, so nothing is lost, and every Windows reads them.
-And one of 256 pixels, PNG-compressed, for the large views of Windows Vista
+And one of 128 pixels, PNG-compressed, for the large views of Windows Vista
 and later, as small as the filters and zopfli (where installed) make it,
-from which those systems draw 48 pixels and more. None of 48 pixels: it
-would cost 1,656 bytes for Windows XP's tile view alone, which draws the
-32-pixel one larger.
+from which those systems draw 48 pixels and more (scaled up for the
+largest view, 256). What each would cost beside: 48 pixels in 16 colours
+1,656 bytes, for Windows XP's tile view alone, which draws the 32-pixel one
+larger; 256 pixels as PNG 683 bytes more than 128, for Explorer's "extra
+large icons" alone.
 
 A mid-grey rim keeps the black square readable on dark taskbars as well as on
 light ones. Run from the project root: python3 res/draw_icon.py
@@ -150,7 +152,7 @@ def deflate(raw):
 
 
 def png_entry(img):
-    """An RGBA PNG, as Windows Vista and later read a 256-pixel image (it
+    """An RGBA PNG, as Windows Vista and later read a large image (it
     must be 32 bits a pixel): each way of filtering the rows is tried, and
     the smallest kept; every way gives the same pixels."""
     size = len(img)
@@ -182,7 +184,8 @@ def png_entry(img):
 
 
 def write_ico(path, images):
-    entries = [png_entry(img) if len(img) == 256 else bmp_entry(img) for img in images]
+    # PNG where only Windows Vista and later read the size anyway.
+    entries = [png_entry(img) if len(img) >= 128 else bmp_entry(img) for img in images]
     out = bytearray(struct.pack("<HHH", 0, 1, len(images)))
     offset = 6 + 16 * len(images)
     for img, (data, bits) in zip(images, entries):
@@ -198,4 +201,4 @@ def write_ico(path, images):
 
 if __name__ == "__main__":
     write_ico(sys.argv[1] if len(sys.argv) > 1 else "res/velumbra.ico",
-              [console(32), prompt16(), console(256)])
+              [console(32), prompt16(), console(128)])

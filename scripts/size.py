@@ -20,7 +20,7 @@ SECTION_TEXT = {
     ".text": "`.text`, the code",
     ".rdata": "`.rdata`: strings, the packed help, tables, imports (%(imports)d functions)",
     ".data": "`.data`: what the program writes",
-    ".rsrc": "`.rsrc`: icons 16, 32 px (4 bits) and 256 px (PNG), manifest, version",
+    ".rsrc": "`.rsrc`: icons 16, 32 px (4 bits) and 128 px (PNG), manifest, version",
     ".reloc": "`.reloc`, for ASLR",
 }
 TABLE_BEGINS = "<!-- the size table: python3 scripts/size.py --write docs/building.md -->"

@@ -151,9 +151,10 @@ private:
     SystemFacts facts_;
 
     // The backdrop's window and where it lies.
-    WindowHandle self_ = kNoWindow;    // once made
-    WindowHandle behind_ = kNoWindow;  // the window a shown backdrop lies behind
-    bool strayTopmost_ = false;        // made topmost since the last pass
+    WindowHandle self_ = kNoWindow;         // once made
+    WindowHandle behind_ = kNoWindow;       // the window a shown backdrop lies behind
+    ProcessId behindProcess_ = kNoProcess;  // ...or lay behind last, where it is followed
+    bool strayTopmost_ = false;             // made topmost since the last pass
 
     // The parts, each a feature's.
     Hold hold_;

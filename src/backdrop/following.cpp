@@ -21,7 +21,8 @@ bool SameAreas(const ScreenArea* a, int aCount, const ScreenArea* b, int bCount)
 // The pinned windows first, then, within the holes left, the program's.
 void Backdrop::LookAtLitWindows(ScreenArea* areas, int& count) {
     count = 0;
-    pins_.AddHoles(areas, count);
+    // One that closed is followed no more.
+    if (pins_.AddHoles(areas, count)) ListenAsNeeded();
     group_.AddHoles(pins_, areas, count);
 }
 
@@ -46,8 +47,6 @@ void Backdrop::FollowLit() {
     int count = 0;
     LookAtLitWindows(areas, count);
     if (!SameAreas(areas, count, shape_.holes, shape_.holeCount)) FitLit(shape_, areas, count);
-    // One that closed is followed no more.
-    ListenAsNeeded();
 }
 
 // Nothing is pinned that is no window: none, the desktop, the backdrop.
@@ -60,9 +59,13 @@ void Backdrop::TogglePinOfWindowInFront() {
 }
 
 void Backdrop::ListenAsNeeded() {
-    hooks_.Want(
-        pins_.Any() || CoversByMonitor(settings_.monitor) || group_.On() || fullScreen_.Hides(),
-        facts_.windowEvents);
+    ProcessId followed[kMostFollowedProcesses];
+    int count = 0;
+    const Pins& pins = pins_.List();
+    for (int i = 0; i < pins.count; ++i) followed[count++] = pins.processes[i];
+    if (group_.On() || CoversByMonitor(settings_.monitor)) followed[count++] = behindProcess_;
+    if (fullScreen_.Hides()) followed[count++] = fullScreen_.FrontProcess();
+    hooks_.Follow(followed, count, facts_.windowEvents);
 }
 
 void Backdrop::OnWindowChanged(WindowHandle window, WindowChange change) {

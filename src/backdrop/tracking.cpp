@@ -22,6 +22,7 @@ void Backdrop::Pass(PassReading reading) {
     if (NeedsWindowInFront(reading)) {
         front = os_.windows.Foreground();
         reading.fullScreen = fullScreen_.InFront(front, self_);
+        if (fullScreen_.Hides()) ListenAsNeeded();
     }
     WindowToFollow found;
     if (NeedsVerdict(reading)) {
@@ -75,11 +76,16 @@ void Backdrop::ShowBehind(WindowHandle window) {
     translucency_.Show();
 }
 
-// From now the window it lies behind, whose program "/group" lights.
+// From now the window it lies behind, whose program "/group" lights; where
+// a switch follows it, its program's events are listened to, until it lies
+// behind another program's window.
 void Backdrop::LiesBehind(WindowHandle window) {
     behind_ = window;
     tray_.WorksIn(window);
     group_.Follow(window);
+    if (!group_.On() && !CoversByMonitor(settings_.monitor)) return;
+    behindProcess_ = os_.windows.ProcessOf(window);
+    ListenAsNeeded();
 }
 
 void Backdrop::PlaceAndFitBehind(WindowHandle window) {

@@ -5,7 +5,12 @@
 namespace velumbra {
 
 bool FullScreenFront::InFront(WindowHandle front, WindowHandle backdrop) {
-    if (!hides_ || front == kNoWindow || front == backdrop) return false;
+    if (!hides_) return false;
+    if (front != front_) {
+        front_ = front;
+        frontProcess_ = windows_.ProcessOf(front);
+    }
+    if (front == kNoWindow || front == backdrop) return false;
     frontFills_ = FillsItsMonitor(front);
     return frontFills_ || ShellSaysFullScreen(windows_.UserNotificationState());
 }

@@ -19,6 +19,9 @@ public:
     // says. The backdrop itself, made the active window, is passed over:
     // the pass hides it at once.
     bool InFront(WindowHandle front, WindowHandle backdrop);
+    // The program of the window in front at the last pass, whose events
+    // tell when that window comes to fill its monitor or leaves it.
+    ProcessId FrontProcess() const { return frontProcess_; }
     // An event: whether the window in front came to fill its monitor, or no
     // longer does, so that a pass is wanted now.
     bool Concerns(WindowHandle window, WindowChange change);
@@ -30,6 +33,8 @@ private:
     MonitorFollower& monitors_;
     bool hides_ = false;
     bool frontFills_ = false;  // the window in front filled its monitor at the last pass
+    WindowHandle front_ = kNoWindow;
+    ProcessId frontProcess_ = kNoProcess;
 };
 
 }  // namespace velumbra

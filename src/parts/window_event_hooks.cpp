@@ -2,11 +2,31 @@
 
 namespace velumbra {
 
-void WindowEventHooks::Want(bool wanted, bool systemHasThem) {
-    wanted = wanted && systemHasThem;
-    if (wanted == asked_) return;
-    asked_ = wanted;
-    listening_ = window_.ListenToWindowEvents(wanted) && wanted;
+namespace {
+
+bool Holds(const ProcessId* processes, int count, ProcessId process) {
+    for (int i = 0; i < count; ++i)
+        if (processes[i] == process) return true;
+    return false;
+}
+
+}  // namespace
+
+void WindowEventHooks::Follow(const ProcessId* processes, int count, bool systemHasThem) {
+    ProcessId wanted[kMostFollowedProcesses];
+    int wantedCount = 0;
+    for (int i = 0; i < count && systemHasThem && !missing_; ++i)
+        if (processes[i] != kNoProcess && !Holds(wanted, wantedCount, processes[i]))
+            wanted[wantedCount++] = processes[i];
+    bool same = wantedCount == count_;
+    for (int i = 0; i < wantedCount && same; ++i) same = Holds(followed_, count_, wanted[i]);
+    if (same) return;
+    count_ = 0;
+    if (!window_.FollowWindowsOf(wanted, wantedCount)) {
+        missing_ = true;
+        return;
+    }
+    for (; count_ < wantedCount; ++count_) followed_[count_] = wanted[count_];
 }
 
 void WindowEventHooks::StartFrame() {
@@ -22,7 +42,7 @@ bool WindowEventHooks::OnFrameEnd() {
 
 void WindowEventHooks::Stop() {
     frameTimer_.Reset();
-    Want(false, true);
+    Follow(nullptr, 0, true);
 }
 
 }  // namespace velumbra

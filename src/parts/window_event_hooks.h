@@ -1,7 +1,9 @@
-// The system's events about other windows, listened to exactly while a
-// window is followed (a pin, the window it covers by the monitor of, the
-// program of "/group", the window in front with "/fullscreen=hide") and the
-// system raises them; and a burst of them followed at most once a frame.
+// The system's events about other windows, listened to exactly for the
+// programs whose windows are followed (a pin's, the one the backdrop lies
+// behind where it covers by its monitor or lights its program, the one in
+// front with "/fullscreen=hide") where the system raises them, each by its
+// process, so that no other program's events come; and a burst of them
+// followed at most once a frame.
 #pragma once
 
 #include "base/owner.h"
@@ -14,10 +16,11 @@ class WindowEventHooks {
 public:
     explicit WindowEventHooks(OwnWindow& window) : window_(window) {}
 
-    // Listened to while wanted and the system has them; a system that
-    // turns out to lack the function is asked once.
-    void Want(bool wanted, bool systemHasThem);
-    bool Listening() const { return listening_; }
+    // The processes to follow (none, and the same one twice, passed over),
+    // where the system has the events; the window is asked only when they
+    // change, and a system that turns out to lack the function only once.
+    void Follow(const ProcessId* processes, int count, bool systemHasThem);
+    bool Listening() const { return count_ != 0; }
     // An event about a followed window: true where it is followed now (and
     // a frame begins: StartFrame, once it is); false where the frame's end
     // follows it.
@@ -32,8 +35,9 @@ public:
 
 private:
     OwnWindow& window_;
-    bool asked_ = false;  // asked to listen, whether or not the system could
-    bool listening_ = false;
+    bool missing_ = false;  // the system lacks the function
+    int count_ = 0;         // followed now
+    ProcessId followed_[kMostFollowedProcesses];
     FollowFrames frames_;
     Owner<WindowTimer> frameTimer_;
 };

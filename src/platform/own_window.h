@@ -73,13 +73,14 @@ public:
     // what comes after the close request is passed over.
     virtual bool ListenToShell(ShellRegistration registration) = 0;
 
-    // Listens to the system's events about other windows (SetWinEventHook,
-    // looked up now, out of context), raising OnWindowChanged for each of a
-    // top-level window's moves and resizes, minimising and restoring,
-    // showing, hiding and destruction (a child window's are dropped); or no
-    // longer. False, with nothing listened to, where the function is
-    // missing.
-    virtual bool ListenToWindowEvents(bool listen) = 0;
+    // Listens to the system's events about the windows of these processes
+    // (SetWinEventHook for each, looked up now, out of context), raising
+    // OnWindowChanged for each of a top-level window's moves and resizes,
+    // minimising and restoring, showing, hiding and destruction (a child
+    // window's are dropped); none: no longer. At most
+    // kMostFollowedProcesses. False, with nothing listened to, where the
+    // function is missing.
+    virtual bool FollowWindowsOf(const ProcessId* processes, int count) = 0;
 
     // The keyboard's raw input while watched (RegisterRawInputDevices,
     // Windows XP on, looked up now, as an input sink: whatever window is in

@@ -266,22 +266,24 @@ bool Win32OwnWindow::WatchKeyReleases(bool watch) {
     return watchingKeys_;
 }
 
-// Out of context, so that no code is loaded into other programs; the
-// program's own windows are left out.
-bool Win32OwnWindow::ListenToWindowEvents(bool listen) {
-    for (auto& hook : windowEvents_) hook.Reset();
+// Out of context, so that no code is loaded into other programs; by
+// process, so that no other program's events come at all (on Windows the
+// cursor alone raises one at every move of the mouse). Hooks by thread
+// deliver nothing under Wine, nor by process with WINEVENT_SKIPOWNPROCESS.
+bool Win32OwnWindow::FollowWindowsOf(const ProcessId* processes, int count) {
+    for (auto& ranges : windowEvents_)
+        for (auto& hook : ranges) hook.Reset();
     windowEventsFor = nullptr;
-    const auto setHook = listen ? late_.Get<LateFunction::SetWinEventHook>() : nullptr;
-    if (setHook == nullptr) return false;
+    const auto setHook = count > 0 ? late_.Get<LateFunction::SetWinEventHook>() : nullptr;
+    if (setHook == nullptr) return count == 0;
     static_assert(sizeof kWindowEvents / sizeof kWindowEvents[0] == kWindowEventRanges, "ranges");
     windowEventsFor = this;
-    for (int i = 0; i < kWindowEventRanges; ++i) {
-        windowEvents_[i] = Owner<WinEventHook>(
-            setHook(kWindowEvents[i].first, kWindowEvents[i].last, nullptr, &WindowEvent, 0, 0,
-                    WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS),
-            WinEventHook{&late_});
-        if (!windowEvents_[i].Holds()) return false;
-    }
+    for (int process = 0; process < count && process < kMostFollowedProcesses; ++process)
+        for (int i = 0; i < kWindowEventRanges; ++i)
+            windowEvents_[process][i] = Owner<WinEventHook>(
+                setHook(kWindowEvents[i].first, kWindowEvents[i].last, nullptr, &WindowEvent,
+                        static_cast<DWORD>(processes[process]), 0, WINEVENT_OUTOFCONTEXT),
+                WinEventHook{&late_});
     return true;
 }
 
@@ -395,7 +397,7 @@ LRESULT Win32OwnWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARA
         case WM_DESTROY:
             tick_.Reset();
             noTimerCallbacks_.Reset();
-            ListenToWindowEvents(false);
+            FollowWindowsOf(nullptr, 0);
             if (watchingKeys_) WatchKeyReleases(false);
             window_.Release();
             PostQuitMessage(kExitOk);

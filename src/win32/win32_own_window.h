@@ -38,7 +38,7 @@ public:
     void StartTimer(WindowTimerId timer, unsigned intervalMs) override;
     void StopTimer(WindowTimerId timer) override;
     bool ListenToShell(ShellRegistration registration) override;
-    bool ListenToWindowEvents(bool listen) override;
+    bool FollowWindowsOf(const ProcessId* processes, int count) override;
     bool WatchKeyReleases(bool watch) override;
     void GiveActivationTo(WindowHandle window) override;
 
@@ -81,9 +81,10 @@ private:
     OwnedWindow window_;
     Owner<WindowTimer> tick_;
     OwnedHook noTimerCallbacks_;
-    // The events about other windows, while listened to: each range's hook.
+    // The events about other windows, while listened to: each range's hook
+    // for each process followed.
     static constexpr int kWindowEventRanges = 4;
-    Owner<WinEventHook> windowEvents_[kWindowEventRanges];
+    Owner<WinEventHook> windowEvents_[kMostFollowedProcesses][kWindowEventRanges];
 };
 
 }  // namespace velumbra

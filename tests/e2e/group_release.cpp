@@ -68,10 +68,10 @@ int GroupRelease(const GroupArguments& arguments) {
                  manifest.find("8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a") != std::string::npos);
 
     // The first icon group: the one Explorer shows for the exe. Windows
-    // Vista and later draw 48 pixels from the 256, XP from the 32.
+    // Vista and later draw 48 pixels and more from the 128, XP from the 32.
     bool has16 = false;
     bool has32 = false;
-    bool has256 = false;
+    bool has128 = false;
     if (HRSRC found = FindResourceA(module, MAKEINTRESOURCEA(1), RT_GROUP_ICON)) {
         const BYTE* group = static_cast<const BYTE*>(LockResource(LoadResource(module, found)));
         const WORD count = *reinterpret_cast<const WORD*>(group + 4);
@@ -79,10 +79,10 @@ int GroupRelease(const GroupArguments& arguments) {
             const BYTE width = group[6 + i * 14];
             has16 = has16 || width == 16;
             has32 = has32 || width == 32;
-            has256 = has256 || width == 0;  // 0 stands for 256
+            has128 = has128 || width == 128;
         }
     }
-    report.Check("icon group 1 has images of 16, 32 and 256 pixels", has16 && has32 && has256);
+    report.Check("icon group 1 has images of 16, 32 and 128 pixels", has16 && has32 && has128);
     FreeLibrary(module);
     return report.Finish();
 }

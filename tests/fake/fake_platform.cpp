@@ -203,10 +203,17 @@ bool FakePlatform::WatchKeyReleases(bool watch) {
     return watchingKeys;
 }
 
-bool FakePlatform::ListenToWindowEvents(bool listen) {
-    Record(std::string("ListenToWindowEvents(") + (listen ? "on" : "off") + ")");
-    windowEvents = listen && windowEventsFound;
-    return windowEvents;
+bool FakePlatform::FollowWindowsOf(const ProcessId* followed, int count) {
+    std::string listed;
+    followedProcesses.clear();
+    for (int i = 0; i < count; ++i) {
+        listed += (i == 0 ? "" : ",") + Hex(static_cast<std::uint64_t>(followed[i]));
+        followedProcesses.push_back(followed[i]);
+    }
+    Record("FollowWindowsOf(" + listed + ")" + (windowEventsFound ? "" : " not found"));
+    if (!windowEventsFound) followedProcesses.clear();
+    windowEvents = !followedProcesses.empty();
+    return windowEventsFound || count == 0;
 }
 
 bool FakePlatform::ShowIcon(TrayRecord record, const char* tip) {
@@ -348,12 +355,14 @@ int FakePlatform::ProgramPath(WindowHandle window, PathWay way, char* buffer, in
     return CopyOut(found->second, buffer, bufferSize);
 }
 
+// A window of no process given is one of a program of its own.
 ProcessId FakePlatform::ProcessOf(WindowHandle window) {
     Record("ProcessOf(" + Hex(window) + ")");
+    if (window == kNoWindow || (windowAreas.count(window) == 0 && classNames.count(window) == 0))
+        return kNoProcess;
     auto found = processes.find(window);
-    return found == processes.end() || windowAreas.count(window) == 0
-               ? kNoProcess
-               : static_cast<ProcessId>(found->second);
+    return static_cast<ProcessId>(found != processes.end() ? found->second
+                                                           : static_cast<unsigned>(window));
 }
 
 int FakePlatform::WindowsOfProcess(ProcessId process, WindowHandle* found, int most) {

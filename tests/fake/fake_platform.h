@@ -93,13 +93,14 @@ public:
     std::vector<std::string> calls;
     std::vector<std::int32_t> colours;
     BackdropEvents* events = nullptr;
-    bool listening = false;         // the window listens to the shell
-    bool windowEventsFound = true;  // the system has SetWinEventHook
-    bool windowEvents = false;      // the window listens to events about other windows
-    bool rawInputFound = true;      // the system has raw input (Windows XP on)
-    bool watchingKeys = false;      // the window watches the keyboard's raw input
-    bool trayShown = false;         // the icon is in the notification area
-    bool menuClosed = false;        // the program closed the icon's menu
+    bool listening = false;                    // the window listens to the shell
+    bool windowEventsFound = true;             // the system has SetWinEventHook
+    bool windowEvents = false;                 // the window listens to events about other windows
+    std::vector<ProcessId> followedProcesses;  // ...of these programs' windows
+    bool rawInputFound = true;                 // the system has raw input (Windows XP on)
+    bool watchingKeys = false;                 // the window watches the keyboard's raw input
+    bool trayShown = false;                    // the icon is in the notification area
+    bool menuClosed = false;                   // the program closed the icon's menu
     std::string trayTip;
     // The keys the program holds, by id: the modifiers (without "no repeat")
     // and the virtual key.
@@ -148,7 +149,7 @@ public:
     void StartTimer(WindowTimerId timer, unsigned intervalMs) override;
     void StopTimer(WindowTimerId timer) override;
     bool ListenToShell(ShellRegistration registration) override;
-    bool ListenToWindowEvents(bool listen) override;
+    bool FollowWindowsOf(const ProcessId* processes, int count) override;
     bool WatchKeyReleases(bool watch) override;
     void GiveActivationTo(WindowHandle window) override;
 

@@ -3,7 +3,10 @@
 namespace velumbra {
 
 void DropPin(Pins& pins, int index) {
-    for (int i = index; i + 1 < pins.count; ++i) pins.windows[i] = pins.windows[i + 1];
+    for (int i = index; i + 1 < pins.count; ++i) {
+        pins.windows[i] = pins.windows[i + 1];
+        pins.processes[i] = pins.processes[i + 1];
+    }
     --pins.count;
 }
 
@@ -13,7 +16,7 @@ bool IsPinned(const Pins& pins, WindowHandle window) {
     return false;
 }
 
-void TogglePin(Pins& pins, WindowHandle window) {
+void TogglePin(Pins& pins, WindowHandle window, ProcessId process) {
     for (int i = 0; i < pins.count; ++i) {
         if (pins.windows[i] == window) {
             DropPin(pins, i);
@@ -21,6 +24,7 @@ void TogglePin(Pins& pins, WindowHandle window) {
         }
     }
     if (pins.count == kMostPins) DropPin(pins, 0);
+    pins.processes[pins.count] = process;
     pins.windows[pins.count++] = window;
 }
 

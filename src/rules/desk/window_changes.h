@@ -13,6 +13,12 @@ namespace velumbra {
 // destroyed, and may be gone by now or not yet).
 enum class WindowChange : unsigned char { Moved, Shown, Hidden, Goes };
 
+// The programs whose windows' events are listened to, each by its process:
+// the pinned windows', and the one the backdrop lies behind and the one in
+// front, where a switch follows them. None other raises an event the
+// program hears.
+constexpr int kMostFollowedProcesses = kMostPins + 2;
+
 // Whether an event about window causes work of the pins or of what the
 // backdrop covers: it is pinned, or it is the window the backdrop lies
 // behind, where the backdrop covers by its monitor. ("/group" and

@@ -165,7 +165,7 @@ TEST_F(MonitorsTest, ByMonitorTheConsoleDraggedTakesItAlongAtOnce) {
         loaded->OnTimer(WindowTimerId::FollowFrame);
     }
     LoadKeepingCalls("");
-    EXPECT_EQ(os.CountOf("ListenToWindowEvents"), 0u);
+    EXPECT_EQ(os.CountOf("FollowWindowsOf"), 0u);
 }
 
 TEST_F(MonitorsTest, OtherModesNeverPlaceAShownBackdropAgain) {
