@@ -72,7 +72,7 @@ void Backdrop::OnWindowChanged(WindowHandle window, WindowChange change) {
     // The window in front filling its monitor, or no longer: a pass now.
     if (fullScreen_.Concerns(window, change)) os_.window.RequestTracking();
     if (!IsFollowed(window, pins_.List(), behind_, CoversByMonitor(settings_.monitor)) &&
-        !group_.Concerns(window))
+        !group_.Concerns(window, change))
         return;
     if (change == WindowChange::Goes) {
         pins_.Goes(window);

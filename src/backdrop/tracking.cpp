@@ -82,9 +82,9 @@ void Backdrop::ShowBehind(WindowHandle window) {
 void Backdrop::LiesBehind(WindowHandle window) {
     behind_ = window;
     tray_.WorksIn(window);
-    group_.Follow(window);
     if (!group_.On() && !CoversByMonitor(settings_.monitor)) return;
     behindProcess_ = os_.windows.ProcessOf(window);
+    group_.Follow(window, behindProcess_);
     ListenAsNeeded();
 }
 
@@ -106,7 +106,7 @@ void Backdrop::PlaceBehind(WindowHandle window) {
 
 void Backdrop::Hide(bool atOnce) {
     behind_ = kNoWindow;
-    group_.Follow(kNoWindow);
+    group_.Follow(kNoWindow, kNoProcess);
     translucency_.Hide(atOnce);
 }
 

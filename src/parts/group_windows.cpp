@@ -12,32 +12,54 @@ constexpr int kGroupClassBuffer = 16;
 
 }  // namespace
 
-bool GroupWindows::Concerns(WindowHandle window) {
-    if (!on_ || followed_ == kNoWindow || window == kNoWindow) return false;
-    return IsPinned(lit_, window) || windows_.ProcessOf(window) == windows_.ProcessOf(followed_);
+void GroupWindows::Follow(WindowHandle window, ProcessId process) {
+    if (window == followed_) return;
+    followed_ = window;
+    process_ = process;
+    stale_ = true;
 }
 
+bool GroupWindows::Concerns(WindowHandle window, WindowChange change) {
+    if (!on_ || followed_ == kNoWindow || window == kNoWindow || window == followed_) return false;
+    for (int i = 0; i < list_.count; ++i) {
+        if (list_.windows[i] != window) continue;
+        if (change == WindowChange::Goes) Drop(i);
+        return true;
+    }
+    if (change != WindowChange::Shown || windows_.ProcessOf(window) != process_) return false;
+    stale_ = true;
+    return true;
+}
+
+void GroupWindows::Drop(int index) { DropPin(list_, index); }
+
 void GroupWindows::AddHoles(const PinnedWindows& pins, ScreenArea* holes, int& count) {
-    lit_.count = 0;
     if (!on_ || followed_ == kNoWindow) return;
-    // Room for the window followed and some minimised ones besides.
-    WindowHandle shown[2 * kMostPins];
-    const int found =
-        windows_.WindowsOfProcess(windows_.ProcessOf(followed_), shown, 2 * kMostPins);
-    for (int i = 0; i < found && count < kMostPins; ++i) {
-        if (shown[i] == followed_) continue;
-        char name[kGroupClassBuffer];
-        GroupWindowFacts facts;
-        facts.className =
-            Text{name, static_cast<std::size_t>(windows_.ClassName(shown[i], name, sizeof name))};
-        facts.desktop = windows_.IsDesktop(shown[i]);
-        facts.cloaked = windows_.IsCloaked(shown[i]);
-        facts.pinned = pins.Holds(shown[i]);
+    if (stale_) {
+        stale_ = false;
+        list_.count = 0;
+        // Room for the window followed beside them.
+        WindowHandle shown[kMostPins + 1];
+        const int found = windows_.WindowsOfProcess(process_, shown, kMostPins + 1);
+        for (int i = 0; i < found && list_.count < kMostPins; ++i) {
+            char name[kGroupClassBuffer];
+            GroupWindowFacts facts;
+            facts.className = Text{
+                name, static_cast<std::size_t>(windows_.ClassName(shown[i], name, sizeof name))};
+            facts.desktop = windows_.IsDesktop(shown[i]);
+            if (shown[i] != followed_ && LitWithItsProgram(facts))
+                list_.windows[list_.count++] = shown[i];
+        }
+    }
+    for (int i = 0; i < list_.count && count < kMostPins;) {
         ScreenArea area;
-        if (!LitWithItsProgram(facts) || windows_.LookAt(shown[i], area) != WindowLook::Shown)
+        const WindowLook look = windows_.LookAt(list_.windows[i], area);
+        if (look == WindowLook::Gone) {
+            Drop(i);
             continue;
-        holes[count++] = area;
-        lit_.windows[lit_.count++] = shown[i];
+        }
+        if (look == WindowLook::Shown && !pins.Holds(list_.windows[i])) holes[count++] = area;
+        ++i;
     }
 }
 

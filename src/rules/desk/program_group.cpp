@@ -5,8 +5,7 @@
 namespace velumbra {
 
 bool LitWithItsProgram(const GroupWindowFacts& facts) {
-    return !facts.desktop && !facts.cloaked && !facts.pinned &&
-           !IsOneOf(facts.className, kDesktopClasses);
+    return !facts.desktop && !IsOneOf(facts.className, kDesktopClasses);
 }
 
 }  // namespace velumbra

@@ -7,17 +7,16 @@
 
 namespace velumbra {
 
-// What is read of another shown window of that program.
+// What is read of another shown window of that program, once, as it comes
+// into the program's list.
 struct GroupWindowFacts {
     Text className;
     bool desktop = false;  // the shell's desktop window or the system's
-    bool cloaked = false;  // DWMWA_CLOAKED: kept, but not drawn
-    bool pinned = false;   // lit already, as a pinned window
 };
 
-// Whether it is lit with the program: not the desktop (the shell's own
-// program holds it), not a window the system does not draw, and not one
-// already lit by its pin.
+// Whether it is lit with the program: not the desktop, whose program is the
+// shell's. (One the system does not draw, or one lit already by its pin,
+// shows no second hole: each look passes them over.)
 bool LitWithItsProgram(const GroupWindowFacts& facts);
 
 }  // namespace velumbra

@@ -15,26 +15,21 @@
 namespace velumbra {
 namespace {
 
-TEST(LitWithItsProgram, AnyShownWindowButTheDesktopsAndTheUndrawnAndThePinned) {
+TEST(LitWithItsProgram, AnyShownWindowButTheDesktops) {
     struct Row {
         const char* className;
-        bool desktop, cloaked, pinned;
+        bool desktop;
         bool lit;
     };
     const Row rows[] = {
-        {"Notepad", false, false, false, true},  {"#32770", false, false, false, true},
-        {"Progman", false, false, false, false}, {"WorkerW", false, false, false, false},
-        {"workerw", false, false, false, true},  {"Notepad", true, false, false, false},
-        {"Notepad", false, true, false, false},  {"Notepad", false, false, true, false},
+        {"Notepad", false, true},  {"#32770", false, true},  {"Progman", false, false},
+        {"WorkerW", false, false}, {"workerw", false, true}, {"Notepad", true, false},
     };
     for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.className) + (row.desktop ? " desktop" : "") +
-                     (row.cloaked ? " cloaked" : "") + (row.pinned ? " pinned" : ""));
+        SCOPED_TRACE(std::string(row.className) + (row.desktop ? " desktop" : ""));
         GroupWindowFacts facts;
         facts.className = MakeText(row.className);
         facts.desktop = row.desktop;
-        facts.cloaked = row.cloaked;
-        facts.pinned = row.pinned;
         EXPECT_EQ(LitWithItsProgram(facts), row.lit);
     }
 }
@@ -65,9 +60,10 @@ protected:
         ASSERT_TRUE(os.backdropVisible);
     }
     // The fit a look at the lit windows makes, where one is made.
-    std::vector<std::string> FitsAfter(WindowHandle changed, bool goes = false) {
+    std::vector<std::string> FitsAfter(WindowHandle changed,
+                                       WindowChange change = WindowChange::Moved) {
         os.calls.clear();
-        os.DeliverWindowChanged(changed, goes ? WindowChange::Goes : WindowChange::Moved);
+        os.DeliverWindowChanged(changed, change);
         loaded->OnTimer(WindowTimerId::FollowFrame);  // the frame ends
         loaded->OnTimer(WindowTimerId::FollowFrame);
         return os.CallsStartingWith({"Fit"});
@@ -99,18 +95,48 @@ TEST_F(GroupTest, FollowedAsTheyMoveMinimiseOpenAndClose) {
     EXPECT_EQ(FitsAfter(kPalette), std::vector<std::string>{"Fit(0,0,1024,768 - 10,530,300,200)"});
     os.windowAreas.erase(kSecond);
     os.processes.erase(kSecond);
-    EXPECT_EQ(FitsAfter(kSecond, true), std::vector<std::string>{"Fit(0,0,1024,768)"});
+    EXPECT_EQ(FitsAfter(kSecond, WindowChange::Goes),
+              std::vector<std::string>{"Fit(0,0,1024,768)"});
     const WindowHandle opened = Window(0x53);
     os.processes[opened] = 7;
     os.zOrder.push_back(opened);
     os.windowAreas[opened] = ScreenArea{300, 600, 100, 100};
-    EXPECT_EQ(FitsAfter(opened), std::vector<std::string>{"Fit(0,0,1024,768 - 300,600,100,100)"});
+    EXPECT_EQ(FitsAfter(opened, WindowChange::Shown),
+              std::vector<std::string>{"Fit(0,0,1024,768 - 300,600,100,100)"});
 
     os.windowAreas[kStranger] = ScreenArea{0, 0, 50, 50};
     EXPECT_TRUE(FitsAfter(kStranger).empty());
-    EXPECT_EQ(
-        os.CallsStartingWith({"WindowChanged", "ProcessOf", "WindowsOfProcess", "LookAt"}),
-        (std::vector<std::string>{"WindowChanged(0x60)", "ProcessOf(0x60)", "ProcessOf(0x50)"}));
+    EXPECT_EQ(os.CallsStartingWith({"WindowChanged", "ProcessOf", "WindowsOfProcess", "LookAt"}),
+              std::vector<std::string>{"WindowChanged(0x60)"});
+    EXPECT_TRUE(FitsAfter(kStranger, WindowChange::Shown).empty());
+    EXPECT_EQ(os.CallsStartingWith({"WindowChanged", "ProcessOf", "WindowsOfProcess", "LookAt"}),
+              (std::vector<std::string>{"WindowChanged(0x60,shown)", "ProcessOf(0x60)"}));
+}
+
+// The program's list is read once, and anew only as one of its windows is
+// shown: a window of it moving costs a look at each of them, however many
+// other windows the desk holds. One cloaked, or pinned already, shows no
+// hole of the group's.
+TEST_F(GroupTest, TheProgramsListIsReadOnlyAsItsWindowsAreShown) {
+    for (int i = 0; i < 500; ++i) {
+        const WindowHandle crowd = Window(0x1000 + i);
+        os.processes[crowd] = 9;
+        os.zOrder.push_back(crowd);
+        os.windowAreas[crowd] = ScreenArea{0, 0, 10, 10};
+    }
+    ShownBehindTheEditor("/class=* /group");
+    EXPECT_EQ(os.CountOf("WindowsOfProcess"), 1u);
+    for (int step = 1; step <= 3; ++step) {
+        os.windowAreas[kSecond] = ScreenArea{step, 520, 300, 200};
+        FitsAfter(kSecond);
+    }
+    EXPECT_EQ(os.CountOf("WindowsOfProcess"), 0u);
+    EXPECT_EQ(os.CountOf("LookAt"), 2u);  // the last step's look at each of the two
+    os.cloaked[kPalette] = true;
+    EXPECT_EQ(FitsAfter(kPalette), std::vector<std::string>{"Fit(0,0,1024,768 - 3,520,300,200)"});
+    os.cloaked[kPalette] = false;
+    EXPECT_EQ(FitsAfter(kPalette),
+              std::vector<std::string>{"Fit(0,0,1024,768 - 620,100,100,300 - 3,520,300,200)"});
 }
 
 // The pinned windows come first, and the program's fill the holes left.
