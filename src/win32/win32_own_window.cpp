@@ -78,22 +78,11 @@ bool Win32OwnWindow::Create(BackdropEvents& events) {
                                           WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, kInitialWidth,
                                           kInitialHeight, nullptr, nullptr, instance_, this));
     if (!window_.Holds()) return false;
-    noTimerCallbacks_ = OwnedHook(
-        SetWindowsHookExA(WH_GETMESSAGE, &NoTimerCallbacks, nullptr, GetCurrentThreadId()));
     if (SetTimer(window_.Get(), TimerIdOf(WindowTimerId::Tick), kTickIntervalMs, nullptr) == 0)
         return false;
     taskbarCreated_ = RegisterWindowMessageA(kTaskbarCreatedName);
     tick_ = Owner<WindowTimer>(WindowTimerId::Tick, WindowTimer{this});
     return true;
-}
-
-// Velumbra sets no timer with a callback, so a timer message with an
-// address is another program's: dispatched, the address would be called.
-LRESULT CALLBACK Win32OwnWindow::NoTimerCallbacks(int code, WPARAM removed, LPARAM message) {
-    auto* taken = reinterpret_cast<MSG*>(message);
-    if (code == HC_ACTION && taken->message == WM_TIMER && taken->lParam != 0)
-        taken->message = WM_NULL;
-    return CallNextHookEx(nullptr, code, removed, message);
 }
 
 WindowHandle Win32OwnWindow::Handle() { return FromHwnd(window_.Get()); }
@@ -396,7 +385,6 @@ LRESULT Win32OwnWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARA
             return 0;
         case WM_DESTROY:
             tick_.Reset();
-            noTimerCallbacks_.Reset();
             FollowWindowsOf(nullptr, 0);
             if (watchingKeys_) WatchKeyReleases(false);
             window_.Release();

@@ -45,10 +45,6 @@ public:
 private:
     static Win32OwnWindow* From(HWND window);
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    // Every message the thread takes from its queue, in its own loop and in
-    // those of its boxes and menus: a timer message that carries an address
-    // is made nothing.
-    static LRESULT CALLBACK NoTimerCallbacks(int code, WPARAM removed, LPARAM message);
     // An event about another window, raised where it is a top-level one's.
     static void CALLBACK WindowEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object,
                                      LONG child, DWORD thread, DWORD time);
@@ -80,7 +76,6 @@ private:
     OwnedBrush ownBrush_;
     OwnedWindow window_;
     Owner<WindowTimer> tick_;
-    OwnedHook noTimerCallbacks_;
     // The events about other windows, while listened to: each range's hook
     // for each process followed.
     static constexpr int kWindowEventRanges = 4;

@@ -7,6 +7,7 @@
 #include "rules/line/command_line.h"
 #include "win32/handles.h"
 #include "win32/program_text.h"
+#include "win32/timer_callbacks.h"
 
 namespace velumbra {
 
@@ -100,6 +101,7 @@ bool Win32ProgramRun::WindowExists(WindowHandle window) { return IsWindow(ToHwnd
 // On Windows NT in Unicode, as the text may quote the line's own words.
 void Win32ProgramRun::ShowBox(const char* text, const char* title, BoxIcon icon) {
     const UINT style = icon == BoxIcon::Warning ? MB_ICONWARNING : MB_ICONINFORMATION;
+    const TimerCallbacksRefused refused;
     const auto messageBoxW = late_.Unicode() ? late_.Get<LateFunction::MessageBoxW>() : nullptr;
     constexpr int kMost = 2048, kTitle = 32;
     wchar_t wideText[kMost], wideTitle[kTitle];
@@ -128,7 +130,8 @@ int Win32ProgramRun::RunMessageLoop() {
     MSG message;
     // No TranslateMessage: the backdrop reads key-down alone, and characters
     // made from every key would only queue messages that nobody reads.
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) DispatchMessageA(&message);
+    while (GetMessageA(&message, nullptr, 0, 0) > 0)
+        if (!IsTimerCallback(message)) DispatchMessageA(&message);
     return static_cast<int>(message.wParam);
 }
 

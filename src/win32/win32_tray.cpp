@@ -2,6 +2,7 @@
 
 #include "resource_ids.h"
 #include "win32/handles.h"
+#include "win32/timer_callbacks.h"
 
 namespace velumbra {
 
@@ -66,9 +67,13 @@ TrayCommand Win32Tray::ShowMenu(const char* pauseItem) {
     const HWND before = GetForegroundWindow();
     menuBefore_ = before;
     SetForegroundWindow(menuOwner_.Get());
-    const auto chosen = static_cast<TrayCommand>(
-        TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0,
-                       menuOwner_.Get(), nullptr));
+    TrayCommand chosen;
+    {
+        const TimerCallbacksRefused refused;
+        chosen = static_cast<TrayCommand>(
+            TrackPopupMenu(menu, TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON, at.x, at.y, 0,
+                           menuOwner_.Get(), nullptr));
+    }
     // So that the menu's owner lets go of its menu at once.
     PostMessageA(menuOwner_.Get(), WM_NULL, 0, 0);
     DestroyMenu(menu);

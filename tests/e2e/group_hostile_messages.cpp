@@ -30,6 +30,23 @@ bool StillItself(const Velumbra& velumbra, std::string* seen) {
     return running && found == velumbra.backdrop && status == 0 && dimmed;
 }
 
+// A Velumbra that ended on a message is a failure of its own, and the group
+// ends there: a later start would find none running and start one that
+// runs on past the group.
+bool Ended(Report& report, const Velumbra& velumbra, const char* after) {
+    if (velumbra.program.Running()) return false;
+    report.Check(Format("it runs on after %s", after), false, "it ENDED");
+    return true;
+}
+
+// The address of ExitProcess, which every process of the session has at
+// the same place: a timer message that carries it ends the one that
+// dispatches it.
+LPARAM ExitProcessAddress() {
+    return reinterpret_cast<LPARAM>(
+        GetProcAddress(GetModuleHandleA("kernel32.dll"), "ExitProcess"));
+}
+
 // A later start while it runs ends at once, and "/close" closes it.
 bool StartsNoSecondAndCloses(Velumbra& velumbra, std::string* seen) {
     const DWORD second = LaterStart("");
@@ -122,6 +139,7 @@ int GroupHostileMessages(const GroupArguments& arguments) {
         if (StartedOrReported(report, velumbra) && Loaded(velumbra)) {
             SendCreation(velumbra.backdrop, reinterpret_cast<LPVOID>(0x41414141));
             SendCreation(velumbra.backdrop, nullptr);
+            if (Ended(report, velumbra, "WM_NCCREATE")) return report.Finish();
             std::string seen, after;
             report.Check("WM_NCCREATE sent after the creation: it runs on, found, taking /set",
                          StillItself(velumbra, &seen), seen);
@@ -131,18 +149,48 @@ int GroupHostileMessages(const GroupArguments& arguments) {
         velumbra.Close();
     }
     {
-        // A timer message with the address of ExitProcess, which every
-        // process of the session has at the same place.
+        // A timer message with the address of ExitProcess: in its own loop,
+        // while its box is open (a start with a line that has a problem),
+        // and while its icon's menu is open.
         Velumbra velumbra;
         if (StartedOrReported(report, velumbra) && Loaded(velumbra)) {
-            const auto exitProcess = reinterpret_cast<LPARAM>(
-                GetProcAddress(GetModuleHandleA("kernel32.dll"), "ExitProcess"));
             for (const WPARAM id : {WPARAM{1}, WPARAM{2}, WPARAM{77}})
-                PostMessageA(velumbra.backdrop, WM_TIMER, id, exitProcess);
+                PostMessageA(velumbra.backdrop, WM_TIMER, id, ExitProcessAddress());
             Pause(500);
+            if (Ended(report, velumbra, "WM_TIMER carrying an address")) return report.Finish();
             std::string seen;
             report.Check("WM_TIMER carrying an address: nothing is called, it runs on",
                          StillItself(velumbra, &seen), seen);
+        }
+        velumbra.Close();
+    }
+    {
+        Velumbra velumbra;
+        if (StartedOrReported(report, velumbra, "/nosuchswitch /tray") && Loaded(velumbra)) {
+            bool boxOpen = false;
+            {
+                const Box box(velumbra.program);
+                boxOpen = box.window != nullptr;
+                PostMessageA(velumbra.backdrop, WM_TIMER, 1, ExitProcessAddress());
+                Pause(500);
+            }
+            if (Ended(report, velumbra, "WM_TIMER carrying an address while its box is open"))
+                return report.Finish();
+            PostMessageA(velumbra.backdrop, kTrayMessage, 1, WM_RBUTTONUP);
+            const bool menuOpen =
+                WaitFor([] { return FindWindowA("#32768", nullptr) != nullptr; }, 3000);
+            PostMessageA(velumbra.backdrop, WM_TIMER, 1, ExitProcessAddress());
+            Pause(500);
+            if (Ended(report, velumbra, "WM_TIMER carrying an address while its menu is open"))
+                return report.Finish();
+            desk.other.Activate();
+            std::string seen;
+            const bool itself = StillItself(velumbra, &seen);
+            report.Check("...while its box is open, and while its menu is open: nothing is called",
+                         boxOpen && menuOpen && itself,
+                         Format("box %s, menu %s; ", boxOpen ? "open" : "NEVER open",
+                                menuOpen ? "open" : "NEVER open") +
+                             seen);
         }
         velumbra.Close();
     }
@@ -154,6 +202,7 @@ int GroupHostileMessages(const GroupArguments& arguments) {
             SendMessageTimeoutA(velumbra.backdrop, WM_SETTEXT, 0,
                                 reinterpret_cast<LPARAM>("Not Velumbra"), SMTO_NORMAL, 2000,
                                 &result);
+            if (Ended(report, velumbra, "WM_SETTEXT")) return report.Finish();
             char caption[64] = "";
             GetWindowTextA(velumbra.backdrop, caption, sizeof caption);
             std::string seen, after;
@@ -173,6 +222,7 @@ int GroupHostileMessages(const GroupArguments& arguments) {
             PostMessageA(velumbra.backdrop, kTrayMessage, 1, WM_LBUTTONUP);
             PostMessageA(velumbra.backdrop, kTrayMessage, 1, WM_RBUTTONUP);
             Pause(300);
+            if (Ended(report, velumbra, "the icon's messages")) return report.Finish();
             velumbra.Pass();
             const bool stays = !WaitFor([&] { return !velumbra.Visible(); }, 1500);
             report.Check("without /tray the icon's messages neither pause nor open a menu",
@@ -189,6 +239,7 @@ int GroupHostileMessages(const GroupArguments& arguments) {
             PostMessageA(velumbra.backdrop, kTrayMessage, 1, WM_RBUTTONUP);
             const bool opened =
                 WaitFor([] { return FindWindowA("#32768", nullptr) != nullptr; }, 3000);
+            if (Ended(report, velumbra, "a menu no user opened")) return report.Finish();
             const bool other = desk.other.Activate();
             const bool closed = WaitFor(
                 [] {
@@ -213,6 +264,7 @@ int GroupHostileMessages(const GroupArguments& arguments) {
         if (StartedOrReported(report, velumbra, "/color=ff") && Loaded(velumbra)) {
             const int noCommand = SendCommandBytes(velumbra.backdrop, "/opacity=20", 12);
             const int empty = SendCommandBytes(velumbra.backdrop, "", 1);
+            if (Ended(report, velumbra, "a line that names no command")) return report.Finish();
             report.Check("a sent line that names no command, or an empty one, is refused: 3",
                          noCommand == 3 && empty == 3 && LayeredAlpha(velumbra.backdrop) == -1,
                          Format("answered %d and %d, alpha %d", noCommand, empty,
@@ -228,8 +280,12 @@ int GroupHostileMessages(const GroupArguments& arguments) {
         Velumbra velumbra;
         if (StartedOrReported(report, velumbra, "/hotkey=ctrl+alt+b") && Loaded(velumbra)) {
             Random random(seed);
-            for (int i = 0; i < kMessages && velumbra.program.Running(); ++i)
+            int sent = 0;
+            for (; sent < kMessages && velumbra.program.Running(); ++sent)
                 SendRandomMessage(velumbra.backdrop, random);
+            Pause(300);
+            if (Ended(report, velumbra, Format("%d random messages (seed %u)", sent, seed).c_str()))
+                return report.Finish();
             char caption[64] = "";
             GetWindowTextA(velumbra.backdrop, caption, sizeof caption);
             std::string seen, after;
