@@ -26,6 +26,9 @@ bool Backdrop::Load(const Settings& settings) {
     if (settings_.hasColour) os_.window.SetColour(settings_.colour);
     translucency_.Configure(settings_.opacityPercent, settings_.fadeInMs, settings_.fadeOutMs);
     keys_.Register(self_, settings_);
+    // A key another program holds is none of its own.
+    for (std::size_t use = 0; use < kKeyUses; ++use)
+        if (keys_.Taken(KeyUseAt(use))) settings_.keys[use] = KeyChord{};
     privacy_.Configure(settings_.keepOutOfCaptures, facts_.keepsOutOfCaptures);
     group_.Configure(settings_.group);
     fullScreen_.Configure(settings_.fullScreenHides);
@@ -131,11 +134,15 @@ void Backdrop::OnKey(KeyUse use) {
     }
 }
 
-// Let go, the peek ends with a pass at once: back where it belongs now.
+// Let go, the peek ends with a pass at once: back where it belongs now,
+// without a fade.
 void Backdrop::OnKeyLetGo(KeyUse use) {
     if (use != KeyUse::Peek) return;
     peek_.Stop();
-    if (hold_.EndPeek()) TrackForeground();
+    if (!hold_.EndPeek()) return;
+    PassReading letGo;
+    letGo.atOnce = true;
+    Pass(letGo);
 }
 
 // Under X a held key's repeats come as a release and a press at once: a

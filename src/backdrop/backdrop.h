@@ -89,7 +89,7 @@ private:
     void Pass(PassReading reading);
     void Carry(const PassPlan& plan, WindowHandle window);
     // Placed and sized while still hidden, so that it never shows elsewhere.
-    void ShowBehind(WindowHandle window);
+    void ShowBehind(WindowHandle window, bool withoutFade);
     // Directly behind window; where that is topmost, at the top of the
     // ordinary windows instead, so that the backdrop is never topmost.
     void PlaceBehind(WindowHandle window);

@@ -31,7 +31,7 @@ void Backdrop::Pass(PassReading reading) {
         // Fading out, it is hidden as far as the pass goes: a window that
         // counts brings it back from where it is.
         reading.covering = Covering();
-        reading.followsFront = settings_.classes.anyWindow;
+        reading.followsFront = settings_.classes.anyWindow || settings_.follow;
         reading.byMonitor = CoversByMonitor(settings_.monitor);
         reading.windowEvents = hooks_.Listening();
         reading.frontIsBackdrop = front == self_;
@@ -55,7 +55,7 @@ void Backdrop::Carry(const PassPlan& plan, WindowHandle window) {
     if (plan.closeMenu) tray_.CloseMenu();
     switch (plan.move) {
         case PassMove::None: break;
-        case PassMove::ShowBehind: ShowBehind(window); break;
+        case PassMove::ShowBehind: ShowBehind(window, plan.withoutFade); break;
         case PassMove::MoveBehind: MoveBehind(window); break;
         case PassMove::PlaceAndFit: PlaceAndFitBehind(window); break;
         case PassMove::Refit: FitAroundLit(monitor_.ShapeFor(settings_.monitor, behind_)); break;
@@ -71,9 +71,9 @@ void Backdrop::Carry(const PassPlan& plan, WindowHandle window) {
     if (plan.lookAtLit) FollowLit();
 }
 
-void Backdrop::ShowBehind(WindowHandle window) {
+void Backdrop::ShowBehind(WindowHandle window, bool withoutFade) {
     PlaceAndFitBehind(window);
-    translucency_.Show();
+    translucency_.Show(withoutFade);
 }
 
 // From now the window it lies behind, whose program "/group" lights; where

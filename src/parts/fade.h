@@ -35,8 +35,12 @@ public:
     // stops the timer. True once a fade out has reached transparent: the
     // window is to be hidden now.
     bool Step();
-    // Ends a fade that is running, where it stands.
+    // Ends a fade that is running, where it stands; or at its target.
     void Stop() { timer_.Reset(); }
+    void Settle() {
+        Stop();
+        alpha_ = target_;
+    }
 
 private:
     void Start(std::uint8_t to, unsigned durationMs, bool falling);

@@ -24,7 +24,7 @@ bool FullScreenFront::FillsItsMonitor(WindowHandle window) {
     ScreenArea area;
     if (!windows_.WindowArea(window, area)) return false;
     const MonitorList& monitors = monitors_.Monitors();
-    return velumbra::FillsItsMonitor(area, monitors,
+    return velumbra::FillsItsMonitor(area, windows_.IsFramed(window), monitors,
                                      monitors.count == 0 ? windows_.PrimaryScreen() : ScreenArea{});
 }
 

@@ -19,7 +19,13 @@ void Translucency::Configure(unsigned opacityPercent, unsigned fadeInMs, unsigne
     fade_.Configure(alpha, fadeInMs, fadeOutMs);
 }
 
-void Translucency::Show() {
+void Translucency::Show(bool atOnce) {
+    if (atOnce && layered_) {
+        fade_.Settle();
+        window_.MakeLayered(opacityPercent_ != 0, fade_.Alpha());
+        window_.ShowWithoutActivation();
+        return;
+    }
     if (fade_.FadingOut()) {
         window_.MakeLayered(opacityPercent_ != 0, fade_.Alpha());
     } else {

@@ -18,8 +18,8 @@ public:
     bool FadingOut() const { return fade_.FadingOut(); }
     // The window placed and fitted already: shown from hidden, transparent
     // first where it fades in; or, fading out, risen again from where it
-    // stands, taking clicks again where it did.
-    void Show();
+    // stands, taking clicks again where it did. At once: as it is to stand.
+    void Show(bool atOnce);
     // Every hide: with a fade out, from where it stands, letting clicks
     // through from its first moment, unless at once; at once, a fade that
     // runs is ended.

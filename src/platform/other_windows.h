@@ -55,6 +55,8 @@ public:
     // Vista and later, looked up when first called): its QUNS_ value; 0
     // where the function is missing or fails.
     virtual int UserNotificationState() = 0;
+    // It has a caption or a sizing frame (WS_CAPTION, WS_THICKFRAME).
+    virtual bool IsFramed(WindowHandle window) = 0;
     // Where the window is on the screen; false where it cannot be read.
     virtual bool WindowArea(WindowHandle window, ScreenArea& area) = 0;
     // One look at a lit window: gone, minimised, not shown, or shown, and

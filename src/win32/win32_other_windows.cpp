@@ -141,6 +141,11 @@ int Win32OtherWindows::ProgramPath(WindowHandle window, PathWay way, char* buffe
     return count > 0 ? ProgramTextOf(path, static_cast<int>(count), buffer, bufferSize) : 0;
 }
 
+bool Win32OtherWindows::IsFramed(WindowHandle window) {
+    const LONG style = GetWindowLongA(ToHwnd(window), GWL_STYLE);
+    return (style & WS_CAPTION) == WS_CAPTION || (style & WS_THICKFRAME) != 0;
+}
+
 bool Win32OtherWindows::WindowArea(WindowHandle window, ScreenArea& area) {
     RECT rect;
     if (!GetWindowRect(ToHwnd(window), &rect)) return false;

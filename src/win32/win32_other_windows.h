@@ -28,6 +28,7 @@ public:
     ProcessId ProcessOf(WindowHandle window) override;
     int WindowsOfProcess(ProcessId process, WindowHandle* found, int most) override;
     int UserNotificationState() override;
+    bool IsFramed(WindowHandle window) override;
     bool WindowArea(WindowHandle window, ScreenArea& area) override;
     WindowLook LookAt(WindowHandle window, ScreenArea& area) override;
     ScreenArea PrimaryScreen() override;

@@ -38,8 +38,11 @@ int GroupFullScreen(const GroupArguments&) {
         return report.Finish();
     }
     StandIn other("HarnessOther", "Other window", 700, 500, 250, 180);
-    // A film, full screen on the second monitor: the window covers it whole.
-    StandIn film("HarnessOther", "Film", 1024, 0, 800, 600);
+    // A film, full screen on the second monitor: the window covers it whole,
+    // without a caption or a frame; and an editor maximised there, whose
+    // caption and frame reach past the monitor's edges.
+    StandIn film("HarnessOther", "Film", 1024, 0, 800, 600, 0, WS_POPUP);
+    StandIn editor("HarnessOther", "Editor", 1016, -8, 816, 616);
     {
         Velumbra velumbra;
         if (StartedOrReported(report, velumbra,
@@ -67,6 +70,10 @@ int GroupFullScreen(const GroupArguments&) {
             report.Check("another window in front again: shown",
                          onPrimary && other.Activate() && velumbra.WaitVisible(true, 2000));
             MoveAndTell(film.hwnd(), 1024, 0, 800, 600);
+            const bool editorShown = editor.Activate() && velumbra.WaitVisible(true, 2000) &&
+                                     !velumbra.WaitVisible(false, kTick + 500);
+            report.Check("an editor maximised with a caption in front: not full screen, shown",
+                         editorShown, velumbra.Visible() ? "shown" : "hidden");
         }
         velumbra.Close();
     }

@@ -1,6 +1,6 @@
-// "/darker=" and "/lighter=": each press makes the backdrop 10 points more or
-// less opaque at once, from 99 % to opaque and back, while it stays behind
-// the console; a held key steps once.
+// "/darker=" and "/lighter=": each press makes the backdrop a step more or
+// less opaque at once, along 10, 20, ... 90 % and opaque, from 70 % both
+// ways, while it stays behind the console; a held key steps once.
 #include "groups.h"
 #include "velumbra_desk.h"
 
@@ -34,8 +34,9 @@ int GroupOpacityKeys(const GroupArguments&) {
         const struct {
             bool darker;
             int percent;
-        } presses[] = {{true, 80},  {true, 90},  {true, 99}, {true, 100},
-                       {true, 100}, {false, 90}, {false, 80}};
+        } presses[] = {{true, 80},  {true, 90},  {true, 100}, {true, 100}, {false, 90},
+                       {false, 80}, {false, 70}, {false, 60}, {false, 50}, {false, 40},
+                       {false, 30}, {false, 20}, {false, 10}, {false, 10}};
         bool stepped = shown;
         for (const auto& press : presses) {
             PressChord({VK_CONTROL, VK_MENU, static_cast<WORD>(press.darker ? VK_DOWN : VK_UP)});
@@ -50,13 +51,13 @@ int GroupOpacityKeys(const GroupArguments&) {
             Pause(150);
         }
         // Held down for a second, repeating as a keyboard does: one step,
-        // from the 80 % the presses came to.
-        const bool held = stepped && HoldKeysOnScreen("ctrl+alt+Up", 1000, [] {});
+        // from the 10 % the presses came to.
+        const bool held = stepped && HoldKeysOnScreen("ctrl+alt+Down", 1000, [] {});
         Pause(300);
         report.Check(
-            "held down for a second: one step, to 70 %",
-            held && WaitAlpha(velumbra.backdrop, AlphaOf(70), &seen) &&
-                !WaitFor([&] { return LayeredAlpha(velumbra.backdrop) != AlphaOf(70); }, 500),
+            "held down for a second: one step, to 20 %",
+            held && WaitAlpha(velumbra.backdrop, AlphaOf(20), &seen) &&
+                !WaitFor([&] { return LayeredAlpha(velumbra.backdrop) != AlphaOf(20); }, 500),
             seen);
     }
     velumbra.Close();

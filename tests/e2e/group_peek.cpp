@@ -119,6 +119,23 @@ int GroupPeek(const GroupArguments&) {
                      back && paused && heldPaused && !velumbra.WaitVisible(true, 1500));
     }
     velumbra.Close();
+
+    // With a fade both ways: let go, back at once as it stands, no fade in.
+    Velumbra fading;
+    if (StartedOrReported(report, fading, "/peek=ctrl+alt+space /fade=300,600 /color=ff",
+                          "/fade=300,600: velumbra starts") &&
+        Loaded(fading) && ShownBehind(desk, fading) &&
+        WaitFor([&] { return LayeredAlpha(fading.backdrop) == 255; }, 1500)) {
+        SendChord({VK_CONTROL, VK_MENU, VK_SPACE}, true);
+        const bool hidden = fading.WaitVisible(false, 1500);
+        Pause(200);
+        SendChord({VK_CONTROL, VK_MENU, VK_SPACE}, false);
+        const bool shown = fading.WaitVisible(true, kBackLimit);
+        const int alpha = LayeredAlpha(fading.backdrop);
+        report.Check("/fade=300,600: let go, back at once as it stands, without a fade in",
+                     hidden && shown && alpha == 255, Format("alpha %d when shown", alpha));
+    }
+    fading.Close();
     return report.Finish();
 }
 

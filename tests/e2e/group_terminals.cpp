@@ -135,6 +135,29 @@ int GroupTerminals(const GroupArguments& arguments) {
             velumbra.Close();
         }
     }
+    {
+        // The switch quoted whole, as cmd passes "/class=A Class With Blanks":
+        // at a start, and sent with /set.
+        StandIn named("A Class With Blanks", "A Class With Blanks", 300, 200, 400, 300);
+        Velumbra velumbra;
+        if (StartedOrReported(report, velumbra, "/terminals \"/class=A Class With Blanks\"",
+                              "\"/class=A Class With Blanks\": velumbra starts")) {
+            const bool front = named.Activate();
+            report.Check("\"/class=A Class With Blanks\" quoted whole at a start: it counts",
+                         front && TracksCorrectly(velumbra, named, other));
+            velumbra.Close();
+        }
+        Velumbra plain;
+        if (StartedOrReported(report, plain, "/terminals")) {
+            const DWORD status = LaterStart("/set \"/class=A Class With Blanks\"");
+            const bool front = named.Activate();
+            report.Check(
+                "\"/class=A Class With Blanks\" quoted whole in /set: taken, and it counts",
+                status == 0 && front && TracksCorrectly(plain, named, other),
+                Format("/set answered %lu", status));
+            plain.Close();
+        }
+    }
     WithRealConsole(report, other, screenshot);
     return report.Finish();
 }

@@ -115,6 +115,34 @@ int GroupTracking(const GroupArguments&) {
     velumbra.Pass();
     report.Check("hidden again behind another window", velumbra.WaitVisible(false, 2000));
     velumbra.Close();
+
+    // "/follow": from one console to the other, it moves behind each as it
+    // comes to the front, so that only the one in front is lit. Windows
+    // raises a window it activates at once; Wine may raise a stand-in a
+    // moment after the pass that follows its activation, so each is raised
+    // first, as Windows would.
+    Velumbra following;
+    if (StartedOrReported(report, following, "/follow", "/follow: velumbra starts")) {
+        auto behind = [&](StandIn& console) {
+            SetWindowPos(console.hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+            console.Activate();
+            following.Pass();
+            return following.WaitVisible(true, 2000) &&
+                   WaitFor(
+                       [&] { return GetWindow(console.hwnd(), GW_HWNDNEXT) == following.backdrop; },
+                       kTick + 500);
+        };
+        const bool first = behind(desk.console);
+        const bool then = first && behind(dosBox);
+        const bool back = then && behind(desk.console);
+        report.Check("/follow: behind each console as it comes to the front, in turn",
+                     first && then && back,
+                     !first  ? "not behind the first"
+                     : !then ? "not behind the second"
+                     : !back ? "not back behind the first"
+                             : "");
+        following.Close();
+    }
     return report.Finish();
 }
 

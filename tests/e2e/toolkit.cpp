@@ -140,11 +140,11 @@ void RegisterStandInClass(const char* className) {
 // WS_EX_TRANSPARENT keeps Wine from re-syncing these windows' z-order with
 // the X stacking, so the window below one of them is what the program made.
 StandIn::StandIn(const char* className, const char* caption, int x, int y, int width, int height,
-                 DWORD exStyle) {
+                 DWORD exStyle, DWORD style) {
     RegisterStandInClass(className);
-    window_ = CreateWindowExA(WS_EX_TRANSPARENT | exStyle, className, caption,
-                              WS_OVERLAPPEDWINDOW | WS_VISIBLE, x, y, width, height, nullptr,
-                              nullptr, GetModuleHandleA(nullptr), nullptr);
+    window_ =
+        CreateWindowExA(WS_EX_TRANSPARENT | exStyle, className, caption, style | WS_VISIBLE, x, y,
+                        width, height, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     Pause(20);
 }
 

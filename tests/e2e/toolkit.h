@@ -58,11 +58,12 @@ HWND FindCaptioned(const char* caption, DWORD pid = 0);
 HWND WaitCaptioned(const char* caption, DWORD pid, DWORD limitMs);
 
 // A top-level window of the harness's own: a stand-in console, or any other;
-// with extra extended styles (WS_EX_TOPMOST, for one).
+// with extra extended styles (WS_EX_TOPMOST, for one), and a caption and a
+// sizing frame unless another style is given (WS_POPUP: a film's, a game's).
 class StandIn {
 public:
     StandIn(const char* className, const char* caption, int x, int y, int width, int height,
-            DWORD exStyle = 0);
+            DWORD exStyle = 0, DWORD style = WS_OVERLAPPEDWINDOW);
     ~StandIn();
     StandIn(const StandIn&) = delete;
     StandIn& operator=(const StandIn&) = delete;

@@ -380,6 +380,11 @@ int FakePlatform::UserNotificationState() {
     return userNotificationState;
 }
 
+bool FakePlatform::IsFramed(WindowHandle window) {
+    Record("IsFramed(" + Hex(window) + ")");
+    return framed[window];
+}
+
 bool FakePlatform::WindowArea(WindowHandle window, ScreenArea& area) {
     Record("WindowArea(" + Hex(window) + ")");
     auto found = windowAreas.find(window);

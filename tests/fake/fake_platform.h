@@ -65,6 +65,7 @@ public:
     bool getAncestorFound = true;
     bool dwmapiFound = true;
     std::map<WindowHandle, bool> cloaked;
+    std::map<WindowHandle, bool> framed;  // with a caption or a sizing frame
     // "/group": each window's process (none: 0, which no other shares), and
     // the windows from the top of the z-order, each hidden or not.
     std::map<WindowHandle, unsigned> processes;
@@ -167,6 +168,7 @@ public:
     ProcessId ProcessOf(WindowHandle window) override;
     int WindowsOfProcess(ProcessId process, WindowHandle* found, int most) override;
     int UserNotificationState() override;
+    bool IsFramed(WindowHandle window) override;
     bool WindowArea(WindowHandle window, ScreenArea& area) override;
     WindowLook LookAt(WindowHandle window, ScreenArea& area) override;
     ScreenArea PrimaryScreen() override;

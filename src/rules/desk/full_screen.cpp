@@ -12,9 +12,9 @@ bool Covers(const ScreenArea& outer, const ScreenArea& inner) {
 
 }  // namespace
 
-bool FillsItsMonitor(const ScreenArea& window, const MonitorList& monitors,
+bool FillsItsMonitor(const ScreenArea& window, bool framed, const MonitorList& monitors,
                      const ScreenArea& primary) {
-    if (window.width <= 0 || window.height <= 0) return false;
+    if (framed || window.width <= 0 || window.height <= 0) return false;
     if (monitors.count == 0) return Covers(window, primary);
     const int holding = MonitorHolding(monitors, window);
     return holding >= 0 && Covers(window, monitors.areas[holding]);

@@ -7,9 +7,11 @@
 
 namespace velumbra {
 
-// The window covers the whole of the monitor that holds it; without the
-// monitor functions (monitors.count 0), the whole primary screen.
-bool FillsItsMonitor(const ScreenArea& window, const MonitorList& monitors,
+// The window covers the whole of the monitor that holds it (without the
+// monitor functions, monitors.count 0, the whole primary screen), and has
+// neither a caption nor a sizing frame: an editor maximised reaches past
+// its monitor by its borders, and is no film or game.
+bool FillsItsMonitor(const ScreenArea& window, bool framed, const MonitorList& monitors,
                      const ScreenArea& primary);
 
 // What SHQueryUserNotificationState says (Vista and later; 0 where it is

@@ -29,9 +29,10 @@ PassPlan PlanPass(const PassReading& reading) {
     switch (reading.verdict) {
         case WindowVerdict::Counts:
             plan.restack = PassRestack::None;
-            if (!reading.covering)
+            if (!reading.covering) {
                 plan.move = PassMove::ShowBehind;
-            else if (reading.settingsChanged)
+                plan.withoutFade = reading.atOnce;
+            } else if (reading.settingsChanged)
                 plan.move = PassMove::PlaceAndFit;
             else if (reading.strayTopmost || (reading.followsFront && !reading.liesBehindIt))
                 plan.move = PassMove::MoveBehind;

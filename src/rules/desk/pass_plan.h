@@ -22,11 +22,13 @@ struct PassReading {
     bool covering = false;         // shown, and not fading out
     bool liesBehindIt = false;     // it lies behind that window already
     // What is asked of it.
-    bool followsFront = false;     // "/class=*": behind each window that counts, in turn
+    bool followsFront = false;     // "/class=*", "/follow": behind each window that counts, in turn
     bool byMonitor = false;        // covers by the monitor of the window it lies behind
     bool settingsChanged = false;  // placed again as new settings say, without a hide
     // The tick's pass: every followed window is looked at, events or not.
     bool tick = false;
+    // The peek let go: back at once, without a fade in.
+    bool atOnce = false;
     bool windowEvents = false;  // followed windows are followed by their events
 };
 
@@ -48,6 +50,7 @@ enum class PassRestack { None, BackBehind, AtTopOfOrdinaryWindows };
 struct PassPlan {
     bool closeMenu = false;  // another window came to the front: the menu is closed
     PassMove move = PassMove::None;
+    bool withoutFade = false;  // a show at once
     PassRestack restack = PassRestack::None;
     bool followMonitor = false;  // a look at whether the window it lies behind changed monitor
     bool lookAtLit = false;      // a look at each lit window, refitted where one changed

@@ -49,10 +49,13 @@ bool NearestSwitch(Text word, SwitchId& nearest) {
         for (std::size_t i = 0; i < kSwitchCount; ++i) {
             const Text known = SwitchName(static_cast<SwitchId>(i));
             const unsigned most = known.size <= kShortName ? 1 : kMostEdits;
+            // "/rs" and "/rh", which close at once, are never guessed at.
+            const auto id = static_cast<SwitchId>(i);
             if (known.size <= kTooShortToGuess || edits > most ||
+                PartOf(id) == SwitchPart::Remove ||
                 !Within(name, size, known.data, known.size, edits))
                 continue;
-            nearest = static_cast<SwitchId>(i);
+            nearest = id;
             return true;
         }
     }

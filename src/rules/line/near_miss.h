@@ -11,7 +11,8 @@ namespace velumbra {
 // aside): at most one edit away for a switch of three to five characters,
 // two for a longer one, where an edit is a letter added, left out, changed,
 // or two beside each other swapped; the first of equals. False where none
-// is that near (never "/r" or "/?", which too many words are near).
+// is that near (never "/r", "/?" or "/h", which too many words are near, nor
+// a close: "/rs", "/rh", "/close").
 bool NearestSwitch(Text word, SwitchId& nearest);
 
 }  // namespace velumbra

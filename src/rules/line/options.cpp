@@ -54,6 +54,7 @@ bool* FlagOf(SwitchId id, Settings& settings) {
         case SwitchId::Terminals: return &settings.terminals;
         case SwitchId::Tray: return &settings.tray;
         case SwitchId::Private: return &settings.keepOutOfCaptures;
+        case SwitchId::Follow: return &settings.follow;
         default: return &settings.group;
     }
 }
@@ -90,42 +91,45 @@ void TakeCommand(SwitchId id, Command& command) {
     *flag = true;
 }
 
-// A setting's value: taken where it is one the switch takes.
+// A setting's value: taken where it is one the switch takes. Every setting
+// is first as a plain start has it, and "off" leaves it so.
 bool TakeValue(SwitchId id, Text value, Settings& settings) {
+    const bool off = Is(value, kOff);
     switch (ValueOf(id)) {
         case SwitchValue::Colour: {
             std::int32_t colour = 0;
-            settings.hasColour = ParseColourText(value, colour);
+            settings.hasColour = !off && ParseColourText(value, colour);
             settings.colour = colour;
-            return settings.hasColour && ClassifyColourValue(colour) != ColourKind::NoColour;
+            return off ||
+                   (settings.hasColour && ClassifyColourValue(colour) != ColourKind::NoColour);
         }
         case SwitchValue::Monitor:
             settings.monitor = MonitorMode::Primary;
-            return ReadMonitor(value, settings.monitor);
+            return off || ReadMonitor(value, settings.monitor);
         case SwitchValue::Number:
-            settings.opacityPercent = Is(value, kOff) ? 0 : WholeNumber(value, kMostOpacityPercent);
-            return settings.opacityPercent != 0 || Is(value, kOff);
+            settings.opacityPercent = off ? 0 : WholeNumber(value, kMostOpacityPercent);
+            return off || settings.opacityPercent != 0;
         case SwitchValue::Fade:
-            if (!Is(value, kOff)) return ReadFade(value, kLongestFadeMs, settings);
             settings.fadeInMs = settings.fadeOutMs = 0;
-            return true;
+            return off || ReadFade(value, kLongestFadeMs, settings);
         case SwitchValue::Key: {
             KeyChord& key = *KeyOf(id, settings);
             key = KeyChord{};
-            return Is(value, kNone) || ReadKeyChord(value, key);
+            return off || Is(value, kNone) || ReadKeyChord(value, key);
         }
         case SwitchValue::Names: {
             NameList& list = *ListOf(id, settings);
             list.Clear();
-            return !list.Add(value).emptyName;
+            return off || !list.Add(value).emptyName;
         }
         case SwitchValue::FullScreen:
             settings.fullScreenHides = Is(value, kHide);
-            return settings.fullScreenHides || Is(value, kOff);
-        case SwitchValue::None:
-            // Given alone, or "=off".
+            return off || settings.fullScreenHides;
+        case SwitchValue::None: {
+            // Given alone, or "=off"; any other value is none it takes.
             *FlagOf(id, settings) = value.size == 0;
-            return true;
+            return value.size == 0 || Is(From(value, 1), kOff);
+        }
     }
     return true;
 }
@@ -232,6 +236,8 @@ unsigned WholeNumber(Text value, unsigned most) {
 }
 
 bool ReadSwitchWord(Text word, SwitchId& id, Text& value) {
+    // Quoted whole ("/class=A Class" in cmd), its value runs to its end.
+    const bool quotedWhole = word.size != 0 && word.data[0] == kQuote;
     word = Unquoted(word);
     for (std::size_t i = 0; i < kSwitchCount; ++i) {
         const auto each = static_cast<SwitchId>(i);
@@ -242,12 +248,11 @@ bool ReadSwitchWord(Text word, SwitchId& id, Text& value) {
         const Text rest = From(word, name.size);
         if (ValueOf(each) != SwitchValue::None) {
             id = each;
-            value = OptionValue(rest, false);
+            value = OptionValue(rest, quotedWhole);
             return true;
         }
-        // A switch alone, or one that turns something on, "=off".
-        if (rest.size == 0 ||
-            (TakesOff(each) && rest.data[0] == kValueJoin && Is(From(rest, 1), kOff))) {
+        // A switch alone, or a setting alone with a value ("=off").
+        if (rest.size == 0 || (TakesOff(each) && rest.data[0] == kValueJoin)) {
             id = each;
             value = rest;
             return true;
@@ -277,8 +282,9 @@ Options ReadOptions(Text arguments, const Settings* kept) {
         if (id == SwitchId::Class) {
             // Every one counts, each adding its names; the first list stands
             // in place of any kept.
-            if (!reading.given) options.settings.classes.Clear();
+            if (!reading.given || Is(value, kOff)) options.settings.classes.Clear();
             NoteGiven(reading, at, value);
+            if (Is(value, kOff)) continue;
             if (options.settings.classes.Add(value).emptyName && !reading.emptyName) {
                 reading.emptyName = true;
                 reading.written = value;

@@ -45,6 +45,9 @@ struct Settings {
     // "/group": the other windows of the program of the window it lies
     // behind stay lit with it.
     bool group = false;
+    // "/follow": a shown backdrop moves behind each window that counts as
+    // it comes to the front, so that only the one in front is lit.
+    bool follow = false;
     // "/fullscreen=hide": hidden while the window in front is full screen.
     bool fullScreenHides = false;
     // Its keys ("/hotkey=", "/pin=", "/darker=", "/lighter=", "/peek="; none
@@ -114,8 +117,10 @@ struct Options {
 // every other switch only the first counts, and a value that is not one of
 // its own counts as none. A double quote ends every value, "/color=" too,
 // and is never part of one; a value that begins with one runs to the next
-// and may hold blanks (/class="Window Class"). A key that another key
-// switch names (the other given earlier on the line, or kept) is none.
+// and may hold blanks (/class="Window Class"), as may the value of a switch
+// quoted whole ("/class=Window Class"). "off" sets any setting as a plain
+// start has it. A key that another key switch names (the other given
+// earlier on the line, or kept) is none.
 // kept: the settings a setting the line does not name keeps ("/set"); none,
 // or with "/default" on the line, a plain start's.
 Options ReadOptions(Text arguments, const Settings* kept = nullptr);

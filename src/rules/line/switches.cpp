@@ -63,7 +63,8 @@ SwitchId CommandOf(SwitchId id) {
         case SwitchId::HelpWord:
         case SwitchId::HelpDash:
         case SwitchId::HelpLetter:
-        case SwitchId::HelpLong: return SwitchId::Help;
+        case SwitchId::HelpLong:
+        case SwitchId::HelpH: return SwitchId::Help;
         case SwitchId::Quit:
         case SwitchId::Exit: return SwitchId::Stop;
         default: return id;
@@ -82,9 +83,13 @@ Text SwitchName(SwitchId id) {
 
 Text WrongValueText(SwitchId id) {
     if (ValueOf(id) == SwitchValue::Key) id = SwitchId::HotKey;
+    if (TakesOff(id)) id = SwitchId::Terminals;
     return TextAt(kProblems, 2 * IndexOf(id));
 }
 
-Text InsteadText(SwitchId id) { return TextAt(kProblems, 2 * IndexOf(id) + 1); }
+Text InsteadText(SwitchId id) {
+    const Text instead = TextAt(kProblems, 2 * IndexOf(id) + 1);
+    return instead.size != 0 || !TakesOff(id) ? instead : InsteadText(SwitchId::Terminals);
+}
 
 }  // namespace velumbra

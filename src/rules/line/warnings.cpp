@@ -153,7 +153,7 @@ constexpr char kTemplates[] =
     "%S is no switch: velumbra /close closes it.\0"
     "%S follows %F: one command at a time.\0"
     "%S%V is held by another program already%I\0"
-    "%S: this system cannot keep the backdrop out of screen captures%I\0"
+    "%S: this system cannot keep the backdrop out of screen captures[: it shows in them].\0"
     "%N is not a switch; velumbra /? lists them.\0";
 constexpr std::size_t kNoNearSwitch = static_cast<std::size_t>(ProblemKind::ShowsInCaptures) + 1;
 
@@ -203,7 +203,15 @@ void FindSwitchProblems(Found& found, const Options& options, const BackdropProb
         else if (reading.refused)
             found.Add(reading.at, ProblemKind::NotTaken, id);
         if (reading.twice) found.Add(reading.againAt, ProblemKind::GivenTwice, id);
-        if (reading.sameKeyAs != SwitchId::Count) found.Add(reading.at, ProblemKind::SameKey, id);
+        // A key another program holds is no key of Velumbra's own: held by
+        // that program for the one that gave way too.
+        KeyUse kept = KeyUse::Pause;
+        if (reading.sameKeyAs != SwitchId::Count)
+            found.Add(reading.at,
+                      KeyOfSwitch(reading.sameKeyAs, kept) && backdrop.keyTaken[IndexOf(kept)]
+                          ? ProblemKind::KeyTaken
+                          : ProblemKind::SameKey,
+                      id);
         if (CommandOf(id) == SwitchId::Stop) found.Add(reading.at, ProblemKind::StopWord, id);
         if (reading.insideWord)
             found.Add(reading.at, ProblemKind::HoldsClose, SwitchId::Count, reading.written);

@@ -6,7 +6,7 @@ namespace velumbra {
 
 namespace {
 
-constexpr unsigned kOneStepLighterThanOpaque = 90;
+constexpr unsigned kWholePercent = 100;
 
 }  // namespace
 
@@ -16,13 +16,13 @@ std::uint8_t AlphaForOpacity(unsigned percent) {
 }
 
 unsigned SteppedOpacity(unsigned percent, bool darker) {
+    if (percent == 0) percent = kWholePercent;
     if (darker) {
-        if (percent == 0 || percent >= kMostOpacityPercent) return 0;
-        return percent + kOpacityStep < kMostOpacityPercent ? percent + kOpacityStep
-                                                            : kMostOpacityPercent;
+        const unsigned next = (percent / kOpacityStep + 1) * kOpacityStep;
+        return next >= kWholePercent ? 0 : next;
     }
-    if (percent == 0) return kOneStepLighterThanOpaque;
-    return percent > kOpacityStep ? percent - kOpacityStep : 1;
+    if (percent <= kOpacityStep) return percent;
+    return (percent - 1) / kOpacityStep * kOpacityStep;
 }
 
 std::uint8_t FadeAlpha(std::uint8_t from, std::uint8_t to, std::uint8_t full, unsigned elapsedMs,

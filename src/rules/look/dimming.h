@@ -12,9 +12,10 @@ constexpr std::uint8_t kOpaque = 255;
 // percent x 255 / 100, rounded half up; opaque for 0.
 std::uint8_t AlphaForOpacity(unsigned percent);
 
-// A press of the darker or lighter key: the opacity (0 for opaque) 10 points
-// further, from 1 to 99 %; one step darker than 99 % is opaque, and one
-// lighter than opaque is 90 %.
+// A press of the darker or lighter key: the opacity (0 for opaque) to the
+// next of 10, 20, ... 90 % and opaque its way, so that each undoes the
+// other; lighter stops at 10 % (a lower value only by "/opacity="), darker
+// at opaque.
 constexpr unsigned kOpacityStep = 10;
 unsigned SteppedOpacity(unsigned percent, bool darker);
 

@@ -25,10 +25,15 @@ TEST(FillsItsMonitor, CoversTheWholeOfTheMonitorThatHoldsIt) {
         const MonitorList* monitors;
         ScreenArea window;
         bool fills;
+        bool framed = false;
     };
     const Row rows[] = {
         {"fills the primary", &two, {0, 0, 1024, 768}, true},
-        {"maximised past its edges, no taskbar", &two, {-8, -8, 1040, 784}, true},
+        {"past its edges, no frame", &two, {-8, -8, 1040, 784}, true},
+        // An editor maximised: a caption, a sizing frame, past the edges by
+        // its borders.
+        {"maximised, with a caption and a frame", &two, {-8, -8, 1040, 784}, false, true},
+        {"fills the primary, with a caption", &two, {0, 0, 1024, 768}, false, true},
         {"a pixel short across", &two, {0, 0, 1023, 768}, false},
         {"a pixel short down", &two, {0, 1, 1024, 767}, false},
         {"fills the one left of the primary", &two, {-800, 0, 800, 600}, true},
@@ -41,7 +46,7 @@ TEST(FillsItsMonitor, CoversTheWholeOfTheMonitorThatHoldsIt) {
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
-        EXPECT_EQ(FillsItsMonitor(row.window, *row.monitors, primary), row.fills);
+        EXPECT_EQ(FillsItsMonitor(row.window, row.framed, *row.monitors, primary), row.fills);
     }
 }
 

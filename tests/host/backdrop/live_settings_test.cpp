@@ -223,6 +223,20 @@ TEST_F(LiveSettingsTest, ItsOwnKeysMayChangePlaces) {
     EXPECT_EQ(os.keysHeld, (Held{{1, {kCtrlAlt, 'Y'}}, {2, {kCtrlAlt, 'B'}}}));
 }
 
+// A key another program held at the start is none of its own: set later for
+// another use, it is tried, and the answer says who holds it.
+TEST_F(LiveSettingsTest, AKeyAnotherProgramHeldAtTheStartIsNoneOfItsOwn) {
+    os.keysHeld.clear();
+    os.keysTaken['B'] = true;
+    ShownBehindTheConsole("/hotkey=ctrl+alt+b /peek=ctrl+alt+b");
+    ASSERT_TRUE(loaded->KeyTaken(KeyUse::Pause));
+    EXPECT_EQ(Send("/set /pin=ctrl+alt+b"), kExitLineRefused);
+    EXPECT_EQ(problems, KeyTakenProblem(KeyUse::Pin));
+    os.keysTaken['B'] = false;
+    EXPECT_EQ(Send("/set /pin=ctrl+alt+b"), kExitOk);
+    EXPECT_EQ(os.keysHeld.size(), 1u);
+}
+
 // "/set /tray" while paused: the icon's tip says so from the first.
 TEST_F(LiveSettingsTest, AnIconSetWhilePausedSaysPaused) {
     ShownBehindTheConsole("");

@@ -25,7 +25,7 @@ protected:
 };
 
 // From 70 % down to opaque and back: the alpha each press sets, the window
-// made opaque past 99 %, and layered again one step lighter; it stays
+// made opaque past 90 %, and layered again one step lighter; it stays
 // shown behind the console throughout.
 TEST_F(OpacityKeysTest, EachPressStepsTheAlphaAtOnceAndTheTipSaysIt) {
     ShownBehindTheConsole("/opacity=70 /darker=ctrl+alt+down /lighter=ctrl+alt+up /tray");
@@ -37,7 +37,6 @@ TEST_F(OpacityKeysTest, EachPressStepsTheAlphaAtOnceAndTheTipSaysIt) {
     };
     const Row rows[] = {{true, AlphaForOpacity(80), "Velumbra - 80 %"},
                         {true, AlphaForOpacity(90), "Velumbra - 90 %"},
-                        {true, AlphaForOpacity(99), "Velumbra - 99 %"},
                         {true, -1, "Velumbra - 100 %"},
                         {true, -1, "Velumbra - 100 %"},
                         {false, AlphaForOpacity(90), "Velumbra - 90 %"},

@@ -59,6 +59,9 @@ TEST_F(PeekTest, HiddenWhileHeldAndBackAtTheRelease) {
     LookForRelease();
     EXPECT_EQ(Changes(), ShowsBehind(kConsole, "0,0,1024,768"));
     EXPECT_FALSE(loaded->Paused());
+    // Back at once, as it stood, though it fades in: no fade begins.
+    EXPECT_EQ(os.backdropAlpha, 255);
+    EXPECT_EQ(os.CountOf("StartTimer(2"), 0u);
 }
 
 // Let go while another window is in front: it stays hidden, as that window

@@ -84,7 +84,7 @@ TEST_F(CommandTest, NamesTheLinesProblemInABoxAndChangesNothing) {
     ASSERT_EQ(Boxes().size(), 1u);
     EXPECT_EQ(Boxes()[0],
               "ShowBox(Nothing was changed, as some of this line cannot be used:\n\n"
-              "/opacity=150 is not 1 to 99.,Velumbra,warning)");
+              "/opacity=150 is not 1 to 99 or off.,Velumbra,warning)");
 
     os.commandAnswer = CommandAnswer(kExitLineRefused, KeyTakenProblem(KeyUse::Pause));
     EXPECT_EQ(Start("/set /hotkey=ctrl+alt+b"), kExitLineRefused);

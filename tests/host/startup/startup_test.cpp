@@ -56,7 +56,7 @@ TEST_F(StartupTest, LoadsTheBackdropWhenNoInstanceRuns) {
 // no backdrop is made, whatever else the line holds.
 TEST_F(StartupTest, HelpShowsTheSwitchesAndEndsWithoutLookingForAnInstance) {
     for (const char* line :
-         {"/?", "/help", "-?", "-h", "--HELP", "/? /color=ff", "/terminals /?"}) {
+         {"/?", "/help", "-?", "-h", "/h", "/H", "--HELP", "/? /color=ff", "/terminals /?"}) {
         SCOPED_TRACE(line);
         os.calls.clear();
         Running();
@@ -111,7 +111,9 @@ TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
                              "\n/class=A,B - ",
                              "\n/exclude=A,B - ",
                              "\n/keep=A,B - ",
-                             "\n/monitor=console, all, others or primary - ",
+                             "\n/follow - ",
+                             "\n/monitor=console, others, all - ",
+                             "or primary",
                              "\n/opacity=N - ",
                              "\n/fade=IN,OUT - ",
                              "\n/hotkey=KEYS - ",
@@ -127,7 +129,7 @@ TEST(HelpText, ListsEverySwitchOnALineOfItsOwn) {
                              "=none",
                              "\nKEYS: ",
                              "pageup",
-                             "\n/? or /help - "}) {
+                             "\n/?, /h or /help - "}) {
         SCOPED_TRACE(item);
         EXPECT_NE(help.find(item), std::string::npos);
     }

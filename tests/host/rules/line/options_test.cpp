@@ -252,7 +252,11 @@ TEST(ReadOptions, ReadsQuotedValues) {
         // Class names with blanks, quoted; a quote ends an unquoted one.
         {"/class=\"Window Class\"", "-", "Window Class", P, 0},
         {"/class=\"A B,C D\" /class=E", "-", "A B|C D|E", P, 0},
-        {"\"/class=Window Class\"", "-", "Window", P, 0},
+        // A switch quoted whole, as cmd passes "/class=A Class": its value
+        // runs to the word's end.
+        {"\"/class=Window Class\"", "-", "Window Class", P, 0},
+        {"\"/class=A Class,B C\" /terminals", "-", "A Class|B C", P, 0},
+        {"\"/exclude=Two Words\"", "-", "", P, 0},
         {"/class=Foo\"Bar", "-", "Foo", P, 0},
         {"/class=\"Foo", "-", "Foo", P, 0},
         {"/class=\"\"", "-", "", P, 0},
@@ -279,9 +283,9 @@ TEST(ReadOptions, ReadsQuotedValues) {
     EXPECT_TRUE(key.command.close && key.command.silent);
 }
 
-// Each setting that turns something on takes "=off", each key "=none":
-// at a start what a start without it has, and in "/set" the way to switch
-// that one thing off.
+// Each setting takes "=off", each key "=none" too: at a start what a start
+// without it has, and in "/set" the way to set that one thing as a plain
+// start has it.
 TEST(ReadOptions, SwitchesOneThingOffWithOffOrNone) {
     const Settings kept = ReadOptions(MakeText("/tray /private /terminals /hotkey=ctrl+alt+b "
                                                "/pin=ctrl+alt+p /opacity=60 /fade=100,200 "
@@ -305,15 +309,31 @@ TEST(ReadOptions, SwitchesOneThingOffWithOffOrNone) {
     const Options one = ReadOptions(MakeText("/set /tray=off"), &kept);
     EXPECT_FALSE(one.settings.tray);
     EXPECT_TRUE(one.settings.keepOutOfCaptures && one.settings.Key(KeyUse::Pause).Named());
-    // A switch alone takes no other value; a key switch no "off".
-    for (const char* line :
-         {"/tray=on", "/tray=", "/trays", "/hotkey=off", "/terminals=none", "/group=none"}) {
+    // "=off" for every setting, the keys, the monitor, the colour and the
+    // lists too.
+    const Settings coloured =
+        ReadOptions(MakeText("/class=A,B /exclude=C /keep=D /color=ff")).settings;
+    const Options offToo = ReadOptions(
+        MakeText("/set /hotkey=off /monitor=OFF /class=off /exclude=off /keep=off /color=off"),
+        &kept);
+    for (std::size_t i = 0; i < kSwitchCount; ++i) EXPECT_FALSE(offToo.readings[i].refused) << i;
+    EXPECT_FALSE(offToo.settings.Key(KeyUse::Pause).Named());
+    EXPECT_STREQ(Name(offToo.settings.monitor), "primary");
+    const Options listsOff =
+        ReadOptions(MakeText("/set /class=off /exclude=off /keep=off /color=off"), &coloured);
+    EXPECT_TRUE(listsOff.settings.classes.Empty() && listsOff.settings.exclude.Empty() &&
+                listsOff.settings.keep.Empty() && !listsOff.settings.hasColour);
+    // A switch alone takes no other value: the switch, with a value it
+    // does not take; a longer word is none.
+    for (const char* line : {"/tray=on", "/tray=", "/terminals=none", "/group=on"}) {
         SCOPED_TRACE(line);
         const Options read = ReadOptions(MakeText(line));
-        EXPECT_FALSE(read.settings.tray || read.settings.terminals);
-        EXPECT_FALSE(read.Reading(SwitchId::Tray).given || read.Reading(SwitchId::Terminals).given);
+        EXPECT_FALSE(read.settings.tray || read.settings.terminals || read.settings.group);
+        EXPECT_TRUE(read.Reading(SwitchId::Tray).refused ||
+                    read.Reading(SwitchId::Terminals).refused ||
+                    read.Reading(SwitchId::Group).refused);
     }
-    EXPECT_TRUE(ReadOptions(MakeText("/hotkey=off")).Reading(SwitchId::HotKey).refused);
+    EXPECT_FALSE(ReadOptions(MakeText("/trays")).Reading(SwitchId::Tray).given);
     // "/fullscreen=" takes hide or off alone.
     for (const char* line :
          {"/fullscreen=", "/fullscreen=on", "/fullscreen=hidden", "/fullscreen"}) {

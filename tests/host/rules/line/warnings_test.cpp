@@ -57,37 +57,41 @@ TEST(WriteWarning, NamesEachProblemAndWhatWasDoneInstead) {
         {"/termnials", {"/termnials is not a switch; did you mean /terminals?"}},
         {"/colour=ff", {"/colour=ff is not a switch; did you mean /color=?"}},
         {"/x", {"/x is not a switch; velumbra /? lists them."}},
-        {"/opacity=60%", {"/opacity=60% is not 1 to 99: the backdrop is opaque."}},
+        {"/opacity=60%", {"/opacity=60% is not 1 to 99 or off: the backdrop is opaque."}},
         {"/opacity=0", {"/opacity=0 is not 1 to 99"}},
         {"/opacity=100", {"/opacity=100 is not 1 to 99"}},
         {"/fade=5000",
-         {"/fade=5000 is not 1 to 2000, or two joined by a comma: it shows and hides at "
+         {"/fade=5000 is not 1 to 2000, two joined by a comma, or off: it shows and hides at "
           "once."}},
-        {"/fade=150,x", {"/fade=150,x is not 1 to 2000, or two joined"}},
+        {"/fade=150,x", {"/fade=150,x is not 1 to 2000, two joined"}},
         {"/fade=,300", {"/fade=,300 is not 1 to 2000"}},
         {"/fade=", {"/fade= is not 1 to 2000"}},
         {"/monitor=bogus",
-         {"/monitor=bogus is not console, all or others: it covers the primary screen."}},
+         {"/monitor=bogus is not console, all, others, primary or off: it covers the primary "
+          "screen."}},
         {"/class=", {"/class= holds an empty name, which is passed over."}},
         {"/class=Foo,,Bar", {"/class=Foo,,Bar holds an empty name"}},
         {"/class=Foo /class=Bar,", {"/class=Bar, holds an empty name"}},
         {"/exclude=vlc.exe,", {"/exclude=vlc.exe, holds an empty name"}},
         {"/keep=", {"/keep= holds an empty name"}},
-        {"/color=zz", {"/color=zz is no colour (BBGGRR in hexadecimal): the backdrop is black."}},
+        {"/color=zz",
+         {"/color=zz is no colour (BBGGRR in hexadecimal) or off: the backdrop is black."}},
         {"/color=#0000ff", {"/color=#0000ff is no colour"}},
         {"/color=ff000000", {"/color=ff000000 is no colour"}},
         {"/color=402010 /terminals",
          {"/color=402010 /terminals is no colour",
           "Its value runs to the end of the line: put /color= last, or quote it."}},
         {"/hotkey=ctrl+q+x",
-         {"/hotkey=ctrl+q+x is no key (see KEYS in velumbra /?): it runs on without a pause "
-          "key."}},
+         {"/hotkey=ctrl+q+x is no key (see KEYS in velumbra /?), none or off: it runs on "
+          "without a pause key."}},
         // Every key switch is told as "/hotkey=" is, with what it runs on without.
         {"/darker=ctrl+up+x /lighter=alt /peek=space",
-         {"/darker=ctrl+up+x is no key (see KEYS in velumbra /?): it runs on without a darker "
-          "key.",
-          "/lighter=alt is no key (see KEYS in velumbra /?): it runs on without a lighter key.",
-          "/peek=space is no key (see KEYS in velumbra /?): it runs on without a peek key."}},
+         {"/darker=ctrl+up+x is no key (see KEYS in velumbra /?), none or off: it runs on "
+          "without a darker key.",
+          "/lighter=alt is no key (see KEYS in velumbra /?), none or off: it runs on without a "
+          "lighter key.",
+          "/peek=space is no key (see KEYS in velumbra /?), none or off: it runs on without a "
+          "peek key."}},
         {"/fullscreen=yes",
          {"/fullscreen=yes is not hide or off: a window full screen is treated as any other."}},
         {"/peek=ctrl+alt+up /darker=Ctrl+Alt+Up",
@@ -100,7 +104,11 @@ TEST(WriteWarning, NamesEachProblemAndWhatWasDoneInstead) {
         // Longer words that hold a switch are none.
         {"x/terminalsy", {"x/terminalsy is not a switch; did you mean /terminals?"}},
         {"/trays", {"/trays is not a switch; did you mean /tray?"}},
-        {"/tray=on", {"/tray=on is not a switch; did you mean /tray?"}},
+        // A switch alone with a value: the switch is right, the value not.
+        {"/tray=on", {"/tray=on is not the switch alone, or =off: it runs on without it."}},
+        {"/group=yes /private=on",
+         {"/group=yes is not the switch alone, or =off: it runs on without it.",
+          "/private=on is not the switch alone, or =off: it runs on without it."}},
         // A key two key switches name: the first keeps it.
         {"/pin=ctrl+alt+b /hotkey=ctrl+alt+b",
          {"/hotkey=ctrl+alt+b is Velumbra's own pin key already: it runs on without a pause "
@@ -140,6 +148,22 @@ TEST(WriteWarning, AGoodLineSaysNothing) {
         SCOPED_TRACE(line);
         EXPECT_EQ(WarningFor(line), "");
     }
+}
+
+// A key that gave way to the pause key, which another program holds: held by
+// that program for both, as it has no pause key then.
+TEST(WriteWarning, AKeyThatGaveWayToOneAnotherProgramHoldsIsHeldByItToo) {
+    const std::string said =
+        Unbroken(WarningFor("/terminals /hotkey=ctrl+alt+b /peek=ctrl+alt+b", true));
+    EXPECT_NE(said.find("/hotkey=ctrl+alt+b is held by another program already: it runs on "
+                        "without a pause key."),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find("/peek=ctrl+alt+b is held by another program already: it runs on "
+                        "without a peek key."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("own pause key"), std::string::npos) << said;
 }
 
 // Each problem where its switch or word stands on the line, the pause key's

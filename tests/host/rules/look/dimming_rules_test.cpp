@@ -22,15 +22,16 @@ TEST(AlphaForOpacity, IsThePercentageOf255RoundedHalfUp) {
     }
 }
 
-// The darker and lighter keys: every step from opaque (0) down to 1 % and
-// back up, and the edges.
-TEST(SteppedOpacity, StepsTenPointsFromOpaqueToOnePercentAndBack) {
-    const unsigned lighter[] = {0, 90, 80, 70, 60, 50, 40, 30, 20, 10, 1, 1};
+// The darker and lighter keys step along 10, 20, ... 90 % and opaque (0),
+// each undoing the other; from between two steps a press goes to the next
+// step its way; lighter stops at 10 % (a lower value only by "/opacity=").
+TEST(SteppedOpacity, StepsAlongTheTensToOpaqueAndBack) {
+    const unsigned lighter[] = {0, 90, 80, 70, 60, 50, 40, 30, 20, 10, 10};
     for (std::size_t i = 0; i + 1 < sizeof lighter / sizeof lighter[0]; ++i) {
         SCOPED_TRACE(std::to_string(lighter[i]) + " % one step lighter");
         EXPECT_EQ(SteppedOpacity(lighter[i], false), lighter[i + 1]);
     }
-    const unsigned darker[] = {1, 11, 21, 31, 41, 51, 61, 71, 81, 91, 99, 0, 0};
+    const unsigned darker[] = {10, 20, 30, 40, 50, 60, 70, 80, 90, 0, 0};
     for (std::size_t i = 0; i + 1 < sizeof darker / sizeof darker[0]; ++i) {
         SCOPED_TRACE(std::to_string(darker[i]) + " % one step darker");
         EXPECT_EQ(SteppedOpacity(darker[i], true), darker[i + 1]);
@@ -40,8 +41,10 @@ TEST(SteppedOpacity, StepsTenPointsFromOpaqueToOnePercentAndBack) {
         bool darker;
         unsigned stepped;
     };
-    const Row edges[] = {{89, true, 99}, {95, true, 99}, {99, false, 89},
-                         {11, false, 1}, {5, false, 1},  {70, true, 80}};
+    const Row edges[] = {{1, true, 10},   {5, true, 10},   {65, true, 70},  {89, true, 90},
+                         {95, true, 0},   {99, true, 0},   {99, false, 90}, {95, false, 90},
+                         {11, false, 10}, {15, false, 10}, {5, false, 5},   {1, false, 1},
+                         {70, true, 80},  {70, false, 60}};
     for (const Row& row : edges) {
         SCOPED_TRACE(std::to_string(row.percent) + (row.darker ? " % darker" : " % lighter"));
         EXPECT_EQ(SteppedOpacity(row.percent, row.darker), row.stepped);
