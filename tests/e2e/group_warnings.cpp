@@ -19,19 +19,21 @@ int GroupWarnings(const GroupArguments&) {
         {"/x", "/x is not a switch; velumbra /? lists them."},
         {"/terminals -opacity=60", "-opacity=60 is not a switch"},
         {"/opacity 60", "60 is not a switch"},
-        {"/opacity=60%", "/opacity=60% is not 1 to 99: the backdrop is opaque."},
-        {"/fade=5000", "/fade=5000 is not 1 to 2000, or two joined by a comma"},
-        {"/monitor=bogus", "/monitor=bogus is not console, all or others"},
+        {"/opacity=60%", "/opacity=60% is not 1 to 99 or off: the backdrop is opaque."},
+        {"/fade=5000", "/fade=5000 is not 1 to 2000, two joined by a comma, or off"},
+        {"/monitor=bogus", "/monitor=bogus is not console, all, others, primary or off"},
         {"/class=Foo,,Bar", "/class=Foo,,Bar holds an empty name"},
         {"/color=#0000ff",
-         "/color=#0000ff is no colour (BBGGRR in hexadecimal): the backdrop is "
-         "black."},
+         "/color=#0000ff is no colour (BBGGRR in hexadecimal) or off: the backdrop "
+         "is black."},
         {"/color=402010 /terminals", "put /color= last, or quote it."},
         {"/hotkey=ctrl+q+x", "/hotkey=ctrl+q+x is no key"},
         {"/opacity=50 /opacity=70", "/opacity= is given twice: 50 is used, 70 is not."},
         {"/pin=ctrl+q+x",
-         "/pin=ctrl+q+x is no key (see KEYS in velumbra /?): it runs on without a "
-         "pin key."},
+         "/pin=ctrl+q+x is no key (see KEYS in velumbra /?), none or off: it runs on "
+         "without a pin key."},
+        // The switch is right, its value not.
+        {"/tray=on", "/tray=on is not the switch alone, or =off: it runs on without it."},
         // Wine cannot keep a window out of captures.
         {"/private",
          "/private: this system cannot keep the backdrop out of screen captures: "
