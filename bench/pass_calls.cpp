@@ -2,7 +2,7 @@
 
 #include "backdrop/backdrop.h"
 #include "fake_platform.h"
-#include "parts/guarded_key.h"
+#include "parts/key_set.h"
 #include "rules/line/options.h"
 
 namespace bench {

@@ -44,7 +44,7 @@ long Backdrop::OnCommand(const SentData& sent) {
 unsigned Backdrop::ApplySettings(const Settings& next) {
     if (privacy_.Refuses(next.keepOutOfCaptures, facts_.keepsOutOfCaptures))
         return kShowsInCaptures;
-    if (const unsigned problem = keys_.Change(self_, settings_, next)) return problem;
+    if (const unsigned problem = keys_.Change(settings_, next)) return problem;
     const bool colour = next.hasColour != settings_.hasColour || next.colour != settings_.colour;
     const bool layering = next.opacityPercent != settings_.opacityPercent ||
                           next.fadeInMs != settings_.fadeInMs ||

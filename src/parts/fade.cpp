@@ -35,25 +35,30 @@ bool Fade::Out() {
     return Step();
 }
 
+void Fade::Stop() {
+    if (running_) window_.StopTimer(WindowTimerId::FadeStep);
+    running_ = false;
+}
+
 void Fade::Start(std::uint8_t to, unsigned durationMs, bool falling) {
-    timer_.Reset();
+    Stop();
     from_ = alpha_;
     to_ = to;
     falling_ = falling;
     durationMs_ = durationMs;
     startedAt_ = run_.TickCount();
     window_.StartTimer(WindowTimerId::FadeStep, kStepMs);
-    timer_ = Owner<WindowTimer>(WindowTimerId::FadeStep, WindowTimer{&window_});
+    running_ = true;
 }
 
 bool Fade::Step() {
-    if (!timer_.Holds()) return false;
+    if (!running_) return false;
     // Unsigned, so that the tick count's wrap does no harm.
     const unsigned elapsed = run_.TickCount() - startedAt_;
     alpha_ = FadeAlpha(from_, to_, target_, elapsed, durationMs_);
     window_.SetAlpha(alpha_);
     if (alpha_ != to_) return false;
-    timer_.Reset();
+    Stop();
     return falling_;
 }
 

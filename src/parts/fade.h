@@ -7,7 +7,6 @@
 
 #include <cstdint>
 
-#include "base/owner.h"
 #include "platform/own_window.h"
 #include "platform/program_run.h"
 
@@ -21,7 +20,7 @@ public:
     void Configure(std::uint8_t target, unsigned inMs, unsigned outMs);
     bool FadesIn() const { return inMs_ != 0; }
     bool FadesOut() const { return outMs_ != 0; }
-    bool FadingOut() const { return timer_.Holds() && falling_; }
+    bool FadingOut() const { return running_ && falling_; }
     std::uint8_t Alpha() const { return alpha_; }
 
     // Before the window shows from hidden: transparent.
@@ -36,7 +35,7 @@ public:
     // window is to be hidden now.
     bool Step();
     // Ends a fade that is running, where it stands; or at its target.
-    void Stop() { timer_.Reset(); }
+    void Stop();
     void Settle() {
         Stop();
         alpha_ = target_;
@@ -56,7 +55,7 @@ private:
     bool falling_ = false;
     unsigned durationMs_ = 0;
     unsigned startedAt_ = 0;
-    Owner<WindowTimer> timer_;
+    bool running_ = false;  // its timer runs
 };
 
 }  // namespace velumbra

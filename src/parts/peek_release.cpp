@@ -4,8 +4,13 @@ namespace velumbra {
 
 bool PeekRelease::Watch(unsigned virtualKey) {
     virtualKey_ = virtualKey;
-    if (!watch_.Holds() && window_.WatchKeyReleases(true)) watch_ = Owner<KeyWatch>(&window_);
-    return watch_.Holds();
+    if (!watching_) watching_ = window_.WatchKeyReleases(true);
+    return watching_;
+}
+
+void PeekRelease::Stop() {
+    if (watching_) window_.WatchKeyReleases(false);
+    watching_ = false;
 }
 
 }  // namespace velumbra

@@ -5,7 +5,6 @@
 // (rules/keys/key_guard.h) see it.
 #pragma once
 
-#include "base/owner.h"
 #include "platform/own_window.h"
 
 namespace velumbra {
@@ -17,18 +16,14 @@ public:
     // The peek key pressed: true where its release comes as input from now.
     bool Watch(unsigned virtualKey);
     // A key let go, as the input says: true where it is the peek's.
-    bool LetGo(unsigned virtualKey) const { return watch_.Holds() && virtualKey == virtualKey_; }
-    void Stop() { watch_.Reset(); }
+    bool LetGo(unsigned virtualKey) const { return watching_ && virtualKey == virtualKey_; }
+    // No longer watched; the window's watch ends with the window.
+    void Stop();
 
 private:
-    struct KeyWatch {
-        using Handle = OwnWindow*;
-        static constexpr Handle kNone = nullptr;
-        static void Free(OwnWindow* window) { window->WatchKeyReleases(false); }
-    };
     OwnWindow& window_;
     unsigned virtualKey_ = 0;
-    Owner<KeyWatch> watch_;
+    bool watching_ = false;
 };
 
 }  // namespace velumbra

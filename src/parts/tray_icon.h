@@ -5,7 +5,6 @@
 // icon or its menu.
 #pragma once
 
-#include "base/owner.h"
 #include "platform/tray_area.h"
 
 namespace velumbra {
@@ -13,6 +12,9 @@ namespace velumbra {
 class TrayIcon {
 public:
     explicit TrayIcon(TrayArea& area) : area_(area) {}
+    ~TrayIcon() { Remove(); }
+    TrayIcon(const TrayIcon&) = delete;
+    TrayIcon& operator=(const TrayIcon&) = delete;
 
     // Shown, in the record the system knows, with the tip for those facts;
     // where the shell takes none, not.
@@ -21,8 +23,8 @@ public:
     void ShowAgain(const TrayTipFacts& facts);
     // The tip anew, where it is shown.
     void Tell(const TrayTipFacts& facts);
-    void Remove() { icon_.Reset(); }
-    bool Shown() const { return icon_.Holds(); }
+    void Remove();
+    bool Shown() const { return shown_; }
 
     // The menu at the mouse: what was chosen. While it is open its window is
     // the active one.
@@ -44,7 +46,7 @@ public:
 private:
     TrayArea& area_;
     bool recordOf2000_ = false;
-    Owner<TrayIconPolicy> icon_;
+    bool shown_ = false;
     bool menuOpen_ = false;  // its menu is open, and the window active
     bool menuLeft_ = false;  // ...and was closed, as another window came to the front
     WindowHandle workedIn_ = kNoWindow;

@@ -2,25 +2,18 @@
 
 namespace velumbra {
 
-namespace {
-
-bool Holds(const ProcessId* processes, int count, ProcessId process) {
-    for (int i = 0; i < count; ++i)
-        if (processes[i] == process) return true;
-    return false;
-}
-
-}  // namespace
-
+// In the order given, each once: two pins of one program are one process.
 void WindowEventHooks::Follow(const ProcessId* processes, int count, bool systemHasThem) {
     ProcessId wanted[kMostFollowedProcesses];
     int wantedCount = 0;
-    for (int i = 0; i < count && systemHasThem && !missing_; ++i)
-        if (processes[i] != kNoProcess && !Holds(wanted, wantedCount, processes[i]))
-            wanted[wantedCount++] = processes[i];
-    bool same = wantedCount == count_;
-    for (int i = 0; i < wantedCount && same; ++i) same = Holds(followed_, count_, wanted[i]);
-    if (same) return;
+    for (int i = 0; i < count && systemHasThem && !missing_; ++i) {
+        int seen = 0;
+        while (seen < wantedCount && wanted[seen] != processes[i]) ++seen;
+        if (seen == wantedCount && processes[i] != kNoProcess) wanted[wantedCount++] = processes[i];
+    }
+    int same = wantedCount == count_ ? 0 : -1;
+    while (same >= 0 && same < count_ && followed_[same] == wanted[same]) ++same;
+    if (same == count_) return;
     count_ = 0;
     if (!window_.FollowWindowsOf(wanted, wantedCount)) {
         missing_ = true;
@@ -31,17 +24,22 @@ void WindowEventHooks::Follow(const ProcessId* processes, int count, bool system
 
 void WindowEventHooks::StartFrame() {
     window_.StartTimer(WindowTimerId::FollowFrame, kFollowFrameMs);
-    frameTimer_ = Owner<WindowTimer>(WindowTimerId::FollowFrame, WindowTimer{&window_});
+    framing_ = true;
 }
 
 bool WindowEventHooks::OnFrameEnd() {
     if (FrameEnds(frames_)) return true;
-    frameTimer_.Reset();
+    StopFrames();
     return false;
 }
 
+void WindowEventHooks::StopFrames() {
+    if (framing_) window_.StopTimer(WindowTimerId::FollowFrame);
+    framing_ = false;
+}
+
 void WindowEventHooks::Stop() {
-    frameTimer_.Reset();
+    StopFrames();
     Follow(nullptr, 0, true);
 }
 

@@ -6,7 +6,6 @@
 // followed at most once a frame.
 #pragma once
 
-#include "base/owner.h"
 #include "platform/own_window.h"
 #include "rules/desk/window_changes.h"
 
@@ -34,12 +33,14 @@ public:
     void Stop();
 
 private:
+    void StopFrames();
+
     OwnWindow& window_;
     bool missing_ = false;  // the system lacks the function
     int count_ = 0;         // followed now
     ProcessId followed_[kMostFollowedProcesses];
     FollowFrames frames_;
-    Owner<WindowTimer> frameTimer_;
+    bool framing_ = false;  // the frame's timer runs
 };
 
 }  // namespace velumbra

@@ -30,11 +30,4 @@ protected:
     ~TrayArea() = default;
 };
 
-// The icon, for Owner<>: removed when freed.
-struct TrayIconPolicy {
-    using Handle = TrayArea*;
-    static constexpr Handle kNone = nullptr;
-    static void Free(TrayArea* area) { area->RemoveIcon(); }
-};
-
 }  // namespace velumbra

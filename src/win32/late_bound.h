@@ -22,8 +22,8 @@ namespace velumbra {
 BOOL WINAPI RegisterShellHook(HWND window, DWORD how);
 
 // The libraries, and ROW(Id, library, its name there, its declaration): a
-// new function is one row. From Windows 2000 on: SetLayeredWindowAttributes,
-// RegisterShellHookWindow (before it the ordinal); NT 4.0 and 98:
+// new function is one row. The one without a name is exported by ordinal. From Windows 2000 on:
+// SetLayeredWindowAttributes, RegisterShellHookWindow (before it the ordinal); NT 4.0 and 98:
 // GetShellWindow; 98 and 2000: GetAncestor, EnumDisplayMonitors,
 // SetWinEventHook and UnhookWinEvent; Vista:
 // DwmGetWindowAttribute, QueryFullProcessImageNameW (before it the
@@ -37,7 +37,7 @@ enum class LateLibrary : unsigned char { User32, Shell32, Dwmapi, Kernel32, Psap
     ROW(SetLayeredWindowAttributes, User32, "SetLayeredWindowAttributes",                       \
         SetLayeredWindowAttributes)                                                             \
     ROW(RegisterShellHookWindow, User32, "RegisterShellHookWindow", RegisterShellHookWindow)    \
-    ROW(RegisterShellHookByOrdinal, Shell32, MAKEINTRESOURCEA(181), RegisterShellHook)          \
+    ROW(RegisterShellHookByOrdinal, Shell32, "", RegisterShellHook) /* by ordinal: 181 */       \
     ROW(ShellNotifyIcon, Shell32, "Shell_NotifyIconA", Shell_NotifyIconA)                       \
     ROW(SetWindowDisplayAffinity, User32, "SetWindowDisplayAffinity", SetWindowDisplayAffinity) \
     ROW(GetShellWindow, User32, "GetShellWindow", GetShellWindow)                               \

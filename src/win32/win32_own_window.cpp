@@ -56,7 +56,8 @@ constexpr struct {
 Win32OwnWindow::Win32OwnWindow(HINSTANCE instance, LateBound& late)
     : instance_(instance),
       late_(late),
-      background_(static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))) {}
+      background_(static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH))),
+      windowEvents_(late) {}
 
 bool Win32OwnWindow::Create(BackdropEvents& events) {
     events_ = &events;
@@ -260,20 +261,23 @@ bool Win32OwnWindow::WatchKeyReleases(bool watch) {
 // cursor alone raises one at every move of the mouse). Hooks by thread
 // deliver nothing under Wine, nor by process with WINEVENT_SKIPOWNPROCESS.
 bool Win32OwnWindow::FollowWindowsOf(const ProcessId* processes, int count) {
-    for (auto& ranges : windowEvents_)
-        for (auto& hook : ranges) hook.Reset();
+    windowEvents_.Reset();
     windowEventsFor = nullptr;
     const auto setHook = count > 0 ? late_.Get<LateFunction::SetWinEventHook>() : nullptr;
     if (setHook == nullptr) return count == 0;
-    static_assert(sizeof kWindowEvents / sizeof kWindowEvents[0] == kWindowEventRanges, "ranges");
     windowEventsFor = this;
     for (int process = 0; process < count && process < kMostFollowedProcesses; ++process)
-        for (int i = 0; i < kWindowEventRanges; ++i)
-            windowEvents_[process][i] = Owner<WinEventHook>(
-                setHook(kWindowEvents[i].first, kWindowEvents[i].last, nullptr, &WindowEvent,
-                        static_cast<DWORD>(processes[process]), 0, WINEVENT_OUTOFCONTEXT),
-                WinEventHook{&late_});
+        for (const auto& range : kWindowEvents)
+            windowEvents_.Add(setHook(range.first, range.last, nullptr, &WindowEvent,
+                                      static_cast<DWORD>(processes[process]), 0,
+                                      WINEVENT_OUTOFCONTEXT));
     return true;
+}
+
+void Win32OwnWindow::WinEventHooks::Reset() {
+    const auto unhook = count_ != 0 ? late_.Get<LateFunction::UnhookWinEvent>() : nullptr;
+    for (int i = 0; i < count_ && unhook != nullptr; ++i) unhook(hooks_[i]);
+    count_ = 0;
 }
 
 // Only a top-level window's own events: not its caret's, nor its cursor's,

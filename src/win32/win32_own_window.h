@@ -48,13 +48,25 @@ private:
     // An event about another window, raised where it is a top-level one's.
     static void CALLBACK WindowEvent(HWINEVENTHOOK hook, DWORD event, HWND window, LONG object,
                                      LONG child, DWORD thread, DWORD time);
-    struct WinEventHook {
-        using Handle = HWINEVENTHOOK;
-        static constexpr Handle kNone = nullptr;
-        LateBound* late = nullptr;
-        void Free(HWINEVENTHOOK hook) const {
-            if (auto unhook = late->Get<LateFunction::UnhookWinEvent>()) unhook(hook);
+    // The hooks for the events about other windows, while listened to: each
+    // range's for each process followed, unhooked all together.
+    class WinEventHooks {
+    public:
+        explicit WinEventHooks(LateBound& late) : late_(late) {}
+        ~WinEventHooks() { Reset(); }
+        WinEventHooks(const WinEventHooks&) = delete;
+        WinEventHooks& operator=(const WinEventHooks&) = delete;
+        // Holds it, where it is one.
+        void Add(HWINEVENTHOOK hook) {
+            if (hook != nullptr) hooks_[count_++] = hook;
         }
+        void Reset();
+
+    private:
+        static constexpr int kRanges = 4;
+        LateBound& late_;
+        int count_ = 0;
+        HWINEVENTHOOK hooks_[kMostFollowedProcesses * kRanges];
     };
     LRESULT Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -76,10 +88,7 @@ private:
     OwnedBrush ownBrush_;
     OwnedWindow window_;
     Owner<WindowTimer> tick_;
-    // The events about other windows, while listened to: each range's hook
-    // for each process followed.
-    static constexpr int kWindowEventRanges = 4;
-    Owner<WinEventHook> windowEvents_[kMostFollowedProcesses][kWindowEventRanges];
+    WinEventHooks windowEvents_;
 };
 
 }  // namespace velumbra

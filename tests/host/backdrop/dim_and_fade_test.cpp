@@ -8,7 +8,7 @@
 
 #include "backdrop/backdrop_fixture.h"
 #include "parts/fade.h"
-#include "parts/guarded_key.h"
+#include "parts/key_set.h"
 #include "platform/platform.h"
 
 namespace velumbra {

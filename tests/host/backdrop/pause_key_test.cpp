@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "backdrop/backdrop_fixture.h"
-#include "parts/guarded_key.h"
+#include "parts/key_set.h"
 #include "startup/startup.h"
 
 namespace velumbra {

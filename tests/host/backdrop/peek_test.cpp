@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "backdrop/backdrop_fixture.h"
-#include "parts/guarded_key.h"
+#include "parts/key_set.h"
 
 namespace velumbra {
 namespace {
