@@ -51,12 +51,7 @@ void Backdrop::OnTimer(WindowTimerId timer) {
         return;
     }
     switch (timer) {
-        case WindowTimerId::Tick: {
-            PassReading tick;
-            tick.tick = true;
-            Pass(tick);
-            break;
-        }
+        case WindowTimerId::Tick: Pass(PassKind::Tick); break;
         case WindowTimerId::FadeStep: translucency_.OnFadeStep(); break;
         case WindowTimerId::FollowFrame:
             if (hooks_.OnFrameEnd()) FollowChanges();
@@ -139,10 +134,7 @@ void Backdrop::OnKey(KeyUse use) {
 void Backdrop::OnKeyLetGo(KeyUse use) {
     if (use != KeyUse::Peek) return;
     peek_.Stop();
-    if (!hold_.EndPeek()) return;
-    PassReading letGo;
-    letGo.atOnce = true;
-    Pass(letGo);
+    if (hold_.EndPeek()) Pass(PassKind::PeekLetGo);
 }
 
 // Under X a held key's repeats come as a release and a press at once: a

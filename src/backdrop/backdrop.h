@@ -41,7 +41,7 @@ public:
 
     // One tracking pass, as a notification or a request runs it: brings
     // the backdrop in line with the window in front (tracking.cpp).
-    void TrackForeground() { Pass(PassReading{}); }
+    void TrackForeground() { Pass(PassKind::Plain); }
     // After a display change: a shown backdrop is fitted at once to what it
     // must cover now, where it lies in z-order.
     void FitToDisplay();
@@ -85,8 +85,11 @@ public:
 
 private:
     // The pass (tracking.cpp): what it reads, stage by stage, then its plan
-    // carried out. The reading given says what is asked of it.
-    void Pass(PassReading reading);
+    // carried out; the tick's looks at every window followed, the one for
+    // new settings places it again, the one for a peek let go shows it at
+    // once.
+    enum class PassKind : unsigned char { Plain, Tick, SettingsChanged, PeekLetGo };
+    void Pass(PassKind kind);
     void Carry(const PassPlan& plan, WindowHandle window);
     // Placed and sized while still hidden, so that it never shows elsewhere.
     void ShowBehind(WindowHandle window, bool withoutFade);

@@ -78,9 +78,7 @@ unsigned Backdrop::ApplySettings(const Settings& next) {
 
 void Backdrop::PlaceAgain() {
     if (hold_.Hidden()) return;
-    PassReading settingsChanged;
-    settingsChanged.settingsChanged = true;
-    Pass(settingsChanged);
+    Pass(PassKind::SettingsChanged);
 }
 
 // As "/set /opacity=" changes it: layered anew, and placed again.

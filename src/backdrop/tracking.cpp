@@ -4,7 +4,11 @@
 
 namespace velumbra {
 
-void Backdrop::Pass(PassReading reading) {
+void Backdrop::Pass(PassKind kind) {
+    PassReading reading;
+    reading.tick = kind == PassKind::Tick;
+    reading.settingsChanged = kind == PassKind::SettingsChanged;
+    reading.atOnce = kind == PassKind::PeekLetGo;
     reading.menuOpen = tray_.MenuOpen();
     const bool menuHolds = reading.menuOpen && !reading.settingsChanged;
     if (menuHolds) reading.menuLeft = tray_.LeftNow();

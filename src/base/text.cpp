@@ -37,6 +37,15 @@ Text MakeText(const char* zeroTerminated) {
     return Text{zeroTerminated, size};
 }
 
+std::size_t IndexIn(const char* list, Text word) {
+    std::size_t index = 0;
+    for (Text name = MakeText(list); name.size != 0; name = MakeText(name.data + name.size + 1)) {
+        if (EqualsIgnoringCase(word, name)) return index;
+        ++index;
+    }
+    return index;
+}
+
 Text TextAt(const char* list, std::size_t index) {
     for (; index > 0; --index) list += MakeText(list).size + 1;
     return MakeText(list);

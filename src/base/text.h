@@ -17,6 +17,9 @@ Text MakeText(const char* zeroTerminated);
 // place of a table of pointers: the one at index, counted from 0. The list
 // must hold it.
 Text TextAt(const char* list, std::size_t index);
+// Where word is in such a list (ended by an empty text), A-Z read as a-z
+// on both sides; the list's count where it is none of them.
+std::size_t IndexIn(const char* list, Text word);
 
 bool Equals(Text a, Text b);
 // As Equals, with A-Z read as a-z on both sides.

@@ -19,17 +19,6 @@ constexpr unsigned char kNamedKeys[] = {0x26, 0x28, 0x25, 0x27, 0x20, 0x21, 0x22
 constexpr char kModifierNames[] = "Ctrl\0Alt\0Shift\0Win\0";
 constexpr unsigned char kModifierFlags[] = {kModControl, kModAlt, kModShift, kModWin};
 
-// Where the word is in a list, letter case aside; the list's count where it
-// is none of them.
-std::size_t IndexIn(const char* list, Text word) {
-    std::size_t index = 0;
-    for (Text name = MakeText(list); name.size != 0; name = MakeText(name.data + name.size + 1)) {
-        if (EqualsIgnoringCase(word, name)) return index;
-        ++index;
-    }
-    return index;
-}
-
 unsigned ModifierNamed(Text name) {
     const std::size_t index = IndexIn(kModifierNames, name);
     return index < sizeof kModifierFlags ? kModifierFlags[index] : 0;

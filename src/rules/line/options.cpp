@@ -9,10 +9,8 @@ namespace {
 
 constexpr char kQuote = '"';
 constexpr char kValueJoin = '=';
-constexpr const char kMonitorConsole[] = "console";
-constexpr const char kMonitorAll[] = "all";
-constexpr const char kMonitorOthers[] = "others";
-constexpr const char kMonitorPrimary[] = "primary";
+// The values of "/monitor=", in the order of MonitorMode.
+constexpr char kMonitorModes[] = "primary\0console\0all\0others\0";
 // What turns a setting off, and a key switch's key.
 constexpr const char kOff[] = "off";
 constexpr const char kNone[] = "none";
@@ -27,11 +25,10 @@ bool Is(Text value, const char* lowerCase) {
 // "primary" is what a start without the switch covers: taken, as the way to
 // have it again.
 bool ReadMonitor(Text value, MonitorMode& mode) {
-    if (Is(value, kMonitorConsole)) mode = MonitorMode::Console;
-    if (Is(value, kMonitorAll)) mode = MonitorMode::All;
-    if (Is(value, kMonitorOthers)) mode = MonitorMode::Others;
-    if (Is(value, kMonitorPrimary)) mode = MonitorMode::Primary;
-    return mode != MonitorMode::Primary || Is(value, kMonitorPrimary);
+    const std::size_t index = IndexIn(kMonitorModes, value);
+    if (index > static_cast<std::size_t>(MonitorMode::Others)) return false;
+    mode = static_cast<MonitorMode>(index);
+    return true;
 }
 
 NameList* ListOf(SwitchId id, Settings& settings) {

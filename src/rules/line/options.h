@@ -13,6 +13,7 @@
 
 namespace velumbra {
 
+// In the order of its values as the line writes them (rules/line/options.cpp).
 enum class MonitorMode {
     Primary,  // the primary screen (no "/monitor=", or another value)
     Console,  // "/monitor=console": the monitor that holds the window in front
