@@ -17,7 +17,8 @@ packages=(
     clang-16 lld-16 llvm-16                # velumbra.exe as it ships: compiler, linker, archiver
     g++-mingw-w64-i686-win32 gcc-mingw-w64-i686-win32 binutils-mingw-w64-i686  # the harness, GCC's exe
     g++-mingw-w64-x86-64-win32 gcc-mingw-w64-x86-64-win32 binutils-mingw-w64-x86-64  # 64-bit clean
-    wine libwine wine32:i386 wine64        # the tests under Wine
+    wine libwine wine32:i386 wine64        # the tests under Wine, in a 32-bit prefix, whose
+    libxinerama1:i386 libxrandr2:i386      # ...own X driver reads the monitors through these
     xvfb xserver-xephyr x11-utils xcompmgr  # their screens: one, more monitors, translucency
     xdotool imagemagick-6.q16              # keys held, windows raised, pictures
     gnuplot-nox                            # the benchmark's picture

@@ -60,4 +60,7 @@ start fuzz ctest --preset fuzz --no-tests=error
 start host ctest --preset host --no-tests=error
 start host-clang ctest --preset host-clang --no-tests=error
 finish ctest
-echo "every test passed"
+# What the run leaves on the disk: the trees, and the Windows tree's Wine
+# prefixes (their copies share its files, so du counts each file once).
+echo "every test passed; the run leaves $(du -sh build | cut -f1) in build/ (the Wine prefixes:" \
+    "$(du -shc build/mingw-i686/e2e-*state | tail -1 | cut -f1))"

@@ -7,6 +7,11 @@
 # Xvfb screen of its own, with a copy of that prefix that reads the monitors
 # through Xinerama, and a work area smaller than the primary monitor. The
 # screens keep what is set on them (-noreset) when the last program leaves.
+# Every program the tests run is 32-bit: the prefix is a 32-bit one (half the
+# size of one that holds the 64-bit files too), and each copy of it shares
+# its files with it (hard links): Wine reads them and never writes them in
+# place (its registry it saves to a new file, renamed over the old), so that
+# a copy costs the disk next to nothing. Copies are kept for the next run.
 #   wine-env.sh start STATE_DIR             wine-env.sh stop STATE_DIR
 #   wine-env.sh start-lanes STATE_DIR COUNT wine-env.sh stop-lanes STATE_DIR
 #   wine-env.sh start-monitors STATE_DIR PREFIX_TO_COPY [three]
@@ -16,6 +21,7 @@ action=$1
 state=$2
 mkdir -p "$state"
 export WINEPREFIX="$state/prefix"
+export WINEARCH=win32
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
@@ -42,14 +48,14 @@ start_screen() {
 
 make_prefix() {
     export DISPLAY=":$(cat "$state/display")"
-    if [ ! -f "$WINEPREFIX/.velumbra-ready" ]; then
+    if [ ! -f "$WINEPREFIX/.velumbra-ready-32" ]; then
         wineboot -i >"$state/wineboot.log" 2>&1 || true
         wineserver -w
         # Without a window manager, Wine waits about 2 s on every hide of a
         # screen-sized window unless it manages the windows itself.
         wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
         wineserver -w
-        touch "$WINEPREFIX/.velumbra-ready"
+        touch "$WINEPREFIX/.velumbra-ready-32"
     fi
 }
 
@@ -68,6 +74,17 @@ start_server() {
     echo "$name did not start" >&2
     cat "$state/$name.log" >&2
     exit 1
+}
+
+# A copy of prefix FROM at TO whose files are FROM's own (hard links), but
+# for the registry's, which are copies.
+copy_prefix() {
+    rm -rf "$2"
+    cp -al "$1" "$2"
+    local file
+    for file in "$2"/*.reg; do
+        cp --remove-destination "$1/${file##*/}" "$file"
+    done
 }
 
 stop_server() {
@@ -102,11 +119,11 @@ start_monitors() {
     fi
     cp "$state/xephyr.display" "$state/display"
     export DISPLAY=":$(cat "$state/display")"
-    if [ ! -f "$WINEPREFIX/.velumbra-ready" ]; then
+    if [ ! -f "$WINEPREFIX/.velumbra-ready-32" ]; then
         rm -rf "$WINEPREFIX"
-        if [ -f "$source_prefix/.velumbra-ready" ]; then
-            cp -a "$source_prefix" "$WINEPREFIX"
-            rm -f "$WINEPREFIX/.velumbra-ready"
+        if [ -f "$source_prefix/.velumbra-ready-32" ]; then
+            copy_prefix "$source_prefix" "$WINEPREFIX"
+            rm -f "$WINEPREFIX/.velumbra-ready-32"
         else
             wineboot -i >"$state/wineboot.log" 2>&1 || true
             wineserver -w
@@ -119,7 +136,7 @@ start_monitors() {
                 >/dev/null 2>&1
         fi
         wineserver -w
-        touch "$WINEPREFIX/.velumbra-ready"
+        touch "$WINEPREFIX/.velumbra-ready-32"
     fi
 }
 
@@ -137,9 +154,8 @@ start_lanes() {
             state=$base/lane-$lane
             mkdir -p "$state"
             export WINEPREFIX="$state/prefix"
-            if [ ! -f "$WINEPREFIX/.velumbra-ready" ]; then
-                rm -rf "$WINEPREFIX"
-                cp -a "$base/prefix" "$WINEPREFIX"
+            if [ ! -f "$WINEPREFIX/.velumbra-ready-32" ]; then
+                copy_prefix "$base/prefix" "$WINEPREFIX"
             fi
             start_screen
         ) &
