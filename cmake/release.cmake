@@ -3,7 +3,9 @@ cmake_minimum_required(VERSION 3.25)
 # Writes velumbra-VERSION-win32.zip: the exe, the users' README and the
 # licence as Windows text, and beside it the archive's SHA-256 as sha256sum
 # writes it. The same exe gives the same bytes.
-#   cmake -DEXE=... -DSOURCE=... -DVERSION=... -DOUT=... -DPYTHON=... -P release.cmake
+# Then the manifests of winget and Scoop for it (cmake/write_manifests.py).
+#   cmake -DEXE=... -DSOURCE=... -DVERSION=... -DOUT=... -DPYTHON=... -DBASE_URL=... -DHOMEPAGE=...
+#         -P release.cmake
 set(name velumbra-${VERSION}-win32)
 set(stage ${OUT}/${name})
 set(archive ${OUT}/${name}.zip)
@@ -40,3 +42,10 @@ file(SHA256 ${archive} digest)
 file(WRITE ${archive}.sha256 "${digest}  ${name}.zip\n")
 message("${archive}")
 message("${archive}.sha256: ${digest}")
+execute_process(
+  COMMAND ${PYTHON} ${CMAKE_CURRENT_LIST_DIR}/write_manifests.py ${archive} ${VERSION} ${BASE_URL}
+          ${HOMEPAGE} ${OUT}/manifests
+  RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "could not write the manifests")
+endif()

@@ -49,13 +49,26 @@ add_test(NAME manifest
                  ${PROJECT_VERSION})
 
 # velumbra-VERSION-win32.zip with the exe, the users' README and the
-# licence, and its SHA-256.
+# licence, and its SHA-256; beside it the manifests of winget and Scoop,
+# which name the archive where the release is published: the base address
+# below (each "{version}" the release's), and the project's home.
+set(VELUMBRA_RELEASE_BASE_URL "https://github.com/velumbra/velumbra/releases/download/v{version}"
+    CACHE STRING "Where the release's archive is published; {version} stands for its version")
+set(VELUMBRA_HOMEPAGE "https://github.com/velumbra/velumbra" CACHE STRING "The project's home")
 set(release_command ${CMAKE_COMMAND} -DEXE=${VELUMBRA_EXE}
     -DSOURCE=${CMAKE_SOURCE_DIR} -DVERSION=${PROJECT_VERSION} -DOUT=${CMAKE_BINARY_DIR} -DPYTHON=${Python3_EXECUTABLE}
+    -DBASE_URL=${VELUMBRA_RELEASE_BASE_URL} -DHOMEPAGE=${VELUMBRA_HOMEPAGE}
     -P ${CMAKE_SOURCE_DIR}/cmake/release.cmake)
 add_custom_target(release COMMAND ${release_command} DEPENDS velumbra_shipped VERBATIM)
 add_test(NAME release-archive
          COMMAND bash ${CMAKE_SOURCE_DIR}/tests/release.sh ${CMAKE_SOURCE_DIR} ${CMAKE_BINARY_DIR}
                  ${PROJECT_VERSION})
+# The manifests the release writes, read as winget and Scoop read them,
+# against their published schemas (tests/schemas), naming the archive's
+# SHA-256 and its address; after the archive, which the release writes.
+add_test(NAME release-manifests
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/manifests.py ${CMAKE_SOURCE_DIR}
+                 ${CMAKE_BINARY_DIR} ${PROJECT_VERSION} ${VELUMBRA_RELEASE_BASE_URL})
+set_tests_properties(release-manifests PROPERTIES DEPENDS release-archive)
 # A second build of the same source from scratch.
 set_tests_properties(release-archive PROPERTIES TIMEOUT 600)

@@ -10,6 +10,7 @@ set -euo pipefail
 packages=(
     cmake
     python3 python3.11-minimal             # the release archive, the help's packer, the checks
+    python3-jsonschema python3-yaml        # the package managers' manifests read back
     g++ g++-12 gcc-12 binutils-x86-64-linux-gnu  # the Linux side and its unit tests
     clang-14 llvm-14 lld-14 libclang-rt-14-dev   # the second compiler on Linux, the fuzzer
     clang-format-14                        # the layout check
