@@ -38,9 +38,9 @@ private:
     OwnWindow& window_;
     bool missing_ = false;  // the system lacks the function
     int count_ = 0;         // followed now
-    ProcessId followed_[kMostFollowedProcesses];
     FollowFrames frames_;
     bool framing_ = false;  // the frame's timer runs
+    ProcessId followed_[kMostFollowedProcesses];
 };
 
 }  // namespace velumbra

@@ -1,12 +1,13 @@
 // "/pin=": the windows pinned lit, cut out of the backdrop where they are.
-// As many as people use at once; past that, the oldest pin gives way.
+// Far more than people keep in view at once (the window's region holds any
+// number); past that, the oldest pin gives way.
 #pragma once
 
 #include "base/values.h"
 
 namespace velumbra {
 
-constexpr int kMostPins = 8;
+constexpr int kMostPins = 32;
 
 // In the order they were pinned, the oldest first, each with its program's
 // process, whose events are listened to.

@@ -152,9 +152,11 @@ TEST_F(GroupTest, PinsFirstThenTheProgramsWindowsWithinTheSameNumber) {
         loaded->OnTimer(WindowTimerId::PinKeyRelease);
         loaded->OnTimer(WindowTimerId::PinKeyRelease);
     }
-    EXPECT_EQ(os.CallsStartingWith({"Fit"}).back(),
-              "Fit(0,0,1024,768 - 0,0,10,10 - 1,0,10,10 - 2,0,10,10 - 3,0,10,10 - 4,0,10,10 - "
-              "5,0,10,10 - 6,0,10,10 - 620,100,100,300)");
+    // Each pin's hole in the order pinned, then the one place left: the palette's.
+    std::string expected = "Fit(0,0,1024,768";
+    for (int i = 0; i < kMostPins - 1; ++i) expected += " - " + std::to_string(i) + ",0,10,10";
+    expected += " - 620,100,100,300)";
+    EXPECT_EQ(os.CallsStartingWith({"Fit"}).back(), expected);
 }
 
 }  // namespace
