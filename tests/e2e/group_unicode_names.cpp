@@ -30,6 +30,9 @@ int GroupUnicodeNames(const GroupArguments&) {
         {"\"Fenêtre\" as /class=FENÊTRE, in another case", "Fen\xC3\xAAtre",
          "/class=FEN\xC3\x8ATRE", true},
         {"\"Fenêtre\" as /class=fenêtre", "Fen\xC3\xAAtre", "/class=fen\xC3\xAAtre", true},
+        // Neither name upper case: each is upper-cased to compare.
+        {"\"FENêtre\" as /class=fenÊtre, each in two cases", "FEN\xC3\xAAtre",
+         "/class=fen\xC3\x8Atre", true},
         {"\"Fenêtre\" not as /class=FENETRE, without its accent", "Fen\xC3\xAAtre",
          "/class=FENETRE", false},
         {"\"窗口类\" as /class=窗口类", "\xE7\xAA\x97\xE5\x8F\xA3\xE7\xB1\xBB",
@@ -45,14 +48,29 @@ int GroupUnicodeNames(const GroupArguments&) {
         Velumbra velumbra;
         if (window != nullptr && StartedOrReported(report, velumbra, row.line) &&
             Loaded(velumbra)) {
-            const bool shown = ShownBehindConsole(desk, velumbra);
+            // From the other state: a window that counts shows the hidden
+            // backdrop behind it; one that does not hides the shown one.
+            bool before = ShownBehindConsole(desk, velumbra);
+            if (row.counts) {
+                desk.other.Activate();
+                velumbra.Pass();
+                before = before && velumbra.WaitVisible(false, 2000);
+            }
             const int attempts = Arrange([&] {
                 if (!MakeForeground(window)) return false;
                 velumbra.Pass();
-                return velumbra.WaitVisible(row.counts, 2000) && GetForegroundWindow() == window;
+                const bool right =
+                    row.counts
+                        ? WaitFor([&] { return BehindAndCovering(window, velumbra.backdrop); },
+                                  2000)
+                        : velumbra.WaitVisible(false, 2000);
+                return right && GetForegroundWindow() == window;
             });
             report.Check(std::string(row.what) + (row.counts ? ": counts" : ": does not count"),
-                         shown && attempts > 0, velumbra.Visible() ? "shown behind it" : "hidden");
+                         before && attempts > 0,
+                         !velumbra.Visible()                            ? "hidden"
+                         : BehindAndCovering(window, velumbra.backdrop) ? "shown behind it"
+                                                                        : "shown, not behind it");
         } else if (window == nullptr) {
             report.Check(row.what, false, "the helper's window never came");
         }

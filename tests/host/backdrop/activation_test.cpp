@@ -13,17 +13,26 @@ namespace {
 
 class ActivationTest : public DeskTest {
 protected:
-    ActivationTest() { os.classNames[kBackdrop] = "VelumbraBackdrop"; }
+    ActivationTest() {
+        os.classNames[kBackdrop] = "VelumbraBackdrop";
+        os.primaryScreen = ScreenArea{0, 0, 1024, 768};
+        os.windowAreas[kBackdrop] = os.primaryScreen;
+    }
 };
 
 TEST_F(ActivationTest, ActivatedItAsksForAPassThatHidesIt) {
-    for (const char* line : {"", "/class=*", "/terminals /opacity=60"}) {
+    // Filling its monitor, it is no full-screen window that would fade it
+    // out.
+    for (const char* line : {"", "/class=*", "/terminals /opacity=60",
+                             "/fullscreen=hide /fade=100,300", "/class=* /fullscreen=hide"}) {
         SCOPED_TRACE(line);
         os.backdropVisible = false;
         Load(line);
         os.foreground = kConsole;
         loaded->TrackForeground();
         ASSERT_TRUE(os.backdropVisible);
+        os.tickCount += 1000;  // any fade in run to its end
+        loaded->OnTimer(WindowTimerId::FadeStep);
         // The console closed: the system activates the window behind it.
         os.foreground = kBackdrop;
         os.calls.clear();

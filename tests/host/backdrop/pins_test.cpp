@@ -322,6 +322,14 @@ TEST_F(PinsTest, ADragIsFollowedAtMostOnceAFrame) {
     loaded->OnTimer(WindowTimerId::FollowFrame);
     EXPECT_EQ(os.CallsStartingWith({"Fit", "StopTimer(8"}),
               std::vector<std::string>{"StopTimer(8)"});
+    // Closed within the frame of its last move: its place is covered again
+    // at once, not at the frame's end.
+    os.windowAreas[kOther] = ScreenArea{610, 200, 300, 200};
+    os.DeliverWindowChanged(kOther);
+    os.windowAreas.erase(kOther);
+    os.calls.clear();
+    os.DeliverWindowChanged(kOther, WindowChange::Goes);
+    EXPECT_EQ(os.CallsStartingWith({"Fit"}), std::vector<std::string>{"Fit(0,0,1024,768)"});
 }
 
 // Pinned while the backdrop is up (a window that leaves it as it is in

@@ -113,6 +113,40 @@ TEST_F(GroupTest, FollowedAsTheyMoveMinimiseOpenAndClose) {
               (std::vector<std::string>{"WindowChanged(0x60,shown)", "ProcessOf(0x60)"}));
 }
 
+// Its windows of the desktop's classes are no window of the program to
+// light, told apart by the class read whole, as the system writes it into
+// the buffer given: a longer class that begins as one of theirs is lit.
+TEST_F(GroupTest, TheDesktopsClassesAreToldByTheWholeName) {
+    ShownBehindTheEditor("/class=* /group");
+    struct Row {
+        const char* className;
+        bool lit;
+    };
+    const Row rows[] = {
+        {"WorkerW", false},
+        {"Progman", false},
+        {"WorkerWindow", true},
+        {"ProgmanHelperWindowClass", true},
+    };
+    int opened = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.className);
+        const WindowHandle window = Window(0x80 + opened);
+        const ScreenArea area{opened * 10, 700, 10, 10};
+        os.classNames[window] = row.className;
+        os.processes[window] = 7;
+        os.zOrder.push_back(window);
+        os.windowAreas[window] = area;
+        const std::vector<std::string> fits = FitsAfter(window, WindowChange::Shown);
+        const std::string hole = " - " + std::to_string(area.left) + ",700,10,10";
+        EXPECT_EQ(!fits.empty() && fits.back().find(hole) != std::string::npos, row.lit);
+        os.windowAreas.erase(window);
+        os.processes.erase(window);
+        FitsAfter(window, WindowChange::Goes);
+        ++opened;
+    }
+}
+
 // The program's list is read once, and anew only as one of its windows is
 // shown: a window of it moving costs a look at each of them, however many
 // other windows the desk holds. One cloaked, or pinned already, shows no

@@ -79,6 +79,8 @@ TEST_F(StartupTest, DoesNothingForTwoCommandsOrAStopWord) {
         {"/r /?", "/? follows /r: one command at a time."},
         {"/close /set /opacity=50", "/set follows /close: one command at a time."},
         {"/pause /resume", "/resume follows /pause: one command at a time."},
+        {"/rs /set /opacity=50", "/set follows /rs: one command at a time."},
+        {"/set /opacity=50 /RH", "/RH follows /set: one command at a time."},
         {"/stop", "/stop is no switch: velumbra /close closes it."},
         {"/EXIT", "/exit is no switch: velumbra /close closes it."},
     };

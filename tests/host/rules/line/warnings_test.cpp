@@ -115,6 +115,12 @@ TEST(WriteWarning, NamesEachProblemAndWhatWasDoneInstead) {
           "key."}},
         {"/hotkey=ctrl+alt+b /pin=ctrl+alt+b",
          {"/pin=ctrl+alt+b is Velumbra's own pause key already: it runs on without a pin key."}},
+        {"/darker=ctrl+alt+d /lighter=ctrl+alt+d",
+         {"/lighter=ctrl+alt+d is Velumbra's own darker key already: it runs on without a "
+          "lighter key."}},
+        {"/lighter=ctrl+alt+l /darker=ctrl+alt+l",
+         {"/darker=ctrl+alt+l is Velumbra's own lighter key already: it runs on without a "
+          "darker key."}},
         // The words for stopping, and more than one command.
         {"/stop", {"/stop is no switch: velumbra /close closes it."}},
         {"/quit", {"/quit is no switch: velumbra /close closes it."}},
@@ -128,6 +134,9 @@ TEST(WriteWarning, NamesEachProblemAndWhatWasDoneInstead) {
         {"/exclude=A /exclude=B", {"/exclude= is given twice: A is used, B is not."}},
         {"/hotkey=ctrl+b /hotkey=alt+c",
          {"/hotkey= is given twice: ctrl+b is used, alt+c is not."}},
+        // Three times: the box names the one after the first.
+        {"/opacity=50 /opacity=70 /opacity=90",
+         {"/opacity= is given twice: 50 is used, 70 is not."}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.line);
@@ -222,6 +231,64 @@ TEST(WriteWarning, IsOneTextThatFitsASmallScreen) {
     for (const char* whole : {"/hotkey=ctrl+q+x is no key", "/monitor=bogus is not",
                               "/monitor=a-monitor-far-away is not"})
         EXPECT_NE((all + longValues).find(whole), std::string::npos) << whole;
+}
+
+// Values of every length up to the longest quoted: each line within the
+// box's width, the indented ones too, wherever the blanks fall.
+TEST(WriteWarning, EveryLineFitsTheBoxWhereverItBreaks) {
+    for (std::size_t used = 1; used <= kLongestQuoted; ++used) {
+        for (std::size_t unused = 1; unused <= kLongestQuoted; unused += 3) {
+            const std::string text = WarningFor("/exclude=" + std::string(used, 'u') +
+                                                " /exclude=" + std::string(unused, 'n') + " /" +
+                                                std::string(used, 'x') + " /tray=on");
+            const std::vector<std::string> lines = LinesOf(text);
+            for (std::size_t i = 1; i < lines.size(); ++i) {  // the heading's is known
+                ASSERT_LE(lines[i].size(), kLongestBoxLine) << text;
+            }
+        }
+    }
+}
+
+bool IsUtf8(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80    ? 1
+                                   : lead >= 0xF0 ? 4
+                                   : lead >= 0xE0 ? 3
+                                   : lead >= 0xC2 ? 2
+                                                  : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        for (std::size_t k = 1; k < length; ++k)
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        i += length;
+    }
+    return true;
+}
+
+// A long word in another script is cut between its characters, however
+// many bytes each takes, and the box is still UTF-8.
+TEST(WriteWarning, ALongWordIsCutBetweenCharacters) {
+    struct Row {
+        const char* what;
+        std::string word;
+    };
+    std::string cyrillic = "x", han, emoji = "/";
+    for (int i = 0; i < 30; ++i) cyrillic += "\xD0\xB6";       // U+0436, two bytes
+    for (int i = 0; i < 30; ++i) han += "\xE6\xBC\xA2";        // U+6F22, three
+    for (int i = 0; i < 30; ++i) emoji += "\xF0\x9F\x8C\x99";  // U+1F319, four
+    const Row rows[] = {{"two bytes each", cyrillic}, {"three", han}, {"four", emoji}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const std::string text = WarningFor(row.word);
+        EXPECT_TRUE(IsUtf8(text)) << text;
+        const std::size_t cut = text.find("...");
+        ASSERT_NE(cut, std::string::npos) << text;
+        const std::size_t start = text.rfind('\n', cut) + 1;
+        const std::string kept = text.substr(start, cut - start);
+        EXPECT_EQ(row.word.rfind(kept, 0), 0u) << kept;
+        EXPECT_GT(kept.size(), kLongestQuoted - 4);
+        EXPECT_LE(kept.size(), kLongestQuoted);
+    }
 }
 
 // The box: after the lock is let go, with the warning icon, while the
