@@ -1,12 +1,13 @@
 // "/darker=" and "/lighter=": each press steps a shown backdrop's opacity
 // at once, as "/set /opacity=" sets it, and the icon's tip says it.
+#include "parts/key_set.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "backdrop/backdrop_fixture.h"
-#include "parts/key_set.h"
 #include "rules/look/dimming.h"
 
 namespace velumbra {

@@ -2,6 +2,8 @@
 // it is back at once where it belongs, press after press. Not a pause. The
 // release comes as raw input (Windows XP on), looks at the key a safety net;
 // before XP the looks alone see it.
+#include "parts/peek_release.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,8 @@
 // "/private": kept out of screen captures where Windows can (10, version
 // 2004 and later), and where it cannot the backdrop shows in them and the
 // warning says so; never the older affinity, which would show it black.
+#include "parts/capture_privacy.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

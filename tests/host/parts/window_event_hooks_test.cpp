@@ -3,6 +3,8 @@
 // lies behind where it covers by its monitor or lights its program, and the
 // one in front with "/fullscreen=hide"; listened to anew only where these
 // change.
+#include "parts/window_event_hooks.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

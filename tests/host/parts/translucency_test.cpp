@@ -1,5 +1,7 @@
 // "/opacity=" and "/fade=": the translucent backdrop set up before it ever
 // shows, and the fades in and out driven by their own timer.
+#include "parts/translucency.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

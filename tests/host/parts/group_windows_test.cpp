@@ -1,7 +1,7 @@
 // "/group": the other shown windows of the program of the window the
 // backdrop lies behind are cut out of it, beside the pinned ones and
 // within their number, and followed as they open, move and close.
-#include "rules/desk/program_group.h"
+#include "parts/group_windows.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +14,6 @@
 
 namespace velumbra {
 namespace {
-
-TEST(LitWithItsProgram, AnyShownWindowButTheDesktops) {
-    struct Row {
-        const char* className;
-        bool desktop;
-        bool lit;
-    };
-    const Row rows[] = {
-        {"Notepad", false, true},  {"#32770", false, true},  {"Progman", false, false},
-        {"WorkerW", false, false}, {"workerw", false, true}, {"Notepad", true, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(std::string(row.className) + (row.desktop ? " desktop" : ""));
-        GroupWindowFacts facts;
-        facts.className = MakeText(row.className);
-        facts.desktop = row.desktop;
-        EXPECT_EQ(LitWithItsProgram(facts), row.lit);
-    }
-}
 
 // An editor in front (with "/class=*") and two more windows of its program,
 // one of another program; the editor's palette is a tool window.

@@ -1,5 +1,7 @@
 // The pause key: registered for the backdrop's window, a box when it cannot
 // be had, pause and resume, and given back at the close.
+#include "parts/hold.h"
+
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,6 +1,8 @@
 // What the backdrop covers on several monitors in each "/monitor=" mode,
 // following the window in front to another monitor, and the fit after a
 // display change.
+#include "parts/monitor_follower.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
