@@ -81,14 +81,14 @@ void Backdrop::PlaceAgain() {
     Pass(PassKind::SettingsChanged);
 }
 
-// As "/set /opacity=" changes it: layered anew, and placed again.
+// Layered anew, as "/set /opacity=" layers it; nothing else changes, so
+// the backdrop is not placed or fitted again.
 void Backdrop::StepOpacity(bool darker) {
     const unsigned next = SteppedOpacity(settings_.opacityPercent, darker);
     if (next == settings_.opacityPercent) return;
     settings_.opacityPercent = next;
     translucency_.Configure(next, settings_.fadeInMs, settings_.fadeOutMs);
     tray_.Tell(TipFacts());
-    PlaceAgain();
 }
 
 }  // namespace velumbra

@@ -27,7 +27,7 @@ protected:
 
 // From 70 % down to opaque and back: the alpha each press sets, the window
 // made opaque past 90 %, and layered again one step lighter; it stays
-// shown behind the console throughout.
+// shown behind the console throughout, and nothing else is done.
 TEST_F(OpacityKeysTest, EachPressStepsTheAlphaAtOnceAndTheTipSaysIt) {
     ShownBehindTheConsole("/opacity=70 /darker=ctrl+alt+down /lighter=ctrl+alt+up /tray");
     EXPECT_EQ(os.trayTip, "Velumbra - 70 %");
@@ -52,7 +52,9 @@ TEST_F(OpacityKeysTest, EachPressStepsTheAlphaAtOnceAndTheTipSaysIt) {
         EXPECT_EQ(os.backdropAlpha, row.alpha);
         EXPECT_EQ(os.trayTip, row.tip);
         EXPECT_TRUE(os.backdropVisible);
-        EXPECT_EQ(os.CountOf("Hide"), 0u);
+        // Only its alpha changes: no pass reads the desk, nothing is placed.
+        EXPECT_TRUE(Changes().empty());
+        EXPECT_EQ(os.CountOf("Foreground"), 0u);
     }
 }
 
