@@ -119,12 +119,15 @@ void Backdrop::OnKey(KeyUse use) {
         case KeyUse::Darker: StepOpacity(true); return;
         case KeyUse::Lighter: StepOpacity(false); return;
         // Not a pause: hidden at once, and nothing else changes. Paused, it
-        // is hidden already.
-        case KeyUse::Peek:
+        // is hidden already. The input is watched before the hide, so that
+        // a release that follows the hide is never missed.
+        case KeyUse::Peek: {
             if (!hold_.StartPeek()) return;
+            const bool watched = peek_.Watch(keys_.VirtualKey(KeyUse::Peek));
             Hide(true);
-            if (peek_.Watch(keys_.VirtualKey(KeyUse::Peek))) keys_.LookForReleaseAsInput(use);
+            if (watched) keys_.LookForReleaseAsInput(use);
             return;
+        }
         case KeyUse::Count: return;
     }
 }

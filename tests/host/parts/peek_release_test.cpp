@@ -110,9 +110,15 @@ TEST_F(PeekTest, HeldPressAfterPress) {
         ShownBehindTheConsole("/peek=ctrl+alt+space");
         for (int press = 1; press <= 3; ++press) {
             SCOPED_TRACE(press);
+            os.calls.clear();
             PressAndHold();
             ASSERT_FALSE(os.backdropVisible);
             EXPECT_EQ(os.watchingKeys, rawInput);
+            // Watched before the hide: a release that follows it is seen.
+            if (rawInput) {
+                EXPECT_EQ(os.CallsStartingWith({"WatchKeyReleases", "Hide"}),
+                          (std::vector<std::string>{"WatchKeyReleases(on)", "Hide"}));
+            }
             for (int look = 0; look < 12; ++look) {
                 LookForRelease();
                 loaded->OnHotKey(KeyIdOf(KeyUse::Peek));  // the key's repeat
