@@ -7,6 +7,7 @@
 //   velumbra_bench.exe [--trials N] [--idle-seconds S] [--periods P] [--cycles C]
 //                      [--samples FILE, a Unix path] [--switches SWITCHES...]
 //                      [--only SECTION...]
+//   velumbra_bench.exe --busy-desk | --group-program   a desk of bench/busy_desk.h
 // Without --only, every section but those that need a screen of their own
 // (two monitors); --switches gives the modes section its sets of switches.
 #include <windows.h>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "busy_desk.h"
 #include "pass_calls.h"
 #include "table.h"
 #include "toolkit.h"
@@ -84,6 +86,13 @@ Stats Summarise(const std::vector<double>& samples) {
 }
 
 bool Shown(HWND window) { return IsWindowVisible(window) != 0; }
+
+// This program's own path, to start it again as a desk.
+std::string BenchPath() {
+    char path[MAX_PATH] = "";
+    GetModuleFileNameA(nullptr, path, sizeof path);
+    return path;
+}
 
 // A program under measurement, and how to ask it to show or hide.
 struct Target {
@@ -355,7 +364,8 @@ double Median(std::vector<double> values) {
 }
 
 // arrange: brings the backdrops to the state measured, before each period.
-void Idle(Bench& bench, const std::string& what, const std::function<void()>& arrange) {
+void Idle(Bench& bench, const std::string& what, const std::function<void()>& arrange,
+          double goal = bench::kIdleGoal) {
     const std::string figure = Format("CPU time over %d s, %s, median of %d periods",
                                       bench.idleSeconds, what.c_str(), bench.periods);
     IdlePeriods periods;
@@ -369,7 +379,7 @@ void Idle(Bench& bench, const std::string& what, const std::function<void()>& ar
         const std::string bp = UnixProcFor(bench.bare.path.c_str());
         if (vp.empty() || fp.empty() || tp.empty() || op.empty() || bp.empty()) {
             bench::Print({figure, "process not found in /proc", "", "", "", "", "",
-                          bench::GoalText(bench::kIdleGoal), "no"});
+                          bench::GoalText(goal), "no"});
             return;
         }
         const double v0 = CpuMs(vp), f0 = CpuMs(fp), t0 = CpuMs(tp), o0 = CpuMs(op), b0 = CpuMs(bp);
@@ -393,12 +403,12 @@ void Idle(Bench& bench, const std::string& what, const std::function<void()>& ar
     // Within the goal, or no further from the floor than the floor's own
     // second copy came in the same run.
     const bool met =
-        ratio.median >= 0 && (ratio.median <= bench::kIdleGoal + 1e-9 || ratio.median <= twin.high);
+        ratio.median >= 0 && (ratio.median <= goal + 1e-9 || ratio.median <= twin.high);
     bench::Print({figure, bench::CpuMs(Median(periods.velumbra)).text,
                   bench::CpuMs(Median(periods.floor)).text, bench::SpreadText(ratio),
                   bench::CpuMs(Median(periods.twin)).text, bench::SpreadText(twin),
                   bench::CpuMs(Median(periods.bare)).text,
-                  bench::GoalText(bench::kIdleGoal) + ", or within the second floor's range",
+                  bench::GoalText(goal) + ", or within the second floor's range",
                   met ? "yes" : "no"});
     bench::Print({figure + ", against the floor with every message passed on",
                   bench::CpuMs(Median(periods.velumbra)).text,
@@ -415,6 +425,59 @@ std::function<void()> AllAre(Bench& bench, bool shown) {
             target->ask(shown, front.hwnd());
         bench.bare.ask(false, nullptr);
     };
+}
+
+// The CPU time of Velumbra against a floor that does the same job (the
+// event floor hooking the same events, say), over the same periods as
+// Idle measures them: the median of the periods' ratios and their range.
+// arrange: brings both to the state measured, before each period.
+void CompareCpu(Bench& bench, const std::string& what, Target& floor, double goal,
+                const std::function<void()>& arrange) {
+    const std::string figure = Format("CPU time over %d s, %s, median of %d periods",
+                                      bench.idleSeconds, what.c_str(), bench.periods);
+    std::vector<double> velumbra, floors, ratios;
+    for (int period = 0; period < bench.periods; ++period) {
+        arrange();
+        Pause(1500);
+        const std::string vp = UnixProcFor(bench.velumbra.path.c_str());
+        const std::string fp = UnixProcFor(floor.path.c_str());
+        if (vp.empty() || fp.empty()) {
+            bench::Print({figure, "process not found in /proc", "", "", "", "", "",
+                          bench::GoalText(goal), "no"});
+            return;
+        }
+        const double v0 = CpuMs(vp), f0 = CpuMs(fp);
+        Sleep(static_cast<DWORD>(bench.idleSeconds) * 1000);
+        const Figure v = bench::CpuMs(CpuMs(vp) - v0), f = bench::CpuMs(CpuMs(fp) - f0);
+        velumbra.push_back(v.value);
+        floors.push_back(f.value);
+        ratios.push_back(bench::Ratio(v, f));
+    }
+    const bench::Spread ratio = bench::SpreadOf(ratios);
+    bench::Print({figure, bench::CpuMs(Median(velumbra)).text, bench::CpuMs(Median(floors)).text,
+                  bench::SpreadText(ratio), "", "", "", bench::GoalText(goal),
+                  ratio.median >= 0 && ratio.median <= goal + 1e-9 ? "yes" : "no"});
+}
+
+// Velumbra and a floor both shown behind the console.
+std::function<void()> BothBehindConsole(Bench& bench, Target& floor) {
+    return [&bench, &floor] {
+        bench.console.Activate();
+        bench.velumbra.ask(true, bench.console.hwnd());
+        floor.ask(true, bench.console.hwnd());
+    };
+}
+
+// The event floor, started with the job it is to do beside Velumbra.
+constexpr const char* kEventFloorCaption = "VelumbraFloorEvents";
+bool StartEventFloor(Target& floor, const std::string& job) {
+    if (!floor.Start(job)) {
+        bench::Print(
+            {"the event floor did not start with " + job, "", "", "", "", "", "", "", "no"});
+        return false;
+    }
+    Notifies(floor);
+    return true;
 }
 
 // Memory over show/hide cycles, Velumbra and the floor in turn.
@@ -537,6 +600,21 @@ void IdleWith(Bench& bench, const char* mode) {
          *mode ? Format("console in front, backdrop shown, %s", mode)
                : std::string("console in front, backdrop shown, started again with no switch"),
          AllAre(bench, true));
+}
+
+// Velumbra started again with mode, and its CPU time against the event
+// floor doing the same job (job: its switches), both shown behind the
+// console.
+void IdleAgainstEventFloor(Bench& bench, const char* mode, const char* job) {
+    if (!Restart(bench, mode)) return;
+    Target floor{"event floor", BesideHarness("bench_floor_events.exe"), kEventFloorCaption};
+    if (!StartEventFloor(floor, job)) return;
+    CompareCpu(bench,
+               Format("console in front, backdrop shown, %s, against the event floor hooking the "
+                      "same events (%s)",
+                      mode, job),
+               floor, bench::kIdleGoal, BothBehindConsole(bench, floor));
+    floor.Stop();
 }
 
 // Shows and hides a target on notifications; the time to shown, or to
@@ -731,7 +809,7 @@ void PauseKey(Bench& bench) {
 // seen (a new alpha), against a floor's start that ends at once and the
 // floor's show, the least a change sent from another process costs.
 // "/fade=1,250": a hide to its first step out, against the floor's hide.
-// Then the idle cost with "/tray" and with pinned windows.
+// Then the idle cost with "/tray".
 void Live(Bench& bench) {
     if (Restart(bench, "/opacity=60")) {
         std::vector<double> set, floorStart, floorShow;
@@ -800,18 +878,6 @@ void Live(Bench& bench) {
                         bench::Ms(f.p99), Figure{}, Figure{}, bench::kTailGoal);
     }
     IdleWith(bench, "/tray");
-    if (Restart(bench, "/opacity=60 /pin=ctrl+alt+p")) {
-        // Two windows pinned, each pressed on in front and the key let go.
-        StandIn first("HarnessPinOne", "Pinned one", 760, 60, 200, 150);
-        StandIn second("HarnessPinTwo", "Pinned two", 40, 560, 200, 150);
-        for (StandIn* pinned : {&first, &second}) {
-            pinned->Activate();
-            PressChord({VK_CONTROL, VK_MENU, 'P'});
-            Pause(kKeyLetGoMs);
-        }
-        Idle(bench, "console in front, backdrop shown, /pin= with two windows pinned",
-             AllAre(bench, true));
-    }
 }
 
 // The window's region is its whole place but that area, in screen
@@ -835,7 +901,8 @@ bool HoleAt(HWND window, const RECT& area) {
 // by event (bench_floor_events.exe), started beside it: a pinned window
 // moved, at random points of the tick, to its hole matched; a drag, 60
 // steps 16 ms apart, and the share of looks with the hole right; then the
-// idle cost with 1, 4 and 8 windows pinned. Wine raises no location event
+// idle cost with 1, 4 and 8 windows pinned and with /group, against the
+// event floor doing the same. Wine raises no location event
 // for a SetWindowPos, so the harness raises it after each move, as Windows
 // does itself.
 void Events(Bench& bench) {
@@ -850,11 +917,8 @@ void Events(Bench& bench) {
     };
     pinOneMore(760, 60);
     HWND moved = pins.front()->hwnd();
-    Target events{"event floor", BesideHarness("bench_floor_events.exe"), "VelumbraFloorEvents"};
-    if (!events.Start("/pin=Pinned 0")) {
-        bench::Print({"the event floor did not start", "", "", "", "", "", "", "", "no"});
-        return;
-    }
+    Target events{"event floor", BesideHarness("bench_floor_events.exe"), kEventFloorCaption};
+    if (!StartEventFloor(events, "/pin=Pinned 0")) return;
     ShowOnce(bench, bench.velumbra);
     const int trials = std::min(50, bench.trials);
     std::vector<double> velumbraMove, floorMove;
@@ -901,21 +965,32 @@ void Events(Bench& bench) {
         bench::Count(100.0 * velumbraRight / kSteps), bench::Count(100.0 * floorRight / kSteps),
         Figure{}, Figure{}, 0);
     events.Stop();
-    Idle(bench, "console in front, backdrop shown, /pin= with 1 window pinned",
-         AllAre(bench, true));
+    // The idle cost, against the event floor that follows the same windows
+    // (hooked for their program, the harness, and looking at each on its
+    // tick) as Velumbra does.
+    auto idlePinned = [&] {
+        const std::string job = Format("/pins=%u", unsigned(pins.size()));
+        if (!StartEventFloor(events, job)) return;
+        CompareCpu(bench,
+                   Format("console in front, backdrop shown, /pin= with %u window%s pinned, "
+                          "against the event floor following the same (%s)",
+                          unsigned(pins.size()), pins.size() == 1 ? "" : "s", job.c_str()),
+                   events, bench::kIdleGoal, BothBehindConsole(bench, events));
+        events.Stop();
+    };
+    idlePinned();
     for (int more = 0; more < 3; ++more) pinOneMore(40 + more * 130, 560);
-    Idle(bench, "console in front, backdrop shown, /pin= with 4 windows pinned",
-         AllAre(bench, true));
+    idlePinned();
     for (int more = 0; more < 4; ++more) pinOneMore(40 + more * 130, 660);
-    Idle(bench, "console in front, backdrop shown, /pin= with 8 windows pinned",
-         AllAre(bench, true));
-    IdleWith(bench, "/group");
+    idlePinned();
+    IdleAgainstEventFloor(bench, "/group", "/group");
 }
 
-// The keys of the opacity and the peek, against the floor's key: a press
-// of the darker key to the new alpha, against a press of the floor's key
-// to hidden; the peek key's release to shown again, against a press of the
-// floor's key to shown.
+// The keys of the opacity and the peek: a press of the darker key to the
+// new alpha, against a press of the floor's key to hidden; the peek key's
+// release to shown again, press after press, each held, against the
+// floor's peek key (Ctrl+Alt+J), whose release it sees by raw input
+// registered while the key is held, as Velumbra does.
 void Keys(Bench& bench) {
     if (!Restart(bench, "/opacity=50 /darker=ctrl+alt+d /lighter=ctrl+alt+l /peek=ctrl+alt+k"))
         return;
@@ -931,7 +1006,7 @@ void Keys(Bench& bench) {
         SendInput(3, input, sizeof(INPUT));
     };
     const int alpha50 = (50 * 255 + 50) / 100, alpha60 = (60 * 255 + 50) / 100;
-    std::vector<double> darker, released, floorHide, floorShow;
+    std::vector<double> darker, released, floorHide, floorReleased;
     for (int i = 0; i < bench.trials; ++i) {
         ShowOnce(bench, bench.velumbra);
         double start = NowMs();
@@ -953,13 +1028,18 @@ void Keys(Bench& bench) {
         press('F');
         floorHide.push_back(TimeUntil([&] { return !Shown(bench.floor.window); }, 2000, start));
         Pause(kKeyLetGoMs);
-        start = NowMs();
         press('F');
-        floorShow.push_back(TimeUntil([&] { return Shown(bench.floor.window); }, 2000, start));
+        TimeUntil([&] { return Shown(bench.floor.window); }, 2000);
+        Pause(kKeyLetGoMs);
+        send('J', true);
+        TimeUntil([&] { return !Shown(bench.floor.window); }, 2000);
+        start = NowMs();
+        send('J', false);
+        floorReleased.push_back(TimeUntil([&] { return Shown(bench.floor.window); }, 2000, start));
         Pause(kKeyLetGoMs);
     }
     const Stats d = Summarise(darker), r = Summarise(released);
-    const Stats fh = Summarise(floorHide), fs = Summarise(floorShow);
+    const Stats fh = Summarise(floorHide), fr = Summarise(floorReleased);
     bench::RatioRow(Format("/darker=: key press to the new alpha, median (%d trials), against the "
                            "floor's key to hidden",
                            bench.trials),
@@ -967,12 +1047,133 @@ void Keys(Bench& bench) {
                     bench::kMedianGoal);
     bench::RatioRow("/darker=: key press to the new alpha, p99", bench::Ms(d.p99),
                     bench::Ms(fh.p99), Figure{}, Figure{}, bench::kTailGoal);
-    bench::RatioRow(
-        "/peek=: the key let go to shown again, median, against the floor's key to "
-        "shown (two looks at the key, 10 ms apart, tell a release)",
-        bench::Ms(r.median), bench::Ms(fs.median), Figure{}, Figure{}, 0);
+    bench::RatioRow(Format("/peek=: the key let go to shown again, median (%d presses, one after "
+                           "another, each held), against the floor's peek key, its release seen "
+                           "by raw input",
+                           bench.trials),
+                    bench::Ms(r.median), bench::Ms(fr.median), Figure{}, Figure{},
+                    bench::kPeekGoal);
     bench::RatioRow("/peek=: the key let go to shown again, p99", bench::Ms(r.p99),
-                    bench::Ms(fs.p99), Figure{}, Figure{}, 0);
+                    bench::Ms(fr.p99), Figure{}, Figure{}, 0);
+}
+
+// A desk at work (bench/busy_desk.h: another program's 20 windows moving,
+// an animation, a caret and the cursor, each raising its events at 60 Hz)
+// while the console is in front: Velumbra with no switch against the floor,
+// and with 1, 4 and 8 windows pinned and with /group against the event
+// floor that follows the same windows the same way (hooked for their
+// program, looking at each on its tick). None of the desk's events concerns
+// a window followed: a ratio above the quiet desk's is what they cost.
+void BusyDesk(Bench& bench) {
+    Program desk;
+    desk.Start(BenchPath(), "--busy-desk");
+    HWND closes = WaitCaptioned(bench::kBusyDeskCaption, desk.Pid(), 5000);
+    if (closes == nullptr) {
+        bench::Print({"the busy desk did not start", "", "", "", "", "", "", "", "no"});
+        return;
+    }
+    const std::string busy =
+        "a busy desk (20 windows of another program moving, an animation, a caret and the "
+        "cursor at 60 Hz), console in front, backdrop shown, ";
+    if (Restart(bench, ""))
+        Idle(bench, busy + "no switch", AllAre(bench, true), bench::kBusyDeskGoal);
+    Target floor{"event floor", BesideHarness("bench_floor_events.exe"), kEventFloorCaption};
+    if (Restart(bench, "/pin=ctrl+alt+p")) {
+        std::vector<std::unique_ptr<StandIn>> pins;
+        for (int count : {1, 4, 8}) {
+            while (static_cast<int>(pins.size()) < count) {
+                const int i = static_cast<int>(pins.size());
+                pins.emplace_back(new StandIn("HarnessPinOne", Format("Pinned %d", i).c_str(),
+                                              760 - (i % 4) * 130, 40 + (i / 4) * 100, 120, 90));
+                pins.back()->Activate();
+                PressChord({VK_CONTROL, VK_MENU, 'P'});
+                Pause(kKeyLetGoMs);
+            }
+            const std::string job = Format("/pins=%d", count);
+            if (!StartEventFloor(floor, job)) continue;
+            CompareCpu(bench,
+                       busy + Format("/pin= with %d window%s pinned, against the event floor "
+                                     "following the same (%s)",
+                                     count, count == 1 ? "" : "s", job.c_str()),
+                       floor, bench::kBusyDeskGoal, BothBehindConsole(bench, floor));
+            floor.Stop();
+        }
+    }
+    if (Restart(bench, "/group") && StartEventFloor(floor, "/group")) {
+        CompareCpu(bench, busy + "/group, against the event floor following the same (/group)",
+                   floor, bench::kBusyDeskGoal, BothBehindConsole(bench, floor));
+        floor.Stop();
+    }
+    PostMessageA(closes, WM_CLOSE, 0, 0);
+    desk.WaitExit(3000);
+    desk.Kill();
+}
+
+// "/group" on desks of 10, 100 and 1,000 more windows, behind a program's
+// console whose other window moves at 60 Hz: Velumbra against the event
+// floor that follows that program's windows the same way (its list read
+// only as one of them is shown, hidden or destroyed).
+void GroupDesk(Bench& bench) {
+    for (int size : {10, 100, 1000}) {
+        RegisterStandInClass("HarnessCrowd");
+        std::vector<HWND> crowd;
+        for (int i = 0; i < size; ++i)
+            crowd.push_back(CreateWindowExA(0, "HarnessCrowd", Format("Crowd %d", i).c_str(),
+                                            WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr,
+                                            GetModuleHandleA(nullptr), nullptr));
+        Program program;
+        program.Start(BenchPath(), "--group-program");
+        HWND console = WaitCaptioned(bench::kGroupConsoleCaption, program.Pid(), 5000);
+        Target floor{"event floor", BesideHarness("bench_floor_events.exe"), kEventFloorCaption};
+        if (console != nullptr && Restart(bench, "/group") && StartEventFloor(floor, "/group")) {
+            CompareCpu(bench,
+                       Format("/group behind a program's console, its other window moving at "
+                              "60 Hz, on a desk of %d more windows, against the event floor",
+                              size),
+                       floor, bench::kGroupDeskGoal, [&] {
+                           PostMessageA(console, WM_APP, 0, 0);
+                           WaitFor([&] { return GetForegroundWindow() == console; }, 3000);
+                           bench.velumbra.ask(true, console);
+                           floor.ask(true, console);
+                       });
+        } else if (console == nullptr) {
+            bench::Print(
+                {"the program for /group did not start", "", "", "", "", "", "", "", "no"});
+        }
+        floor.Stop();
+        if (console != nullptr) PostMessageA(console, WM_CLOSE, 0, 0);
+        program.WaitExit(3000);
+        program.Kill();
+        for (HWND window : crowd) DestroyWindow(window);
+    }
+}
+
+// A show right after a hide, and one 50 ms after it, Velumbra's and the
+// floor's trials interleaved.
+void HideThenShow(Bench& bench) {
+    if (!Restart(bench, "")) return;
+    std::vector<double> at[2][2];  // [velumbra, floor][at once, 50 ms later]
+    for (int i = 0; i < bench.trials; ++i)
+        for (int later = 0; later < 2; ++later)
+            for (int which = 0; which < 2; ++which) {
+                Target& target = which == 0 ? bench.velumbra : bench.floor;
+                ShowOnce(bench, target);
+                HideOnce(bench, target);
+                if (later) Pause(50);
+                at[which][later].push_back(ShowOnce(bench, target));
+                HideOnce(bench, target);
+            }
+    const char* const whens[] = {"right after its hide", "50 ms after its hide"};
+    for (int later = 0; later < 2; ++later) {
+        const Stats v = Summarise(at[0][later]), f = Summarise(at[1][later]);
+        bench::RatioRow(Format("a show on notification %s, median (%d trials), against the "
+                               "floor's",
+                               whens[later], bench.trials),
+                        bench::Ms(v.median), bench::Ms(f.median), Figure{}, Figure{},
+                        bench::kMedianGoal);
+        bench::RatioRow(Format("a show on notification %s, p99", whens[later]), bench::Ms(v.p99),
+                        bench::Ms(f.p99), Figure{}, Figure{}, bench::kTailGoal);
+    }
 }
 
 void WriteSeries(std::FILE* file, const char* title, const Stats& stats) {
@@ -1099,10 +1300,13 @@ void Modes(Bench& bench) {
         for (const std::string& switches : bench.switches) IdleWith(bench, switches.c_str());
         return;
     }
-    for (const char* mode :
-         {"", "/terminals", "/monitor=console", "/monitor=others", "/opacity=60",
-          "/opacity=60 /fade=250", "/class=*", "/class=*,velumbra_bench.exe /exclude=vlc.exe"})
+    for (const char* mode : {"", "/terminals", "/opacity=60", "/opacity=60 /fade=250", "/class=*",
+                             "/class=*,velumbra_bench.exe /exclude=vlc.exe"})
         IdleWith(bench, mode);
+    // Covering by monitor, it listens to the events of the console's
+    // program: against a floor that does the same.
+    for (const char* mode : {"/monitor=console", "/monitor=others"})
+        IdleAgainstEventFloor(bench, mode, "/monitor");
 }
 
 void IdleHiddenAndShown(Bench& bench) {
@@ -1133,7 +1337,10 @@ const Section kSections[] = {
     {"pause-key", PauseKey, true, false},
     {"live", Live, true, false},
     {"events", Events, true, false},
+    {"busy-desk", BusyDesk, true, false},
+    {"group-desk", GroupDesk, true, false},
     {"keys", Keys, true, false},
+    {"hide-show", HideThenShow, true, false},
     {"monitors", MonitorMoves, false, true},
 };
 
@@ -1148,6 +1355,9 @@ int NumberAfter(int& i, int argc, char** argv, int fallback) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Run again as a desk of its own.
+    if (argc == 2 && std::string(argv[1]) == "--busy-desk") return bench::RunBusyDesk();
+    if (argc == 2 && std::string(argv[1]) == "--group-program") return bench::RunGroupProgram();
     auto bench = std::make_unique<Bench>();
     std::string samplesPath;
     std::vector<std::string> only;

@@ -53,9 +53,12 @@ void Print(const Row& row);
 void PrintHeader();
 
 // Goals, each stated once under the table.
-constexpr double kMedianGoal = 1.2;  // "at most 1.2 x floor"
-constexpr double kTailGoal = 1.5;    // "at most 1.5 x floor"
-constexpr double kIdleGoal = 1.05;   // "at most 1.05 x floor, or within the second floor's range"
+constexpr double kMedianGoal = 1.2;    // "at most 1.2 x floor"
+constexpr double kTailGoal = 1.5;      // "at most 1.5 x floor"
+constexpr double kIdleGoal = 1.05;     // "at most 1.05 x floor, or within the second floor's range"
+constexpr double kPeekGoal = 1.5;      // the peek's release, against a floor that sees it alike
+constexpr double kBusyDeskGoal = 1.1;  // a busy desk's events, against the floor hooking none
+constexpr double kGroupDeskGoal = 1.3;  // "/group" on a desk of any size, against the event floor
 std::string GoalText(double goal);
 // Met when the printed ratio is at most the goal.
 std::string Met(double ratio, double goal);

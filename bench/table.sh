@@ -64,32 +64,10 @@ gnuplot -e "samples='$samples'; output='$picture'; title_text='Reaction to a not
 # figure, each goal its answer, and no reaction or start went missing.
 fail=0
 problem() { echo "incomplete table: $*" >&2; fail=1; }
-for row in "start with a console in front to shown, median" "second start while one runs" \
-           "show on notification, median" "show on notification, p99" \
-           "hide on notification, median" "hide on notification, p99" \
-           "interval between two ticks" "CPU time over $idle s, backdrop hidden" \
-           "CPU time over $idle s, console in front, backdrop shown, median" \
-           "backdrop shown, started again with no switch" \
-           "backdrop shown, /terminals" "backdrop shown, /monitor=console" \
-           "backdrop shown, /opacity=60, median" "backdrop shown, /opacity=60 /fade=250, median" \
-           "show on notification, /opacity=60, median" "show to fully faded in" \
-           "ms into the fade, median" "backdrop shown, /class=*, median" \
-           "/class=*: another window in front to directly behind it, median" \
-           "key press to hidden, median" "key press again to shown, median" \
-           "on a desk of 1000 more windows, median" \
-           "/set /opacity=: the command's start to the new alpha, median" \
-           "hide to the fade's first step, median" "backdrop shown, /tray, median" \
-           "/pin= with two windows pinned, median" "2 windows pinned" \
-           "paused by /hotkey=, median" "backdrop shown, /hotkey=, median" \
-           "peak resident memory" "calls in a tracking pass that changes nothing, default" \
-           "changes nothing, /terminals" "changes nothing, /monitor=console" \
-           "changes nothing, /monitor=others" "changes nothing, /class=WindowsTerminal.exe" \
-           "backdrop shown, /monitor=others, median" \
-           "/monitor=console: console moved to the other monitor to fitted there, median" \
-           "/monitor=others: console moved to the other monitor to fitted there, median" \
-           "size of the exe"; do
+while IFS= read -r row; do
+    case $row in ''|'#'*) continue ;; esac
     grep -qF -- "$row" "$table" || problem "no row \"$row\""
-done
+done <"$here/rows.txt"
 while IFS= read -r line; do
     cells=$(awk -F'|' '{print NF - 2}' <<<"$line")
     [ "$cells" -eq 9 ] || { problem "$cells cells: $line"; continue; }
