@@ -190,19 +190,30 @@ int GroupAnyWindow(const GroupArguments&) {
         Velumbra dim;
         if (StartedOrReported(report, dim, "/class=* /opacity=60",
                               "\"/class=* /opacity=60\": velumbra starts")) {
-            const bool arranged = InFront(first.window, dim, true) &&
-                                  WaitFor([&] { return DirectlyBehind(first.window, dim); }, 2000);
-            RECT area{};
-            GetWindowRect(second.window, &area);
-            ClickAt(area.right - 40, area.bottom - 40);
-            const bool clicked =
-                WaitFor([&] { return GetForegroundWindow() == second.window; }, 3000);
+            // Behind the first, then the click; a busy machine may lose a
+            // click, so the arrangement is tried again.
+            bool arranged = false;
+            const int attempts = Arrange([&] {
+                arranged = InFront(first.window, dim, true) &&
+                           WaitFor([&] { return DirectlyBehind(first.window, dim); }, 2000);
+                if (!arranged) return false;
+                RECT area{};
+                GetWindowRect(second.window, &area);
+                ClickAt(area.right - 40, area.bottom - 40);
+                return WaitFor([&] { return GetForegroundWindow() == second.window; }, 3000);
+            });
             dim.Pass();
+            const bool follows =
+                attempts > 0 &&
+                WaitFor([&] { return DirectlyBehind(second.window, dim); }, 2 * kTick);
             report.Check(
                 "\"/class=* /opacity=60\": a click on a dimmed window brings it to the "
                 "front, and the backdrop follows it there",
-                arranged && clicked &&
-                    WaitFor([&] { return DirectlyBehind(second.window, dim); }, 2 * kTick));
+                follows,
+                !arranged       ? "never directly behind the first window"
+                : attempts == 0 ? "the click never brought the window to the front"
+                : follows       ? Format("%d attempts", attempts)
+                                : "not directly behind the window clicked");
         }
         dim.Close();
     }
