@@ -1,7 +1,7 @@
 // The one seam between the program and Windows, in its four parts: what the
 // program does to its own window, what it asks about other windows, its own
-// run, and its icon in the notification area. The Win32 side implements them (src/win32); the host
-// tests use a recording fake.
+// run, and its icon in the notification area. The Win32 side implements
+// them (src/win32); the host tests use a recording fake.
 #pragma once
 
 #include "platform/other_windows.h"
