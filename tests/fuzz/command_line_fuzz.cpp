@@ -121,13 +121,17 @@ bool IsWord(const std::string& word, const std::string& name, bool takesOff = fa
     return lower == name || (takesOff && lower == name + "=off");
 }
 
+// A switch quoted whole ("/class=A Class" in cmd): its value runs to the
+// end of the word.
+bool QuotedWhole(const std::string& word) { return !word.empty() && word[0] == '"'; }
+
 // The value of the first word that begins with the option's name, or false.
 bool FirstValue(const std::string& arguments, const std::string& option, std::string& value,
                 std::size_t* at = nullptr) {
     for (const auto& word : Words(arguments)) {
         const std::string text = Unquoted(word.second);
         if (Lower(text).compare(0, option.size(), option) != 0) continue;
-        value = ValueAfter(text, option.size(), false);
+        value = ValueAfter(text, option.size(), QuotedWhole(word.second));
         if (at != nullptr) *at = word.first;
         return true;
     }
@@ -137,6 +141,7 @@ bool FirstValue(const std::string& arguments, const std::string& option, std::st
 // Each word that begins with "/class=" starts a list; its names are split
 // at commas, as written, and the empty and over-long ones dropped; every
 // other is kept. A name "*" is none of them: it makes every window count.
+// A list "off" (any case) drops the names and "*" before it, adding none.
 std::vector<std::string> ExpectedClassNames(const std::string& arguments, bool* anyWindow = nullptr,
                                             const std::string& optionName = "/class=",
                                             bool firstOnly = false) {
@@ -144,7 +149,13 @@ std::vector<std::string> ExpectedClassNames(const std::string& arguments, bool* 
     for (const auto& word : Words(arguments)) {
         const std::string text = Unquoted(word.second);
         if (Lower(text).compare(0, optionName.size(), optionName) != 0) continue;
-        const std::string list = ValueAfter(text, optionName.size(), false);
+        const std::string list = ValueAfter(text, optionName.size(), QuotedWhole(word.second));
+        if (Lower(list) == "off") {
+            names.clear();
+            if (anyWindow != nullptr) *anyWindow = false;
+            if (firstOnly) break;
+            continue;
+        }
         std::size_t start = 0;
         for (;;) {
             const std::size_t comma = list.find(',', start);
@@ -305,7 +316,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (IsWord(word.second, name)) return true;
         return false;
     };
-    const bool help = anyWord({"/?", "/help", "-?", "-h", "--help"});
+    const bool help = anyWord({"/?", "/help", "-?", "-h", "--help", "/h"});
     const bool stop = anyWord({"/stop", "/quit", "/exit"});
     const bool closeOnly = anyWord({"/close"});
     const bool set = anyWord({"/set"}), pause = anyWord({"/pause"}), resume = anyWord({"/resume"}),
@@ -374,10 +385,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(os.CountOf("ListenToShell") == 1);
         Require(os.calls.back() == "RequestTracking");
 
-        // The first "/terminals" word says, alone or "=off".
+        // The first "/terminals" word says: on alone, off with "=off" or a
+        // value it does not take.
         bool terminals = false;
         for (const auto& word : words) {
-            if (!IsWord(word.second, "/terminals", true)) continue;
+            const std::string lowerWord = Lower(Unquoted(word.second));
+            if (lowerWord != "/terminals" && lowerWord.compare(0, 11, "/terminals=") != 0) continue;
             terminals = IsWord(word.second, "/terminals");
             break;
         }
@@ -408,7 +421,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!key.given) continue;
             Require(std::string(reading.written.data, reading.written.size) == written);
             key.valid = ExpectedHotKey(written, key.modifiers, key.virtualKey);
-            Require(reading.refused == (!key.valid && Lower(written) != "none"));
+            Require(reading.refused ==
+                    (!key.valid && Lower(written) != "none" && Lower(written) != "off"));
         }
         unsigned registered = 0;
         for (const Key& key : keys) {
