@@ -29,6 +29,15 @@ bool RedOnBoth(bool red, std::string* seen, DWORD limitMs = 2000) {
     return ok;
 }
 
+// A window as a detail names it: the backdrop, or by its caption.
+std::string Named(HWND window, HWND backdrop) {
+    if (window == nullptr) return "none";
+    if (window == backdrop) return "the backdrop";
+    char caption[64] = "";
+    GetWindowTextA(window, caption, sizeof caption);
+    return Format("\"%s\"", caption);
+}
+
 }  // namespace
 
 int GroupFullScreen(const GroupArguments&) {
@@ -85,15 +94,20 @@ int GroupFullScreen(const GroupArguments&) {
             // Shown, below it: not hidden for it. (Wine may lift the harness's
             // other window between the two, as it restacks a program's own
             // windows on an activation; the any-window group checks
-            // "directly".)
+            // "directly".) Each attempt brings the film to the front anew.
             const int attempts = Arrange([&] {
-                if (!film.Activate()) return false;
+                if (!other.Activate() || !film.Activate()) return false;
                 velumbra.Pass();
                 return velumbra.WaitVisible(true, 2000) && Above(film.hwnd(), velumbra.backdrop);
             });
             report.Check(
                 "without the switch: shown behind a full-screen window", attempts > 0,
-                Format("%d attempts; %s", attempts, velumbra.Visible() ? "shown" : "hidden"));
+                Format(
+                    "%d attempts; %s; in front %s, below the film %s, above the backdrop %s",
+                    attempts, velumbra.Visible() ? "shown" : "hidden",
+                    Named(GetForegroundWindow(), velumbra.backdrop).c_str(),
+                    Named(GetWindow(film.hwnd(), GW_HWNDNEXT), velumbra.backdrop).c_str(),
+                    Named(GetWindow(velumbra.backdrop, GW_HWNDPREV), velumbra.backdrop).c_str()));
         }
         velumbra.Close();
     }
