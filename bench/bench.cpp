@@ -1075,8 +1075,22 @@ void BusyDesk(Bench& bench) {
     const std::string busy =
         "a busy desk (20 windows of another program moving, an animation, a caret and the "
         "cursor at 60 Hz), console in front, backdrop shown, ";
-    if (Restart(bench, ""))
-        Idle(bench, busy + "no switch", AllAre(bench, true), bench::kBusyDeskGoal);
+    if (Restart(bench, "")) {
+        // Each hidden and shown anew over the running desk before each
+        // period, the same way: under Wine, whose X stacking does not follow
+        // the windows' order, a backdrop shown as it started lay below the
+        // desk's windows on the X screen and took their exposes
+        // (docs/wine.md).
+        const auto hidden = AllAre(bench, false), shown = AllAre(bench, true);
+        Idle(
+            bench, busy + "no switch",
+            [&] {
+                hidden();
+                Pause(500);
+                shown();
+            },
+            bench::kBusyDeskGoal);
+    }
     Target floor{"event floor", BesideHarness("bench_floor_events.exe"), kEventFloorCaption};
     if (Restart(bench, "/pin=ctrl+alt+p")) {
         std::vector<std::unique_ptr<StandIn>> pins;
