@@ -430,33 +430,50 @@ std::function<void()> AllAre(Bench& bench, bool shown) {
 // The CPU time of Velumbra against a floor that does the same job (the
 // event floor hooking the same events, say), over the same periods as
 // Idle measures them: the median of the periods' ratios and their range.
-// arrange: brings both to the state measured, before each period.
+// With twin, a second copy of that floor doing the same beside it, whose
+// ratio to the floor is the measurement's own spread, as in Idle.
+// arrange: brings them to the state measured, before each period.
 void CompareCpu(Bench& bench, const std::string& what, Target& floor, double goal,
-                const std::function<void()>& arrange) {
+                const std::function<void()>& arrange, Target* twin = nullptr) {
     const std::string figure = Format("CPU time over %d s, %s, median of %d periods",
                                       bench.idleSeconds, what.c_str(), bench.periods);
-    std::vector<double> velumbra, floors, ratios;
+    std::vector<double> velumbra, floors, twins, ratios, twinRatios;
     for (int period = 0; period < bench.periods; ++period) {
         arrange();
         Pause(1500);
         const std::string vp = UnixProcFor(bench.velumbra.path.c_str());
         const std::string fp = UnixProcFor(floor.path.c_str());
-        if (vp.empty() || fp.empty()) {
+        const std::string tp = twin != nullptr ? UnixProcFor(twin->path.c_str()) : "";
+        if (vp.empty() || fp.empty() || (twin != nullptr && tp.empty())) {
             bench::Print({figure, "process not found in /proc", "", "", "", "", "",
                           bench::GoalText(goal), "no"});
             return;
         }
-        const double v0 = CpuMs(vp), f0 = CpuMs(fp);
+        const double v0 = CpuMs(vp), f0 = CpuMs(fp), t0 = twin != nullptr ? CpuMs(tp) : 0;
         Sleep(static_cast<DWORD>(bench.idleSeconds) * 1000);
         const Figure v = bench::CpuMs(CpuMs(vp) - v0), f = bench::CpuMs(CpuMs(fp) - f0);
         velumbra.push_back(v.value);
         floors.push_back(f.value);
         ratios.push_back(bench::Ratio(v, f));
+        if (twin == nullptr) continue;
+        const Figure t = bench::CpuMs(CpuMs(tp) - t0);
+        twins.push_back(t.value);
+        twinRatios.push_back(bench::Ratio(t, f));
     }
     const bench::Spread ratio = bench::SpreadOf(ratios);
+    const bool within = ratio.median >= 0 && ratio.median <= goal + 1e-9;
+    if (twin == nullptr) {
+        bench::Print({figure, bench::CpuMs(Median(velumbra)).text,
+                      bench::CpuMs(Median(floors)).text, bench::SpreadText(ratio), "", "", "",
+                      bench::GoalText(goal), within ? "yes" : "no"});
+        return;
+    }
+    const bench::Spread spread = bench::SpreadOf(twinRatios);
     bench::Print({figure, bench::CpuMs(Median(velumbra)).text, bench::CpuMs(Median(floors)).text,
-                  bench::SpreadText(ratio), "", "", "", bench::GoalText(goal),
-                  ratio.median >= 0 && ratio.median <= goal + 1e-9 ? "yes" : "no"});
+                  bench::SpreadText(ratio), bench::CpuMs(Median(twins)).text,
+                  bench::SpreadText(spread), "",
+                  bench::GoalText(goal) + ", or within the second floor's range",
+                  within || (ratio.median >= 0 && ratio.median <= spread.high) ? "yes" : "no"});
 }
 
 // Velumbra and a floor both shown behind the console.
@@ -478,6 +495,26 @@ bool StartEventFloor(Target& floor, const std::string& job) {
     }
     Notifies(floor);
     return true;
+}
+
+// Velumbra's idle CPU time against the event floor started with job (its
+// switches), with a second copy of that floor doing the same beside it
+// (a file of its own, so that /proc tells the two apart), all shown behind
+// the console.
+void IdleAgainstEventFloors(Bench& bench, const std::string& what, Target& floor,
+                            const std::string& job) {
+    Target twin{"a second event floor", BesideHarness("bench_floor_events_twin.exe"),
+                kEventFloorCaption};
+    CopyFileA(floor.path.c_str(), twin.path.c_str(), FALSE);
+    if (!StartEventFloor(twin, job)) return;
+    CompareCpu(
+        bench, what, floor, bench::kIdleGoal,
+        [&] {
+            BothBehindConsole(bench, floor)();
+            twin.ask(true, bench.console.hwnd());
+        },
+        &twin);
+    twin.Stop();
 }
 
 // Memory over show/hide cycles, Velumbra and the floor in turn.
@@ -609,11 +646,11 @@ void IdleAgainstEventFloor(Bench& bench, const char* mode, const char* job) {
     if (!Restart(bench, mode)) return;
     Target floor{"event floor", BesideHarness("bench_floor_events.exe"), kEventFloorCaption};
     if (!StartEventFloor(floor, job)) return;
-    CompareCpu(bench,
-               Format("console in front, backdrop shown, %s, against the event floor hooking the "
-                      "same events (%s)",
-                      mode, job),
-               floor, bench::kIdleGoal, BothBehindConsole(bench, floor));
+    IdleAgainstEventFloors(bench,
+                           Format("console in front, backdrop shown, %s, against the event floor "
+                                  "hooking the same events (%s)",
+                                  mode, job),
+                           floor, job);
     floor.Stop();
 }
 
@@ -971,11 +1008,12 @@ void Events(Bench& bench) {
     auto idlePinned = [&] {
         const std::string job = Format("/pins=%u", unsigned(pins.size()));
         if (!StartEventFloor(events, job)) return;
-        CompareCpu(bench,
-                   Format("console in front, backdrop shown, /pin= with %u window%s pinned, "
-                          "against the event floor following the same (%s)",
-                          unsigned(pins.size()), pins.size() == 1 ? "" : "s", job.c_str()),
-                   events, bench::kIdleGoal, BothBehindConsole(bench, events));
+        IdleAgainstEventFloors(
+            bench,
+            Format("console in front, backdrop shown, /pin= with %u window%s pinned, against the "
+                   "event floor following the same (%s)",
+                   unsigned(pins.size()), pins.size() == 1 ? "" : "s", job.c_str()),
+            events, job);
         events.Stop();
     };
     idlePinned();
