@@ -118,7 +118,11 @@ int GroupTray(const GroupArguments&) {
                 paused = shown && velumbra.WaitVisible(false, 2000);
                 consoleBack =
                     WaitFor([&] { return GetForegroundWindow() == desk.console.hwnd(); }, 2000);
-                if (consoleBack || !paused || ClassNameOf(GetForegroundWindow()) != "#32769")
+                // Or Wine's tray itself, activated after the hand-back: once
+                // in nine runs on 2 busy cores.
+                const std::string front = ClassNameOf(GetForegroundWindow());
+                if (consoleBack || !paused ||
+                    (front != "#32769" && front != "__winex11_standalone_tray"))
                     return true;
                 if (icon != nullptr) Click(icon);
                 velumbra.WaitVisible(true, 2000);
