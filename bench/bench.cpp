@@ -1043,6 +1043,17 @@ void Keys(Bench& bench) {
         }
         SendInput(3, input, sizeof(INPUT));
     };
+    // The peek key held until the window is hidden, then let go: the time
+    // from the release to shown again.
+    auto peek = [&](WORD key, HWND window) {
+        send(key, true);
+        TimeUntil([&] { return !Shown(window); }, 2000);
+        const double start = NowMs();
+        send(key, false);
+        const double released = TimeUntil([&] { return Shown(window); }, 2000, start);
+        Pause(kKeyLetGoMs);
+        return released;
+    };
     const int alpha50 = (50 * 255 + 50) / 100, alpha60 = (60 * 255 + 50) / 100;
     std::vector<double> darker, released, floorHide, floorReleased;
     for (int i = 0; i < bench.trials; ++i) {
@@ -1055,12 +1066,7 @@ void Keys(Bench& bench) {
         press('L');
         TimeUntil([&] { return LayeredAlpha(bench.velumbra.window) == alpha50; }, 2000);
         Pause(kKeyLetGoMs);
-        send('K', true);
-        TimeUntil([&] { return !Shown(bench.velumbra.window); }, 2000);
-        start = NowMs();
-        send('K', false);
-        released.push_back(TimeUntil([&] { return Shown(bench.velumbra.window); }, 2000, start));
-        Pause(kKeyLetGoMs);
+        released.push_back(peek('K', bench.velumbra.window));
         ShowOnce(bench, bench.floor);
         start = NowMs();
         press('F');
@@ -1069,12 +1075,7 @@ void Keys(Bench& bench) {
         press('F');
         TimeUntil([&] { return Shown(bench.floor.window); }, 2000);
         Pause(kKeyLetGoMs);
-        send('J', true);
-        TimeUntil([&] { return !Shown(bench.floor.window); }, 2000);
-        start = NowMs();
-        send('J', false);
-        floorReleased.push_back(TimeUntil([&] { return Shown(bench.floor.window); }, 2000, start));
-        Pause(kKeyLetGoMs);
+        floorReleased.push_back(peek('J', bench.floor.window));
     }
     const Stats d = Summarise(darker), r = Summarise(released);
     const Stats fh = Summarise(floorHide), fr = Summarise(floorReleased);
